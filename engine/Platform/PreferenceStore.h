@@ -1,0 +1,42 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace ds {
+
+// The key-value store of integers and strings, kept in SQLite in the data folder.
+// Every write is durable when the call returns; Save() is the explicit flush point.
+class PreferenceStore {
+public:
+    // The process-wide store, opened on first use at DataFolder::Path() / "prefs.sqlite".
+    static PreferenceStore& Instance();
+    // Reopens the process-wide store on another file (tests, --data-dir).
+    static void OpenInstance(const std::filesystem::path& file);
+
+    explicit PreferenceStore(const std::filesystem::path& file);
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    int GetInt(const std::string& key, int defaultValue = 0) const;
+    void SetInt(const std::string& key, int value);
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+    void SetString(const std::string& key, const std::string& value);
+    bool HasKey(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+    void Save();
+
+    // The whole store as one JSON object: integers as numbers, strings as strings.
+    nlohmann::json ToJson() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl;
+};
+
+}  // namespace ds
