@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,11 +38,16 @@ std::vector<std::string> QuotedKeys() {
 
 // The "{n}" placeholders of a text, sorted, so order changes between languages are allowed.
 std::multiset<std::string> Placeholders(const std::string& text) {
-    static const std::regex placeholder(R"(\{\d+\})");
     std::multiset<std::string> found;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder);
-         it != std::sregex_iterator(); ++it) {
-        found.insert(it->str());
+    for (std::size_t open = text.find('{'); open != std::string::npos;
+         open = text.find('{', open + 1)) {
+        std::size_t close = open + 1;
+        while (close < text.size() && std::isdigit(static_cast<unsigned char>(text[close]))) {
+            ++close;
+        }
+        if (close > open + 1 && close < text.size() && text[close] == '}') {
+            found.insert(text.substr(open, close - open + 1));
+        }
     }
     return found;
 }
