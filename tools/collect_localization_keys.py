@@ -3,10 +3,11 @@
 
 Keys are dotted lower-camel words in double quotes ("game.awesomeWork"), under the key families
 the game uses. Unlock popups build their name key as "unlockItem." + the level table's item name
-with blanks removed, so item names quoted in the design text and those in any sheet table under
-assets/ with an "Unlock Item" column are added too.
+with blanks removed, so the item names of the level rows the design text quotes, and of every sheet
+table with an "Unlock Item" column (JSON files under assets/, and raw R"json(...)json" literals in
+the sources under game/), are added too.
 
-Usage: tools/collect_localization_keys.py DESIGN_TEXT [--assets DIR] [--out FILE]
+Usage: tools/collect_localization_keys.py DESIGN_TEXT [--root DIR] [--tables FILE...] [--out FILE]
 The output is one key per line, sorted; tests/data/localization_keys.txt is its committed copy.
 """
 
@@ -31,8 +32,7 @@ KEY_FAMILIES = (
 )
 
 QUOTED_KEY = re.compile(r'"((?:%s)\.[A-Za-z0-9_.]*[A-Za-z0-9_])"' % "|".join(KEY_FAMILIES))
-# An unlock cell as the design text quotes it: "Name" or "Name - type" near "unlock".
-QUOTED_UNLOCK_CELL = re.compile(r'unlock cell "([^"]+)"|"([^"]+)" gives a `(?:Color|Canvas|Thickness)` unlock')
+RAW_JSON = re.compile(r'R"json\((.*?)\)json"', re.S)
 # A telling row of the level table: the unlock item is the second-to-last cell.
 TABLE_ROW = re.compile(r"^\| \d+ \| (.+) \|$")
 
@@ -46,10 +46,6 @@ def item_key(cell: str) -> str | None:
 
 def keys_from_design_text(text: str) -> set[str]:
     keys = set(QUOTED_KEY.findall(text))
-    for match in QUOTED_UNLOCK_CELL.finditer(text):
-        cell = match.group(1) or match.group(2)
-        if key := item_key(cell):
-            keys.add(key)
     # Telling rows of the level table with 18 cells carry the unlock item at index 16.
     for line in text.splitlines():
         row = TABLE_ROW.match(line)
@@ -62,40 +58,56 @@ def keys_from_design_text(text: str) -> set[str]:
     return keys
 
 
-def keys_from_sheet_tables(assets: pathlib.Path) -> set[str]:
-    """Name keys of every unlock item in the sheet tables (JSON with "values") under assets."""
-    keys: set[str] = set()
-    for path in sorted(assets.rglob("*.json")):
-        if "Localization" in path.parts:
-            continue
+def sheet_tables(path: pathlib.Path):
+    """The parsed JSON documents of a file: the file itself, or its raw JSON string literals."""
+    try:
+        text = path.read_text(encoding="utf-8")
+    except (OSError, UnicodeDecodeError):
+        return
+    pieces = [text] if path.suffix == ".json" else RAW_JSON.findall(text)
+    for piece in pieces:
         try:
-            table = json.loads(path.read_text(encoding="utf-8"))
-        except (OSError, ValueError):
+            yield json.loads(piece)
+        except ValueError:
             continue
-        values = table.get("values") if isinstance(table, dict) else None
-        if not isinstance(values, list) or not values or not isinstance(values[0], list):
-            continue
-        header = ["".join(str(h).split()).lower() for h in values[0]]
-        if "unlockitem" not in header:
-            continue
-        column = header.index("unlockitem")
-        for row in values[1:]:
-            if isinstance(row, list) and column < len(row) and str(row[column]).strip():
-                if key := item_key(str(row[column])):
-                    keys.add(key)
+
+
+def keys_from_sheet_table(table) -> set[str]:
+    """Name keys of every unlock item of a sheet table ({"values": [[header...], rows...]})."""
+    keys: set[str] = set()
+    values = table.get("values") if isinstance(table, dict) else None
+    if not isinstance(values, list) or not values or not isinstance(values[0], list):
+        return keys
+    header = ["".join(str(h).split()).lower() for h in values[0]]
+    if "unlockitem" not in header:
+        return keys
+    column = header.index("unlockitem")
+    for row in values[1:]:
+        if isinstance(row, list) and column < len(row) and str(row[column]).strip():
+            if key := item_key(str(row[column])):
+                keys.add(key)
     return keys
+
+
+def default_tables(root: pathlib.Path):
+    assets = [p for p in (root / "assets").rglob("*.json") if "Localization" not in p.parts]
+    return sorted(assets) + sorted((root / "game").rglob("*.cpp"))
 
 
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("design_text", type=pathlib.Path)
-    parser.add_argument("--assets", type=pathlib.Path, default=pathlib.Path(__file__).parent.parent / "assets")
+    parser.add_argument("--root", type=pathlib.Path, default=pathlib.Path(__file__).parent.parent,
+                        help="the repository whose assets/ and game/ hold the sheet tables")
+    parser.add_argument("--tables", type=pathlib.Path, nargs="*",
+                        help="read sheet tables from these files instead")
     parser.add_argument("--out", type=pathlib.Path)
     args = parser.parse_args()
 
     keys = keys_from_design_text(args.design_text.read_text(encoding="utf-8"))
-    if args.assets.is_dir():
-        keys |= keys_from_sheet_tables(args.assets)
+    for path in args.tables if args.tables is not None else default_tables(args.root):
+        for table in sheet_tables(path):
+            keys |= keys_from_sheet_table(table)
     listing = "".join(key + "\n" for key in sorted(keys))
     if args.out:
         args.out.parent.mkdir(parents=True, exist_ok=True)
