@@ -123,14 +123,32 @@ TEST(LocalizationTest, SystemLanguageChoosesTheLanguageId) {
         const char* id;
     };
     const std::vector<Case> cases = {
-        {{"fr", "CA"}, "fr"},       {{"de", "AT"}, "de"},         {{"it", ""}, "it"},
-        {{"ja", "JP"}, "ja"},       {{"ko", "KR"}, "kr"},         {{"pt", "PT"}, "pt-BR"},
-        {{"pt", ""}, "pt-BR"},      {{"ru", "RU"}, "ru"},         {{"sl", "SI"}, "sl"},
-        {{"es", "MX"}, "es"},       {{"tr", "TR"}, "tr"},         {{"zh", "CN"}, "zh-CN"},
-        {{"zh", "SG"}, "zh-CN"},    {{"zh", "TW"}, "zh-TW"},      {{"zh", "HK"}, "zh-TW"},
-        {{"zh-Hans", ""}, "zh-CN"}, {{"zh_Hant", "HK"}, "zh-TW"}, {{"zh", ""}, "en"},
-        {{"en", "GB"}, "en"},       {{"nl", "NL"}, "en"},         {{"", ""}, "en"},
+        {{"fr", "CA"}, "fr"},
+        {{"de", "AT"}, "de"},
+        {{"it", ""}, "it"},
+        {{"ja", "JP"}, "ja"},
+        {{"ko", "KR"}, "kr"},
+        {{"pt", "PT"}, "pt-BR"},
+        {{"pt", ""}, "pt-BR"},
+        {{"ru", "RU"}, "ru"},
+        {{"sl", "SI"}, "sl"},
+        {{"es", "MX"}, "es"},
+        {{"tr", "TR"}, "tr"},
+        {{"zh", "CN"}, "zh-CN"},
+        {{"zh", "SG"}, "zh-CN"},
+        {{"zh", "TW"}, "zh-TW"},
+        {{"zh", "HK"}, "zh-TW"},
+        {{"zh-Hans", ""}, "zh-CN"},
+        {{"zh_Hant", "HK"}, "zh-TW"},
+        {{"zh", ""}, "en"},
+        {{"en", "GB"}, "en"},
+        {{"nl", "NL"}, "en"},
+        {{"", ""}, "en"},
         {{"FR", "fr"}, "fr"},
+        // A --lang override may arrive as one tag.
+        {{"pt-BR", ""}, "pt-BR"},
+        {{"zh-TW", ""}, "zh-TW"},
+        {{"kr", ""}, "kr"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Localization::LanguageIdForLocale(c.locale), c.id)
