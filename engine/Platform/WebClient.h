@@ -42,7 +42,7 @@ struct WebResponse {
 class WebRequestHandle {
 public:
     WebRequestHandle() = default;
-    explicit WebRequestHandle(std::function<void()> cancel) : cancel(std::move(cancel)) {}
+    explicit WebRequestHandle(std::function<void()> onCancel) : cancel(std::move(onCancel)) {}
     WebRequestHandle(WebRequestHandle&&) noexcept = default;
     WebRequestHandle& operator=(WebRequestHandle&& other) noexcept {
         Cancel();
