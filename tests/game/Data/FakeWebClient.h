@@ -25,14 +25,16 @@ public:
         pending->request = std::move(request);
         pending->onComplete = std::move(onComplete);
         requests.push_back(pending);
-        if (answerAtOnce) pending->onComplete(response);
+        if (answerAtOnce)
+            pending->onComplete(response);
         return ds::WebRequestHandle([cancelled = pending->cancelled] { *cancelled = true; });
     }
 
     // Completes every waiting request that was not cancelled.
     void AnswerAll() {
         for (auto& pending : requests) {
-            if (!*pending->cancelled) pending->onComplete(response);
+            if (!*pending->cancelled)
+                pending->onComplete(response);
         }
     }
 

@@ -19,10 +19,10 @@ using ds::Color;
 std::string Sheet(const std::vector<std::string>& header,
                   const std::vector<std::vector<std::string>>& rows) {
     nlohmann::json values = nlohmann::json::array({header});
-    for (const auto& row : rows) values.push_back(row);
-    return nlohmann::json{{"range", "LevelConfigurationV1.4.5!A1:Z9"},
-                          {"majorDimension", "ROWS"},
-                          {"values", values}}
+    for (const auto& row : rows)
+        values.push_back(row);
+    return nlohmann::json{
+        {"range", "LevelConfigurationV1.4.5!A1:Z9"}, {"majorDimension", "ROWS"}, {"values", values}}
         .dump();
 }
 
@@ -52,10 +52,14 @@ protected:
 
 TEST_F(LevelDataProviderTest, LevelTypeWords) {
     const std::pair<const char*, LevelType> cases[] = {
-        {"VIP", LevelType::CrazyCool}, {"vip", LevelType::CrazyCool},
-        {"CrazyCool", LevelType::CrazyCool}, {"Bonus", LevelType::Bonus},
-        {"bonus", LevelType::Bonus},   {"normal", LevelType::Normal},
-        {"", LevelType::Normal},       {"bonus level", LevelType::Normal},
+        {"VIP", LevelType::CrazyCool},
+        {"vip", LevelType::CrazyCool},
+        {"CrazyCool", LevelType::CrazyCool},
+        {"Bonus", LevelType::Bonus},
+        {"bonus", LevelType::Bonus},
+        {"normal", LevelType::Normal},
+        {"", LevelType::Normal},
+        {"bonus level", LevelType::Normal},
     };
     for (const auto& [text, type] : cases) {
         EXPECT_EQ(ParseOne("Level Type", text).levelType, type) << text;
@@ -64,13 +68,20 @@ TEST_F(LevelDataProviderTest, LevelTypeWords) {
 
 TEST_F(LevelDataProviderTest, CanvasShapeWords) {
     const std::pair<const char*, CanvasShape> cases[] = {
-        {"circle", CanvasShape::Circle},       {"Heart", CanvasShape::Heart},
-        {"STAR", CanvasShape::Star},           {"triangle", CanvasShape::Triangle},
-        {"car1", CanvasShape::Car_1},          {"car4", CanvasShape::Car_4},
-        {"bus", CanvasShape::Bus},             {"taxi", CanvasShape::Taxi},
-        {"police-car", CanvasShape::PoliceCar}, {"phone-case", CanvasShape::PhoneCase},
-        {"t-shirt", CanvasShape::Tshirt},      {"sneakers", CanvasShape::Sneakers},
-        {"normal", CanvasShape::Normal},       {"", CanvasShape::Normal},
+        {"circle", CanvasShape::Circle},
+        {"Heart", CanvasShape::Heart},
+        {"STAR", CanvasShape::Star},
+        {"triangle", CanvasShape::Triangle},
+        {"car1", CanvasShape::Car_1},
+        {"car4", CanvasShape::Car_4},
+        {"bus", CanvasShape::Bus},
+        {"taxi", CanvasShape::Taxi},
+        {"police-car", CanvasShape::PoliceCar},
+        {"phone-case", CanvasShape::PhoneCase},
+        {"t-shirt", CanvasShape::Tshirt},
+        {"sneakers", CanvasShape::Sneakers},
+        {"normal", CanvasShape::Normal},
+        {"", CanvasShape::Normal},
         {"car5", CanvasShape::Normal},
     };
     for (const auto& [text, shape] : cases) {
@@ -81,8 +92,13 @@ TEST_F(LevelDataProviderTest, CanvasShapeWords) {
 TEST_F(LevelDataProviderTest, BrushSizeCells) {
     test::LogCapture log;
     const std::pair<const char*, std::vector<float>> cases[] = {
-        {"1.2", {1.2f}},  {"", {1.0f}},  {"1 1.8", {1.0f, 1.8f}}, {"0.8 1 1.2", {0.8f, 1.0f, 1.2f}},
-        {"1 x", {}},      {"1  2", {}},  {"1.2 ", {}},
+        {"1.2", {1.2f}},
+        {"", {1.0f}},
+        {"1 1.8", {1.0f, 1.8f}},
+        {"0.8 1 1.2", {0.8f, 1.0f, 1.2f}},
+        {"1 x", {}},
+        {"1  2", {}},
+        {"1.2 ", {}},
     };
     for (const auto& [text, sizes] : cases) {
         EXPECT_EQ(ParseOne("Brush Size", text).brushSizeList, sizes) << text;
@@ -91,13 +107,13 @@ TEST_F(LevelDataProviderTest, BrushSizeCells) {
 }
 
 TEST_F(LevelDataProviderTest, UnlockCells) {
-    const auto rows = LevelDataProvider::parseLevelsJSON(Sheet(
-        {"Unlock Item", "Unlock Color"}, {{"Slope of Snow - canvas", "#dfe9f2"},
-                                          {"Restless River", "#00d0dc"},
-                                          {"Wide Brush -  THICKNESS ", "#ffffff"},
-                                          {"Odd - thing - canvas", "#000000"},
-                                          {"", "#00d0dc"},
-                                          {}}));
+    const auto rows = LevelDataProvider::parseLevelsJSON(
+        Sheet({"Unlock Item", "Unlock Color"}, {{"Slope of Snow - canvas", "#dfe9f2"},
+                                                {"Restless River", "#00d0dc"},
+                                                {"Wide Brush -  THICKNESS ", "#ffffff"},
+                                                {"Odd - thing - canvas", "#000000"},
+                                                {"", "#00d0dc"},
+                                                {}}));
     ASSERT_EQ(rows.size(), 6u);
     ASSERT_TRUE(rows[0]->unlockData);
     EXPECT_EQ(rows[0]->unlockData->type, LevelUnlockType::Canvas);
@@ -205,7 +221,8 @@ TEST_F(LevelDataProviderTest, PastTheEndRowsAreRenumberedOncePerIndex) {
 TEST_F(LevelDataProviderTest, CrazyCoolRowsPastTheEndPayAFixedReward) {
     auto& provider = LevelDataProvider::Instance();
     for (std::size_t i = 0; i < provider.Levels().size(); ++i) {
-        if (provider.Levels()[i]->levelType != LevelType::CrazyCool) continue;
+        if (provider.Levels()[i]->levelType != LevelType::CrazyCool)
+            continue;
         const std::vector<float> brushes = provider.Levels()[i]->brushSizeList;
         const auto level = provider.GetLevel(static_cast<int>(i + 179));
         EXPECT_EQ(level->loopCount, 1) << i;

@@ -28,14 +28,16 @@ public:
     std::vector<std::string> Lines() const {
         auto lines = sink->last_formatted();
         for (auto& line : lines) {
-            while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+            while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+                line.pop_back();
         }
         return lines;
     }
     std::vector<std::string> Errors() const {
         std::vector<std::string> errors;
         for (const auto& line : Lines()) {
-            if (line.rfind("error: ", 0) == 0) errors.push_back(line.substr(7));
+            if (line.rfind("error: ", 0) == 0)
+                errors.push_back(line.substr(7));
         }
         return errors;
     }

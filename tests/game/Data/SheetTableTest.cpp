@@ -15,12 +15,14 @@ using Cells = std::vector<std::pair<std::string, std::string>>;
 
 Cells ReadAll(const SheetTable& table, std::size_t row, bool* allRead = nullptr) {
     Cells cells;
-    const bool ok = table.ReadRow(row, "Error reading ", [&](const std::string& key,
-                                                            const std::string& text) {
-        if (text == "bad") throw std::invalid_argument("'bad' is not a number");
-        cells.emplace_back(key, text);
-    });
-    if (allRead) *allRead = ok;
+    const bool ok =
+        table.ReadRow(row, "Error reading ", [&](const std::string& key, const std::string& text) {
+            if (text == "bad")
+                throw std::invalid_argument("'bad' is not a number");
+            cells.emplace_back(key, text);
+        });
+    if (allRead)
+        *allRead = ok;
     return cells;
 }
 
@@ -40,8 +42,8 @@ TEST(SheetTableTest, ReadsShortRowsAndHeadersWithoutNames) {
                    [3, null, true]]})");
     EXPECT_EQ(table.Keys(), (std::vector<std::string>{"levelname", "", "loopcount", ""}));
     ASSERT_EQ(table.RowCount(), 3u);
-    EXPECT_EQ(ReadAll(table, 0), (Cells{{"levelname", "1"}, {"", "note"}, {"loopcount", "2"},
-                                        {"", "x"}}));
+    EXPECT_EQ(ReadAll(table, 0),
+              (Cells{{"levelname", "1"}, {"", "note"}, {"loopcount", "2"}, {"", "x"}}));
     EXPECT_EQ(ReadAll(table, 1), (Cells{{"levelname", "2"}}));
     // Cells that are not text are taken as their JSON text.
     EXPECT_EQ(ReadAll(table, 2), (Cells{{"levelname", "3"}, {"", ""}, {"loopcount", "true"}}));
@@ -59,15 +61,20 @@ TEST(SheetTableTest, BadCellsAndCellsWithoutHeaderAreLoggedAndSkipped) {
     EXPECT_FALSE(allRead);
     EXPECT_EQ(ReadAll(table, 1, &allRead), (Cells{{"loopcount", "4"}, {"holecount", "5"}}));
     EXPECT_TRUE(allRead);
-    EXPECT_EQ(log.Errors(), (std::vector<std::string>{
-                                "Error reading loopcount 'bad' is not a number",
-                                "Error reading  no header cell for column 3"}));
+    EXPECT_EQ(log.Errors(),
+              (std::vector<std::string>{"Error reading loopcount 'bad' is not a number",
+                                        "Error reading  no header cell for column 3"}));
 }
 
 TEST(SheetTableTest, TextThatIsNotASheetTableIsAnError) {
     const char* const texts[] = {
-        "", "not json", "[1, 2]", "{\"range\": \"A1\"}", "{\"values\": {}}",
-        "{\"values\": [\"header\"]}", "{\"values\": [[\"a\"], [\"b\"]",
+        "",
+        "not json",
+        "[1, 2]",
+        "{\"range\": \"A1\"}",
+        "{\"values\": {}}",
+        "{\"values\": [\"header\"]}",
+        "{\"values\": [[\"a\"], [\"b\"]",
     };
     for (const char* text : texts) {
         EXPECT_THROW(SheetTable::Parse(text), SheetTableError) << text;
