@@ -51,7 +51,8 @@ public:
     }
     ~WebRequestHandle() { Cancel(); }
     void Cancel() {
-        if (cancel) std::exchange(cancel, nullptr)();
+        if (cancel)
+            std::exchange(cancel, nullptr)();
     }
     // Lets the request run to completion with no owner.
     void Release() { cancel = nullptr; }
