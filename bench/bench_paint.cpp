@@ -14,10 +14,15 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/Core/Random.h"
 #include "engine/Paint/Brush.h"
 #include "engine/Paint/BrushShapes.h"
 #include "engine/Paint/PaintCanvas.h"
 #include "engine/Paint/StampKernel.h"
+#include "engine/Particles/ParticleEmitter.h"
+#include "engine/Physics/PhysicsWorld.h"
+
+#include <glm/gtc/quaternion.hpp>
 
 namespace {
 
@@ -133,8 +138,59 @@ void BM_StampBandwidthBound(benchmark::State& state) {
     SetCounters(state, size);
 }
 
+// One frame of the paint simulation's engine side: a physics step with the can swinging on
+// its rope over the canvas, and eight hole emitters dripping onto it with collision rays.
+void BM_PhysicsCanAndEightEmitters(benchmark::State& state) {
+    ds::Random::InitState(1);
+    ds::PhysicsWorld world;
+    ds::BodyDesc canvasDesc;
+    canvasDesc.type = ds::BodyType::Static;
+    world.CreateBody(canvasDesc, ds::Collider::Quad({10, 10}));
+    ds::BodyDesc canDesc;
+    canDesc.mass = 1.0f;
+    canDesc.linearDrag = 0.002f;
+    canDesc.position = {0.9f, 2.0f, 0.4f};
+    ds::RigidBody* can = world.CreateBody(canDesc, ds::Collider::Capsule(0.25f, 0.6f));
+    ds::RopeJoint* rope = world.CreateRopeJoint(*can, {0, 0.3f, 0}, nullptr, {0, 3.5f, 0}, 1.2f);
+    can->SetVelocity({0, 0, 3});
+
+    ds::ParticleEmitterSettings drip;
+    drip.rateOverTime = 60.0f;
+    drip.startSpeed = 0.5f;
+    drip.startLifetime = 5.0f;
+    drip.coneAngle = 5.0f;
+    drip.direction = {0, -1, 0};
+    std::vector<std::unique_ptr<ds::ParticleEmitter>> emitters;
+    for (int i = 0; i < 8; ++i) {
+        emitters.push_back(std::make_unique<ds::ParticleEmitter>(drip));
+        emitters.back()->Play();
+    }
+    auto frame = [&] {
+        world.Step(ds::PhysicsWorld::kFixedStep);
+        const glm::vec3 centre = can->Position();
+        for (int i = 0; i < 8; ++i) {
+            const float a = glm::radians(45.0f * i);
+            emitters[i]->SetPose(centre + glm::vec3(std::cos(a), -1.0f, std::sin(a)) * 0.2f,
+                                 can->Rotation());
+            emitters[i]->Step(ds::PhysicsWorld::kFixedStep, &world);
+        }
+    };
+    for (int i = 0; i < 100; ++i)
+        frame();  // fill the air with drops
+    int live = 0;
+    for (auto _ : state) {
+        frame();
+        live = 0;
+        for (const auto& e : emitters)
+            live += e->ParticleCount();
+        benchmark::DoNotOptimize(rope->CurrentForce());
+    }
+    state.counters["live_particles"] = live;
+}
+
 }  // namespace
 
+BENCHMARK(BM_PhysicsCanAndEightEmitters);
 BENCHMARK(BM_StampOurs)->Arg(6)->Arg(16)->Arg(64)->Arg(240);
 BENCHMARK(BM_StampPixman)->Arg(6)->Arg(16)->Arg(64)->Arg(240);
 BENCHMARK(BM_StampScalarReference)->Arg(6)->Arg(16)->Arg(64)->Arg(240);
