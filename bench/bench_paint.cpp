@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -57,8 +58,14 @@ void SetCounters(benchmark::State& state, int size) {
     state.counters["bytes_per_stamp"] = static_cast<double>(bytes);
 }
 
+// The brush colour of every variant; the second argument picks opaque or 60 % paint.
+glm::vec4 BrushColour(benchmark::State& state) {
+    return {0.91f, 0.3f, 0.28f, state.range(1) ? 1.0f : 0.6f};
+}
+
 void BM_StampOurs(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
+    const glm::vec4 colour = BrushColour(state);
     static ds::PaintCanvas canvas(kCanvas, kCanvas);
     canvas.Clear({1, 1, 1, 1});
     const ds::AlphaMask& mask = SoftBrush().AtSize(size, size);
@@ -66,7 +73,7 @@ void BM_StampOurs(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         const auto [x, y] = walk[i++ % walk.size()];
-        canvas.Stamp(mask, x, y, {0.91f, 0.3f, 0.28f, 1.0f});
+        canvas.Stamp(mask, x, y, colour);
         benchmark::ClobberMemory();
     }
     canvas.TakeDirtyRect();
@@ -76,6 +83,7 @@ void BM_StampOurs(benchmark::State& state) {
 
 void BM_StampScalarReference(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
+    const glm::vec4 colour = BrushColour(state);
     static ds::PaintCanvas canvas(kCanvas, kCanvas);
     canvas.Clear({1, 1, 1, 1});
     const ds::AlphaMask& mask = SoftBrush().AtSize(size, size);
@@ -83,7 +91,7 @@ void BM_StampScalarReference(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         const auto [x, y] = walk[i++ % walk.size()];
-        canvas.StampReference(mask, x, y, {0.91f, 0.3f, 0.28f, 1.0f});
+        canvas.StampReference(mask, x, y, colour);
         benchmark::ClobberMemory();
     }
     SetCounters(state, size);
@@ -102,8 +110,12 @@ void BM_StampPixman(benchmark::State& state) {
     for (int y = 0; y < size; ++y)
         std::memcpy(maskBytes + y * stride, source.Row(y), size);
     pixman_image_t* mask = pixman_image_create_bits(PIXMAN_a8, size, size, maskBits.data(), stride);
-    // The brush colour (0.91, 0.3, 0.28, 1) premultiplied, in 16 bits a channel.
-    const pixman_color_t colour = {59637, 19661, 18350, 65535};
+    // The same brush colour premultiplied, in 16 bits a channel.
+    const glm::vec4 c = BrushColour(state);
+    auto channel = [&](float v) {
+        return static_cast<std::uint16_t>(std::lround(v * c.a * 65535.0f));
+    };
+    const pixman_color_t colour = {channel(c.r), channel(c.g), channel(c.b), channel(1.0f)};
     pixman_image_t* solid = pixman_image_create_solid_fill(&colour);
     const auto& walk = Positions(size);
     std::size_t i = 0;
@@ -191,7 +203,8 @@ void BM_PhysicsCanAndEightEmitters(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_PhysicsCanAndEightEmitters);
-BENCHMARK(BM_StampOurs)->Arg(6)->Arg(16)->Arg(64)->Arg(240);
-BENCHMARK(BM_StampPixman)->Arg(6)->Arg(16)->Arg(64)->Arg(240);
-BENCHMARK(BM_StampScalarReference)->Arg(6)->Arg(16)->Arg(64)->Arg(240);
-BENCHMARK(BM_StampBandwidthBound)->Arg(6)->Arg(16)->Arg(64)->Arg(240);
+// Arguments: stamp size in pixels, opaque (1) or translucent (0) paint.
+BENCHMARK(BM_StampOurs)->ArgsProduct({{6, 16, 64, 240}, {1, 0}});
+BENCHMARK(BM_StampPixman)->ArgsProduct({{6, 16, 64, 240}, {1, 0}});
+BENCHMARK(BM_StampScalarReference)->ArgsProduct({{6, 16, 64, 240}, {1}});
+BENCHMARK(BM_StampBandwidthBound)->ArgsProduct({{6, 16, 64, 240}, {1}});

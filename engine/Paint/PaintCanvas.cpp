@@ -118,6 +118,18 @@ void PaintCanvas::StampScaled(Brush& brush, int x, int y, int width, int height,
     }
 }
 
+void PaintCanvas::StampBrush(Brush& brush, const glm::vec2& lowerLeft, float size,
+                             const glm::vec4& colour) {
+    if (!(size > 0.0f) || !std::isfinite(lowerLeft.x) || !std::isfinite(lowerLeft.y))
+        return;
+    // Far-off positions are clamped before the conversion so it cannot overflow.
+    const float limit = 1e8f;
+    const int x = static_cast<int>(std::floor(std::clamp(lowerLeft.x, -limit, limit)));
+    const int y = static_cast<int>(std::floor(std::clamp(lowerLeft.y, -limit, limit)));
+    const int pixels = static_cast<int>(std::max(1L, std::lround(std::min(size, 1e5f))));
+    StampScaled(brush, x, y, pixels, pixels, colour);
+}
+
 void PaintCanvas::StampReference(const AlphaMask& mask, int x, int y, const glm::vec4& colour) {
     StampWith(mask, x, y, colour, StampScalar);
 }

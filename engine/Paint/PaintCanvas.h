@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 #include "engine/Paint/AlphaMask.h"
@@ -51,6 +52,10 @@ public:
     void Stamp(const AlphaMask& mask, int x, int y, const glm::vec4& colour);
     // The same with the brush resampled to width × height (cached per size in the brush).
     void StampScaled(Brush& brush, int x, int y, int width, int height, const glm::vec4& colour);
+    // A brush stamp at a fractional pixel position and size, as strokes compute them: the
+    // lower-left corner goes to the pixel holding it, the size rounds to whole pixels (at
+    // least 1).
+    void StampBrush(Brush& brush, const glm::vec2& lowerLeft, float size, const glm::vec4& colour);
     // The scalar reference blend, for tests and benchmarks.
     void StampReference(const AlphaMask& mask, int x, int y, const glm::vec4& colour);
 

@@ -29,8 +29,9 @@ void StampRows(const StampJob& job) {
         for (int col = first; col < last; ++col) {
             const std::uint32_t alpha = ((m[col] * std::uint32_t{job.a} + 128) * 257) >> 16;
             std::uint8_t* p =
-                job.canvas +
-                (static_cast<std::size_t>(job.y + row) * job.canvasWidth + job.x + col) * 4;
+                job.canvas + (static_cast<std::size_t>(job.y + row) * job.canvasWidth +
+                              static_cast<std::size_t>(job.x + col)) *
+                                 4;
             for (int c = 0; c < 4; ++c) {
                 p[c] = static_cast<std::uint8_t>(
                     ((src[c] * alpha + p[c] * (255 - alpha) + 128) * 257) >> 16);
@@ -68,8 +69,9 @@ void StampRows(const StampJob& job) {
         if (first >= last)
             continue;
         const std::uint8_t* m = mask.Row(row);
+        // Row start on the canvas; x + col is never negative after clipping.
         std::uint8_t* dst =
-            job.canvas + (static_cast<std::size_t>(job.y + row) * job.canvasWidth + job.x) * 4;
+            job.canvas + static_cast<std::size_t>(job.y + row) * job.canvasWidth * 4;
         for (int col = first; col < last; col += lanes) {
             auto m32 = hn::PromoteTo(d32, hn::LoadU(dq, m + col));
             const int remaining = last - col;
@@ -79,7 +81,7 @@ void StampRows(const StampJob& job) {
                 m32 = hn::IfThenElseZero(hn::FirstN(d32, remaining), m32);
             if (hn::AllTrue(d32, hn::Eq(m32, zero32)))
                 continue;
-            std::uint8_t* p = dst + static_cast<std::size_t>(col) * 4;
+            std::uint8_t* p = dst + static_cast<std::size_t>(job.x + col) * 4;
             if (opaqueBrush && !partial && hn::AllTrue(d32, hn::Eq(m32, full32))) {
                 hn::StoreU(solid, d8, p);
                 continue;
@@ -132,8 +134,9 @@ void StampScalar(const StampJob& job) {
             if (alpha <= 0.0f)
                 continue;
             std::uint8_t* p =
-                job.canvas +
-                (static_cast<std::size_t>(job.y + row) * job.canvasWidth + job.x + col) * 4;
+                job.canvas + (static_cast<std::size_t>(job.y + row) * job.canvasWidth +
+                              static_cast<std::size_t>(job.x + col)) *
+                                 4;
             for (int c = 0; c < 4; ++c) {
                 const float out = src[c] * alpha + p[c] * (1.0f - alpha);
                 p[c] = static_cast<std::uint8_t>(std::clamp(std::lround(out), 0L, 255L));

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Core/Log.h"
 #include "engine/Physics/BulletMath.h"
 #include "engine/Physics/PhysicsWorld.h"
 
@@ -43,6 +44,9 @@ RigidBody::RigidBody(btDiscreteDynamicsWorld& world, const BodyDesc& desc,
     if (type_ == BodyType::Dynamic &&
         (shape == ColliderShape::Mesh || shape == ColliderShape::Plane)) {
         type_ = shape == ColliderShape::Plane ? BodyType::Static : BodyType::Kinematic;
+        Log::Warning("RigidBody: a {} collider cannot be dynamic; the body is {}",
+                     shape == ColliderShape::Plane ? "plane" : "mesh",
+                     type_ == BodyType::Static ? "static" : "kinematic");
     }
     collider_->body_ = this;
     motionState_ = std::make_unique<btDefaultMotionState>(

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <random>
 
@@ -258,5 +259,14 @@ TEST(PaintCanvas, ScaledStampUsesCachedResampledBrush) {
     canvas.StampScaled(brush, 40, 40, 0, 6, {1, 1, 1, 1});   // degenerate size: nothing
     canvas.StampScaled(brush, 500, 40, 6, 6, {1, 1, 1, 1});  // off canvas: not even resampled
     EXPECT_EQ(brush.CachedSizes(), 1u);
+    EXPECT_TRUE(canvas.TakeDirtyRect().Empty());
+
+    // Fractional positions and sizes from a stroke.
+    canvas.StampBrush(brush, {20.7f, 30.2f}, 3.6f, {1, 1, 1, 1});
+    EXPECT_EQ(canvas.TakeDirtyRect(), (PaintRect{20, 30, 4, 4}));
+    canvas.StampBrush(brush, {-1.5f, 50.0f}, 0.2f, {1, 1, 1, 1});  // at least one pixel
+    EXPECT_EQ(canvas.TakeDirtyRect(), (PaintRect{}));              // ...which lies off canvas
+    canvas.StampBrush(brush, {1e30f, 50.0f}, 4.0f, {1, 1, 1, 1});
+    canvas.StampBrush(brush, {50.0f, 50.0f}, std::nanf(""), {1, 1, 1, 1});
     EXPECT_TRUE(canvas.TakeDirtyRect().Empty());
 }
