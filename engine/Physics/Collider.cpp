@@ -3,6 +3,7 @@
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
+#include <BulletCollision/CollisionShapes/btEmptyShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <BulletCollision/CollisionShapes/btStaticPlaneShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
@@ -44,6 +45,11 @@ Collider::Collider(ColliderShape shape, std::unique_ptr<btCollisionShape> bullet
     : shape_(shape), bulletShape_(std::move(bulletShape)) {}
 
 Collider::~Collider() = default;
+
+std::unique_ptr<Collider> Collider::None() {
+    return std::unique_ptr<Collider>(
+        new Collider(ColliderShape::None, std::make_unique<btEmptyShape>()));
+}
 
 std::unique_ptr<Collider> Collider::Box(const glm::vec3& halfExtents) {
     auto shape = std::make_unique<btBoxShape>(ToBt(halfExtents));
@@ -182,6 +188,8 @@ glm::vec2 Collider::TextureCoord(const glm::vec3& localPoint, const glm::vec3& l
             FaceAxes(planeNormal_, uAxis, vAxis);
             return {glm::dot(localPoint, uAxis), glm::dot(localPoint, vAxis)};
         }
+        case ColliderShape::None:
+            return {0, 0};
         case ColliderShape::Sphere:
         case ColliderShape::Capsule: {
             const float pi = std::numbers::pi_v<float>;

@@ -14,7 +14,7 @@ namespace ds {
 
 class RigidBody;
 
-enum class ColliderShape { Box, Sphere, Capsule, Plane, Mesh };
+enum class ColliderShape { None, Box, Sphere, Capsule, Plane, Mesh };
 
 // The shape of a rigid body, with what a ray hit needs to find its texture coordinate.
 // Texture coordinates of hits, in the collider's own frame:
@@ -27,6 +27,8 @@ enum class ColliderShape { Box, Sphere, Capsule, Plane, Mesh };
 //    towards −Z, v from the bottom pole 0 to the top 1).
 class Collider {
 public:
+    // No shape: the body moves but touches nothing and no ray finds it.
+    static std::unique_ptr<Collider> None();
     static std::unique_ptr<Collider> Box(const glm::vec3& halfExtents);
     static std::unique_ptr<Collider> Sphere(float radius);
     // A capsule along local Y; height is the total height, caps included.

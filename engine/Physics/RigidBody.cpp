@@ -38,7 +38,7 @@ RigidBody::RigidBody(btDiscreteDynamicsWorld& world, const BodyDesc& desc,
       angularDrag_(std::max(desc.angularDrag, 0.0f)),
       useGravity_(desc.useGravity) {
     if (!collider_)
-        collider_ = Collider::Sphere(0.5f);
+        collider_ = Collider::None();
     // Bullet cannot simulate moving triangle meshes or planes; such bodies become kinematic.
     const ColliderShape shape = collider_->Shape();
     if (type_ == BodyType::Dynamic &&
@@ -59,7 +59,7 @@ RigidBody::RigidBody(btDiscreteDynamicsWorld& world, const BodyDesc& desc,
     body_->setSleepingThresholds(kSleepSpeed, kSleepSpeed);
     ApplyMass();
     ApplyDamping();
-    world_.addRigidBody(body_.get(), 1 << collider_->Layer(), -1);
+    world_.addRigidBody(body_.get(), FilterGroup(), -1);
     ApplyColliderSettings();
 }
 
@@ -93,9 +93,14 @@ void RigidBody::ApplyDamping() {
     body_->setDamping(DampingFor(linearDrag_), DampingFor(angularDrag_));
 }
 
+int RigidBody::FilterGroup() const {
+    // A body without a collider is in no group: nothing touches it and no ray finds it.
+    return collider_->Shape() == ColliderShape::None ? 0 : 1 << collider_->Layer();
+}
+
 void RigidBody::Readd() {
     world_.removeRigidBody(body_.get());
-    world_.addRigidBody(body_.get(), 1 << collider_->Layer(), -1);
+    world_.addRigidBody(body_.get(), FilterGroup(), -1);
 }
 
 void RigidBody::ApplyColliderSettings() {
@@ -107,7 +112,7 @@ void RigidBody::ApplyColliderSettings() {
     }
     body_->setCollisionFlags(flags);
     if (body_->getBroadphaseHandle() &&
-        body_->getBroadphaseHandle()->m_collisionFilterGroup != (1 << collider_->Layer())) {
+        body_->getBroadphaseHandle()->m_collisionFilterGroup != FilterGroup()) {
         Readd();
     }
     if (type_ == BodyType::Dynamic)

@@ -30,7 +30,8 @@ struct BodyDesc {
     bool useGravity = true;
 };
 
-// A rigid body with one collider, created and owned by PhysicsWorld. Drag works per second:
+// A rigid body with one collider (or none: a body that only moves), created and owned by
+// PhysicsWorld. Drag works per second:
 // each fixed step of dt scales velocity by 1 / (1 + drag · dt).
 class RigidBody {
 public:
@@ -79,6 +80,7 @@ private:
     void ApplyMass();
     void ApplyDamping();
     void Readd();
+    int FilterGroup() const;
 
     btDiscreteDynamicsWorld& world_;
     std::unique_ptr<Collider> collider_;

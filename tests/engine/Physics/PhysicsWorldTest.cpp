@@ -45,6 +45,17 @@ TEST(PhysicsWorld, BodiesFallOrStayByType) {
     world.Step();
     EXPECT_EQ(kinematic->Position(), glm::vec3(5, 3, 0));
 
+    // A body without a collider moves but no ray finds it.
+    desc.type = BodyType::Dynamic;
+    desc.position = {0, 0, 20};
+    RigidBody* ghost = world.CreateBody(desc, nullptr);
+    EXPECT_EQ(ghost->GetCollider().Shape(), ColliderShape::None);
+    ghost->SetUseGravity(false);
+    ghost->SetVelocity({0, 1, 0});
+    world.Step();
+    EXPECT_NEAR(ghost->Position().y, 0.02f, 1e-5f);
+    EXPECT_FALSE(world.Raycast({0, 5, 20}, {0, -1, 0}));
+
     dynamic->SetUseGravity(false);
     dynamic->SetVelocity({1, 0, 0});
     world.Step();
