@@ -26,6 +26,20 @@ glm::mat4 RigidPart(const glm::mat4& m) {
 
 }  // namespace
 
+glm::mat4 Camera::LookAt(const glm::vec3& eye, const glm::vec3& target, const glm::vec3& up) {
+    glm::vec3 forward = glm::normalize(target - eye);
+    glm::vec3 right = glm::cross(up, forward);
+    if (glm::dot(right, right) < 1e-12f) right = glm::cross(glm::vec3(0.0f, 0.0f, 1.0f), forward);
+    right = glm::normalize(right);
+    glm::vec3 trueUp = glm::cross(forward, right);
+    glm::mat4 m(1.0f);
+    m[0] = glm::vec4(right, 0.0f);
+    m[1] = glm::vec4(trueUp, 0.0f);
+    m[2] = glm::vec4(forward, 0.0f);
+    m[3] = glm::vec4(eye, 1.0f);
+    return m;
+}
+
 glm::ivec2 Camera::TargetSize() const {
     if (target != nullptr) return {target->Width(), target->Height()};
     return screenSize_;

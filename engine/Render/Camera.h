@@ -36,6 +36,10 @@ public:
     // Render into this target (not owned) instead of the window when set.
     RenderTarget* target = nullptr;
 
+    // A camera-to-world matrix at eye looking at target, up roughly along up.
+    static glm::mat4 LookAt(const glm::vec3& eye, const glm::vec3& target,
+                            const glm::vec3& up = {0.0f, 1.0f, 0.0f});
+
     // The window's drawable size, used while no target is set.
     void SetScreenSize(glm::ivec2 size) { screenSize_ = size; }
     glm::ivec2 TargetSize() const;
