@@ -32,7 +32,8 @@ add_library(dripswing_imgui STATIC
 target_include_directories(dripswing_imgui SYSTEM PUBLIC /usr/include/imgui /usr/include/imgui/backends)
 target_link_libraries(dripswing_imgui PUBLIC PkgConfig::IMGUI SDL2::SDL2 PkgConfig::DEPS)
 # The OpenGL3 backend runs on the GL ES 3 context ("#version 300 es") and calls GL through
-# libepoxy like the rest of the engine: epoxy's header stands in for the system GLES3 header.
-target_compile_definitions(dripswing_imgui PRIVATE IMGUI_IMPL_OPENGL_ES3 __gles2_gl3_h_=1)
-target_compile_options(dripswing_imgui PRIVATE -include epoxy/gl.h)
+# libepoxy like the rest of the engine (see ImGuiEpoxyGl.h).
+target_compile_definitions(dripswing_imgui PRIVATE IMGUI_IMPL_OPENGL_ES3)
+target_compile_options(dripswing_imgui PRIVATE
+  -include ${CMAKE_CURRENT_LIST_DIR}/ImGuiEpoxyGl.h)
 target_link_libraries(dripswing_deps INTERFACE dripswing_imgui)
