@@ -38,7 +38,8 @@ std::unique_ptr<DebugOverlay> DebugOverlay::Create(Window& window) {
 }
 
 DebugOverlay::~DebugOverlay() {
-    if (inFrame_) ImGui::EndFrame();
+    if (inFrame_)
+        ImGui::EndFrame();
     ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();
@@ -46,7 +47,8 @@ DebugOverlay::~DebugOverlay() {
 
 bool DebugOverlay::ProcessEvent(const SDL_Event& event) {
     ImGui_ImplSDL2_ProcessEvent(&event);
-    if (!visible_) return false;
+    if (!visible_)
+        return false;
     const ImGuiIO& io = ImGui::GetIO();
     switch (event.type) {
         case SDL_MOUSEMOTION:
@@ -74,7 +76,8 @@ void DebugOverlay::RemovePanel(int id) {
 }
 
 void DebugOverlay::BeginFrame() {
-    if (inFrame_) return;
+    if (inFrame_)
+        return;
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
@@ -82,13 +85,15 @@ void DebugOverlay::BeginFrame() {
 }
 
 void DebugOverlay::EndFrame() {
-    if (!inFrame_) return;
+    if (!inFrame_)
+        return;
     inFrame_ = false;
     if (visible_) {
         // A panel may remove panels while drawing; walk a copy.
         std::vector<Panel> panels = panels_;
         for (const Panel& p : panels) {
-            if (ImGui::Begin(p.title.c_str())) p.draw();
+            if (ImGui::Begin(p.title.c_str()))
+                p.draw();
             ImGui::End();
         }
     }
@@ -96,7 +101,8 @@ void DebugOverlay::EndFrame() {
     ImDrawData* data = ImGui::GetDrawData();
     lastCommands_ = 0;
     if (visible_ && data != nullptr) {
-        for (int i = 0; i < data->CmdListsCount; ++i) lastCommands_ += data->CmdLists[i]->CmdBuffer.Size;
+        for (int i = 0; i < data->CmdListsCount; ++i)
+            lastCommands_ += data->CmdLists[i]->CmdBuffer.Size;
         ImGui_ImplOpenGL3_RenderDrawData(data);
     }
 }

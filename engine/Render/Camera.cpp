@@ -29,7 +29,8 @@ glm::mat4 RigidPart(const glm::mat4& m) {
 glm::mat4 Camera::LookAt(const glm::vec3& eye, const glm::vec3& target, const glm::vec3& up) {
     glm::vec3 forward = glm::normalize(target - eye);
     glm::vec3 right = glm::cross(up, forward);
-    if (glm::dot(right, right) < 1e-12f) right = glm::cross(glm::vec3(0.0f, 0.0f, 1.0f), forward);
+    if (glm::dot(right, right) < 1e-12f)
+        right = glm::cross(glm::vec3(0.0f, 0.0f, 1.0f), forward);
     right = glm::normalize(right);
     glm::vec3 trueUp = glm::cross(forward, right);
     glm::mat4 m(1.0f);
@@ -41,7 +42,8 @@ glm::mat4 Camera::LookAt(const glm::vec3& eye, const glm::vec3& target, const gl
 }
 
 glm::ivec2 Camera::TargetSize() const {
-    if (target != nullptr) return {target->Width(), target->Height()};
+    if (target != nullptr)
+        return {target->Width(), target->Height()};
     return screenSize_;
 }
 
@@ -58,7 +60,9 @@ float Camera::Aspect() const {
     return static_cast<float>(r.z) / static_cast<float>(r.w);
 }
 
-glm::mat4 Camera::View() const { return glm::inverse(RigidPart(world)); }
+glm::mat4 Camera::View() const {
+    return glm::inverse(RigidPart(world));
+}
 
 glm::mat4 Camera::Projection() const {
     const float aspect = Aspect();
@@ -69,7 +73,9 @@ glm::mat4 Camera::Projection() const {
     return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);
 }
 
-glm::vec3 Camera::Forward() const { return glm::normalize(glm::vec3(world[2])); }
+glm::vec3 Camera::Forward() const {
+    return glm::normalize(glm::vec3(world[2]));
+}
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& worldPoint) const {
     glm::vec4 clip = ViewProjection() * glm::vec4(worldPoint, 1.0f);
@@ -81,7 +87,8 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& worldPoint) const {
 
 glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screenPoint) const {
     glm::ivec4 r = PixelRect();
-    glm::vec2 ndc((screenPoint.x - r.x) / r.z * 2.0f - 1.0f, (screenPoint.y - r.y) / r.w * 2.0f - 1.0f);
+    glm::vec2 ndc((screenPoint.x - r.x) / r.z * 2.0f - 1.0f,
+                  (screenPoint.y - r.y) / r.w * 2.0f - 1.0f);
     glm::vec4 nearPoint = glm::inverse(Projection()) * glm::vec4(ndc, -1.0f, 1.0f);
     glm::vec3 view = glm::vec3(nearPoint) / nearPoint.w;
     if (orthographic) {

@@ -23,7 +23,7 @@ public:
     // Camera-to-world; scale is ignored.
     glm::mat4 world{1.0f};
     bool orthographic = false;
-    float fieldOfView = 60.0f;  // vertical, degrees
+    float fieldOfView = 60.0f;      // vertical, degrees
     float orthographicSize = 5.0f;  // half the view height in world units
     float nearClip = 0.3f;
     float farClip = 1000.0f;

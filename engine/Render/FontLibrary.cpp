@@ -20,7 +20,8 @@ struct FontFile {
 // Asks fontconfig for a family; only a match that has the probe character counts.
 std::optional<FontFile> Match(const std::string& pattern, char32_t probe) {
     FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
-    if (pat == nullptr) return std::nullopt;
+    if (pat == nullptr)
+        return std::nullopt;
     FcCharSet* charset = FcCharSetCreate();
     FcCharSetAddChar(charset, probe);
     FcPatternAddCharSet(pat, FC_CHARSET, charset);
@@ -78,16 +79,20 @@ std::unique_ptr<FontLibrary> FontLibrary::Create(std::string_view language) {
     const std::string noto = "/usr/share/fonts/opentype/noto/";
     const Slot slots[] = {
         {"DejaVu Sans", U'Ж', {dejavu + "DejaVuSans.ttf", 0}, {dejavu + "DejaVuSans-Bold.ttf", 0}},
-        {cjk, U'中', {noto + "NotoSansCJK-Regular.ttc", cjkIndex},
+        {cjk,
+         U'中',
+         {noto + "NotoSansCJK-Regular.ttc", cjkIndex},
          {noto + "NotoSansCJK-Bold.ttc", cjkIndex}},
     };
     const bool fontconfig = FcInit() == FcTrue;
     for (const Slot& slot : slots) {
-        std::optional<FontFile> regular = fontconfig ? Match(slot.family, slot.probe) : std::nullopt;
+        std::optional<FontFile> regular =
+            fontconfig ? Match(slot.family, slot.probe) : std::nullopt;
         std::optional<FontFile> bold =
             fontconfig ? Match(slot.family + ":weight=bold", slot.probe) : std::nullopt;
         Entry entry;
-        if (regular) entry.regular = self->Open(regular->path, regular->index);
+        if (regular)
+            entry.regular = self->Open(regular->path, regular->index);
         if (entry.regular == nullptr) {
             regular = slot.regularFallback;
             entry.regular = self->Open(regular->path, regular->index);
@@ -115,15 +120,19 @@ std::unique_ptr<FontLibrary> FontLibrary::Create(std::string_view language) {
 
 FontLibrary::~FontLibrary() {
     for (Entry& e : entries_) {
-        if (e.bold) FT_Done_Face(e.bold);
-        if (e.regular) FT_Done_Face(e.regular);
+        if (e.bold)
+            FT_Done_Face(e.bold);
+        if (e.regular)
+            FT_Done_Face(e.regular);
     }
-    if (library_) FT_Done_FreeType(library_);
+    if (library_)
+        FT_Done_FreeType(library_);
 }
 
 FT_FaceRec_* FontLibrary::Open(const std::string& path, int index) const {
     FT_Face face = nullptr;
-    if (FT_New_Face(library_, path.c_str(), index, &face) != 0) return nullptr;
+    if (FT_New_Face(library_, path.c_str(), index, &face) != 0)
+        return nullptr;
     return face;
 }
 
@@ -136,7 +145,8 @@ bool FontLibrary::AddFrontFont(const std::string& path, int index, const std::st
         Log::Warning("Font '{}' does not load", path);
         return false;
     }
-    if (!boldPath.empty()) entry.bold = Open(boldPath, boldIndex);
+    if (!boldPath.empty())
+        entry.bold = Open(boldPath, boldIndex);
     entries_.insert(entries_.begin(), entry);
     return true;
 }
@@ -145,7 +155,8 @@ FontLibrary::Lookup FontLibrary::Find(char32_t codepoint, bool bold) const {
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         FT_Face face = bold && entries_[i].bold ? entries_[i].bold : entries_[i].regular;
         FT_UInt glyph = FT_Get_Char_Index(face, codepoint);
-        if (glyph != 0) return {static_cast<int>(i), glyph};
+        if (glyph != 0)
+            return {static_cast<int>(i), glyph};
     }
     return {0, 0};
 }

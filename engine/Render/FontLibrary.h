@@ -38,7 +38,9 @@ public:
     // True when bold text of that face is made by emboldening the regular outlines.
     bool SyntheticBold(int face) const;
     int FaceCount() const { return static_cast<int>(entries_.size()); }
-    const std::string& FacePath(int face) const { return entries_[static_cast<std::size_t>(face)].path; }
+    const std::string& FacePath(int face) const {
+        return entries_[static_cast<std::size_t>(face)].path;
+    }
 
 private:
     struct Entry {

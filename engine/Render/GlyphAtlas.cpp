@@ -11,7 +11,8 @@
 namespace ds {
 
 bool GlyphAtlas::Place(int w, int h, int& page, int& x, int& y) {
-    if (w + 2 > pageSize_ || h + 2 > pageSize_) return false;
+    if (w + 2 > pageSize_ || h + 2 > pageSize_)
+        return false;
     // Shelf packing: left to right along a shelf, a new shelf below when the row is full.
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (!pages_.empty()) {
@@ -48,13 +49,15 @@ const Glyph& GlyphAtlas::Get(const FontLibrary& fonts, int face, unsigned glyph,
                               static_cast<std::uint64_t>(face & 0x7FFF) << 48 |
                               static_cast<std::uint64_t>(bold ? 1 : 0) << 63;
     auto it = glyphs_.find(key);
-    if (it != glyphs_.end()) return it->second;
+    if (it != glyphs_.end())
+        return it->second;
 
     Glyph result;
     FT_Face ft = fonts.Face(face, bold);
     if (FT_Set_Pixel_Sizes(ft, 0, static_cast<FT_UInt>(pixelSize)) == 0 &&
         FT_Load_Glyph(ft, glyph, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) == 0) {
-        if (bold && fonts.SyntheticBold(face)) FT_GlyphSlot_Embolden(ft->glyph);
+        if (bold && fonts.SyntheticBold(face))
+            FT_GlyphSlot_Embolden(ft->glyph);
         if (FT_Render_Glyph(ft->glyph, FT_RENDER_MODE_NORMAL) == 0) {
             const FT_Bitmap& bitmap = ft->glyph->bitmap;
             result.advance = static_cast<float>(ft->glyph->advance.x) / 64.0f;
@@ -67,9 +70,11 @@ const Glyph& GlyphAtlas::Get(const FontLibrary& fonts, int face, unsigned glyph,
                 Place(result.width, result.height, page, x, y)) {
                 Page& p = pages_[static_cast<std::size_t>(page)];
                 for (int row = 0; row < result.height; ++row) {
-                    const unsigned char* src = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
+                    const unsigned char* src =
+                        bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
                     std::uint8_t* dst = p.pixels.Row(y + row) + x * 4;
-                    for (int col = 0; col < result.width; ++col) dst[col * 4 + 3] = src[col];
+                    for (int col = 0; col < result.width; ++col)
+                        dst[col * 4 + 3] = src[col];
                 }
                 if (p.dirtyBottom <= p.dirtyTop) {
                     p.dirtyTop = y;
@@ -81,10 +86,9 @@ const Glyph& GlyphAtlas::Get(const FontLibrary& fonts, int face, unsigned glyph,
                 // Texture rows are stored bottom up: picture row y is at v = 1 - y / size.
                 const float s = static_cast<float>(pageSize_);
                 result.page = page;
-                result.uv = {static_cast<float>(x) / s,
-                             1.0f - static_cast<float>(y + result.height) / s,
-                             static_cast<float>(result.width) / s,
-                             static_cast<float>(result.height) / s};
+                result.uv = {
+                    static_cast<float>(x) / s, 1.0f - static_cast<float>(y + result.height) / s,
+                    static_cast<float>(result.width) / s, static_cast<float>(result.height) / s};
             }
         }
     }
@@ -93,7 +97,8 @@ const Glyph& GlyphAtlas::Get(const FontLibrary& fonts, int face, unsigned glyph,
 
 void GlyphAtlas::Upload() {
     for (Page& p : pages_) {
-        if (p.dirtyBottom <= p.dirtyTop) continue;
+        if (p.dirtyBottom <= p.dirtyTop)
+            continue;
         // Whole rows: the dirty band is narrow in height and uploads as one rectangle.
         p.texture->UpdateRegion(0, p.dirtyTop, pageSize_, p.dirtyBottom - p.dirtyTop,
                                 p.pixels.Row(p.dirtyTop), pageSize_ * 4);

@@ -35,7 +35,9 @@ public:
     void Upload();
 
     int PageCount() const { return static_cast<int>(pages_.size()); }
-    const Texture& PageTexture(int page) const { return *pages_[static_cast<std::size_t>(page)].texture; }
+    const Texture& PageTexture(int page) const {
+        return *pages_[static_cast<std::size_t>(page)].texture;
+    }
     int PageSize() const { return pageSize_; }
 
 private:

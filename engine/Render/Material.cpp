@@ -11,11 +11,14 @@ glm::vec4 Material::GetColor(std::string_view name, const glm::vec4& fallback) c
     return it != colors_.end() ? it->second : fallback;
 }
 
-bool Material::HasColor(std::string_view name) const { return colors_.find(name) != colors_.end(); }
+bool Material::HasColor(std::string_view name) const {
+    return colors_.find(name) != colors_.end();
+}
 
 void Material::SetTexture(std::string_view name, Texture* texture) {
     auto it = textures_.find(name);
-    if (it == textures_.end()) it = textures_.emplace(std::string(name), TextureProperty{}).first;
+    if (it == textures_.end())
+        it = textures_.emplace(std::string(name), TextureProperty{}).first;
     it->second.texture = texture;
 }
 
@@ -31,13 +34,15 @@ Texture* Material::GetTexture(std::string_view name) const {
 
 void Material::SetTextureScale(std::string_view name, const glm::vec2& scale) {
     auto it = textures_.find(name);
-    if (it == textures_.end()) it = textures_.emplace(std::string(name), TextureProperty{}).first;
+    if (it == textures_.end())
+        it = textures_.emplace(std::string(name), TextureProperty{}).first;
     it->second.scale = scale;
 }
 
 void Material::SetTextureOffset(std::string_view name, const glm::vec2& offset) {
     auto it = textures_.find(name);
-    if (it == textures_.end()) it = textures_.emplace(std::string(name), TextureProperty{}).first;
+    if (it == textures_.end())
+        it = textures_.emplace(std::string(name), TextureProperty{}).first;
     it->second.offset = offset;
 }
 

@@ -20,8 +20,8 @@ struct Vertex {
 };
 
 // Adds a grid of (segU + 1) x (segV + 1) vertices spanning origin + u .. origin + u + v.
-void AddGrid(Mesh& mesh, glm::vec3 origin, glm::vec3 u, glm::vec3 v, glm::vec3 normal,
-             int segU, int segV) {
+void AddGrid(Mesh& mesh, glm::vec3 origin, glm::vec3 u, glm::vec3 v, glm::vec3 normal, int segU,
+             int segV) {
     const auto base = static_cast<std::uint32_t>(mesh.positions.size());
     for (int j = 0; j <= segV; ++j) {
         for (int i = 0; i <= segU; ++i) {
@@ -35,8 +35,10 @@ void AddGrid(Mesh& mesh, glm::vec3 origin, glm::vec3 u, glm::vec3 v, glm::vec3 n
     const auto row = static_cast<std::uint32_t>(segU + 1);
     for (int j = 0; j < segV; ++j) {
         for (int i = 0; i < segU; ++i) {
-            std::uint32_t a = base + static_cast<std::uint32_t>(j) * row + static_cast<std::uint32_t>(i);
-            mesh.indices.insert(mesh.indices.end(), {a, a + row, a + row + 1, a, a + row + 1, a + 1});
+            std::uint32_t a =
+                base + static_cast<std::uint32_t>(j) * row + static_cast<std::uint32_t>(i);
+            mesh.indices.insert(mesh.indices.end(),
+                                {a, a + row, a + row + 1, a, a + row + 1, a + 1});
         }
     }
 }
@@ -44,27 +46,35 @@ void AddGrid(Mesh& mesh, glm::vec3 origin, glm::vec3 u, glm::vec3 v, glm::vec3 n
 }  // namespace
 
 Mesh::~Mesh() {
-    if (vao_ != 0) glDeleteVertexArrays(1, &vao_);
-    if (vbo_ != 0) glDeleteBuffers(1, &vbo_);
-    if (ibo_ != 0) glDeleteBuffers(1, &ibo_);
+    if (vao_ != 0)
+        glDeleteVertexArrays(1, &vao_);
+    if (vbo_ != 0)
+        glDeleteBuffers(1, &vbo_);
+    if (ibo_ != 0)
+        glDeleteBuffers(1, &ibo_);
 }
 
 glm::vec3 Mesh::BoundsMin() const {
-    if (positions.empty()) return glm::vec3(0.0f);
+    if (positions.empty())
+        return glm::vec3(0.0f);
     glm::vec3 m = positions.front();
-    for (const glm::vec3& p : positions) m = glm::min(m, p);
+    for (const glm::vec3& p : positions)
+        m = glm::min(m, p);
     return m;
 }
 
 glm::vec3 Mesh::BoundsMax() const {
-    if (positions.empty()) return glm::vec3(0.0f);
+    if (positions.empty())
+        return glm::vec3(0.0f);
     glm::vec3 m = positions.front();
-    for (const glm::vec3& p : positions) m = glm::max(m, p);
+    for (const glm::vec3& p : positions)
+        m = glm::max(m, p);
     return m;
 }
 
 void Mesh::OrientTrianglesToNormals() {
-    if (normals.size() != positions.size()) return;
+    if (normals.size() != positions.size())
+        return;
     for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
         const glm::vec3& a = positions[indices[t]];
         const glm::vec3& b = positions[indices[t + 1]];
@@ -72,7 +82,8 @@ void Mesh::OrientTrianglesToNormals() {
         glm::vec3 n = normals[indices[t]] + normals[indices[t + 1]] + normals[indices[t + 2]];
         // Clockwise seen from the normal's side means cross(b - a, c - a) points along it
         // in this left-handed convention.
-        if (glm::dot(glm::cross(b - a, c - a), n) < 0.0f) std::swap(indices[t + 1], indices[t + 2]);
+        if (glm::dot(glm::cross(b - a, c - a), n) < 0.0f)
+            std::swap(indices[t + 1], indices[t + 2]);
     }
 }
 
@@ -114,7 +125,8 @@ void Mesh::Upload() const {
 }
 
 void Mesh::Draw() const {
-    if (indices.empty()) return;
+    if (indices.empty())
+        return;
     if (dirty_) {
         Upload();
     } else {
@@ -148,9 +160,9 @@ std::unique_ptr<Mesh> Mesh::Cube(float size) {
         glm::vec3 n, u, v;
     };
     const Face faces[] = {
-        {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}},
-        {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},   {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
-        {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},   {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
+        {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}}, {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}},
+        {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},  {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
+        {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},  {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
     };
     for (const Face& f : faces) {
         AddGrid(*mesh, (f.n - f.u - f.v) * h, f.u * size, f.v * size, f.n, 1, 1);
@@ -169,7 +181,8 @@ std::unique_ptr<Mesh> Mesh::Sphere(float radius, int slices, int stacks) {
         for (int i = 0; i <= slices; ++i) {
             float s = static_cast<float>(i) / static_cast<float>(slices);
             float lon = s * glm::two_pi<float>();
-            glm::vec3 n(std::cos(lat) * std::cos(lon), std::sin(lat), std::cos(lat) * std::sin(lon));
+            glm::vec3 n(std::cos(lat) * std::cos(lon), std::sin(lat),
+                        std::cos(lat) * std::sin(lon));
             mesh->positions.push_back(n * radius);
             mesh->normals.push_back(n);
             mesh->uvs.emplace_back(s, t);
@@ -179,8 +192,10 @@ std::unique_ptr<Mesh> Mesh::Sphere(float radius, int slices, int stacks) {
     for (int j = 0; j < stacks; ++j) {
         for (int i = 0; i < slices; ++i) {
             std::uint32_t a = static_cast<std::uint32_t>(j) * row + static_cast<std::uint32_t>(i);
-            if (j > 0) mesh->indices.insert(mesh->indices.end(), {a, a + row + 1, a + 1});
-            if (j < stacks - 1) mesh->indices.insert(mesh->indices.end(), {a, a + row, a + row + 1});
+            if (j > 0)
+                mesh->indices.insert(mesh->indices.end(), {a, a + row + 1, a + 1});
+            if (j < stacks - 1)
+                mesh->indices.insert(mesh->indices.end(), {a, a + row, a + row + 1});
         }
     }
     mesh->OrientTrianglesToNormals();

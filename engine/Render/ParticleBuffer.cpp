@@ -51,14 +51,17 @@ void ParticleBuffer::Add(const glm::vec3& position, float size, const glm::vec4&
 }
 
 glm::vec3 ParticleBuffer::Center() const {
-    if (instances_.empty()) return glm::vec3(0.0f);
+    if (instances_.empty())
+        return glm::vec3(0.0f);
     glm::vec3 sum(0.0f);
-    for (const Instance& i : instances_) sum += i.position;
+    for (const Instance& i : instances_)
+        sum += i.position;
     return sum / static_cast<float>(instances_.size());
 }
 
 void ParticleBuffer::Draw() const {
-    if (instances_.empty()) return;
+    if (instances_.empty())
+        return;
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),

@@ -69,12 +69,13 @@ QuadBatch::~QuadBatch() {
 }
 
 glm::mat4 QuadBatch::PixelMatrix(int width, int height) {
-    return glm::orthoLH_NO(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height),
-                           -1.0f, 1.0f);
+    return glm::orthoLH_NO(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f,
+                           1.0f);
 }
 
 void QuadBatch::Begin(const glm::mat4& viewProjection, bool depthTest) {
-    if (active_) End();
+    if (active_)
+        End();
     viewProjection_ = viewProjection;
     depthTest_ = depthTest;
     clip_.reset();
@@ -83,11 +84,13 @@ void QuadBatch::Begin(const glm::mat4& viewProjection, bool depthTest) {
 
 void QuadBatch::SetClipRect(std::optional<FloatRect> pixels) {
     auto same = [](const std::optional<FloatRect>& a, const std::optional<FloatRect>& b) {
-        if (a.has_value() != b.has_value()) return false;
-        return !a || (a->x == b->x && a->y == b->y && a->width == b->width &&
-                      a->height == b->height);
+        if (a.has_value() != b.has_value())
+            return false;
+        return !a ||
+               (a->x == b->x && a->y == b->y && a->width == b->width && a->height == b->height);
     };
-    if (same(clip_, pixels)) return;
+    if (same(clip_, pixels))
+        return;
     Flush();
     clip_ = pixels;
 }
@@ -95,9 +98,11 @@ void QuadBatch::SetClipRect(std::optional<FloatRect> pixels) {
 float QuadBatch::SlotFor(const Texture* texture) {
     const unsigned id = texture != nullptr ? texture->Id() : white_.Id();
     for (int i = 0; i < slotCount_; ++i) {
-        if (slots_[static_cast<std::size_t>(i)] == id) return static_cast<float>(i);
+        if (slots_[static_cast<std::size_t>(i)] == id)
+            return static_cast<float>(i);
     }
-    if (slotCount_ == kSlots) Flush();
+    if (slotCount_ == kSlots)
+        Flush();
     slots_[static_cast<std::size_t>(slotCount_)] = id;
     return static_cast<float>(slotCount_++);
 }
@@ -112,8 +117,10 @@ void QuadBatch::Draw(const Texture* texture, const FloatRect& rect, const glm::v
 
 void QuadBatch::DrawQuad(const Texture* texture, const std::array<glm::vec3, 4>& corners,
                          const glm::vec4& color, const FloatRect& uv) {
-    if (!active_) return;
-    if (vertices_.size() >= static_cast<std::size_t>(kMaxQuads) * 4) Flush();
+    if (!active_)
+        return;
+    if (vertices_.size() >= static_cast<std::size_t>(kMaxQuads) * 4)
+        Flush();
     const float slot = SlotFor(texture);
     const std::uint32_t c = PackColor(color);
     vertices_.push_back({corners[0], {uv.x, uv.y}, c, slot});
@@ -135,7 +142,8 @@ void QuadBatch::Flush() {
     glUniform1iv(shader_.Location("u_Tex"), kSlots, kUnits);
     for (int i = 0; i < kSlots; ++i) {
         glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(i));
-        glBindTexture(GL_TEXTURE_2D, i < slotCount_ ? slots_[static_cast<std::size_t>(i)] : white_.Id());
+        glBindTexture(GL_TEXTURE_2D,
+                      i < slotCount_ ? slots_[static_cast<std::size_t>(i)] : white_.Id());
     }
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_BLEND);
@@ -171,7 +179,8 @@ void QuadBatch::Flush() {
 }
 
 void QuadBatch::End() {
-    if (!active_) return;
+    if (!active_)
+        return;
     Flush();
     active_ = false;
 }

@@ -29,8 +29,10 @@ RenderTarget::RenderTarget(int width, int height, bool depth)
 }
 
 RenderTarget::~RenderTarget() {
-    if (depth_ != 0) glDeleteRenderbuffers(1, &depth_);
-    if (fbo_ != 0) glDeleteFramebuffers(1, &fbo_);
+    if (depth_ != 0)
+        glDeleteRenderbuffers(1, &depth_);
+    if (fbo_ != 0)
+        glDeleteFramebuffers(1, &fbo_);
 }
 
 void RenderTarget::Bind() const {
@@ -74,8 +76,12 @@ Image RenderTarget::ReadPixels(unsigned framebuffer, int w, int h) {
     return image;
 }
 
-Image RenderTarget::ReadBack() const { return ReadPixels(fbo_, Width(), Height()); }
+Image RenderTarget::ReadBack() const {
+    return ReadPixels(fbo_, Width(), Height());
+}
 
-Image RenderTarget::ReadBackDefault(int width, int height) { return ReadPixels(0, width, height); }
+Image RenderTarget::ReadBackDefault(int width, int height) {
+    return ReadPixels(0, width, height);
+}
 
 }  // namespace ds

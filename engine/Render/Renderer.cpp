@@ -42,8 +42,7 @@ bool InMask(std::uint32_t mask, int layer) {
 
 }  // namespace
 
-Renderer::Renderer()
-    : shaders_(std::make_unique<ShaderLibrary>()) {
+Renderer::Renderer() : shaders_(std::make_unique<ShaderLibrary>()) {
     const std::uint8_t whitePixel[4] = {255, 255, 255, 255};
     white_ = std::make_unique<Texture>(1, 1, whitePixel);
     particleTexture_ = Texture::FromImage(SoftDot(64));
@@ -80,7 +79,9 @@ void Renderer::SubmitParticles(const ParticleBuffer& particles, const Material& 
     items_.push_back(item);
 }
 
-void Renderer::AddProjector(const Projector& projector) { projectors_.push_back(&projector); }
+void Renderer::AddProjector(const Projector& projector) {
+    projectors_.push_back(&projector);
+}
 
 RenderStats Renderer::Stats() const {
     RenderStats s = stats_;
@@ -89,7 +90,8 @@ RenderStats Renderer::Stats() const {
 }
 
 Shader* Renderer::ShaderOf(const Material& material) const {
-    if (material.CustomShader() != nullptr) return material.CustomShader();
+    if (material.CustomShader() != nullptr)
+        return material.CustomShader();
     return shaders_->Get(material.Kind());
 }
 
@@ -97,17 +99,20 @@ std::vector<std::size_t> Renderer::DrawOrder(const Camera& camera) const {
     std::vector<std::size_t> opaque;
     std::vector<std::size_t> transparent;
     for (std::size_t i = 0; i < items_.size(); ++i) {
-        if (!InMask(camera.cullingMask, items_[i].layer)) continue;
+        if (!InMask(camera.cullingMask, items_[i].layer))
+            continue;
         (items_[i].material->IsTransparent() ? transparent : opaque).push_back(i);
     }
     // Opaque: by queue, then grouped by shader and material to save state changes.
     std::stable_sort(opaque.begin(), opaque.end(), [&](std::size_t a, std::size_t b) {
         const Material& ma = *items_[a].material;
         const Material& mb = *items_[b].material;
-        if (ma.renderQueue != mb.renderQueue) return ma.renderQueue < mb.renderQueue;
+        if (ma.renderQueue != mb.renderQueue)
+            return ma.renderQueue < mb.renderQueue;
         Shader* sa = ShaderOf(ma);
         Shader* sb = ShaderOf(mb);
-        if (sa != sb) return std::less<>()(sa, sb);
+        if (sa != sb)
+            return std::less<>()(sa, sb);
         return std::less<>()(&ma, &mb);
     });
     // Transparent: by queue, then farthest first (distance for perspective, depth along the
@@ -122,7 +127,8 @@ std::vector<std::size_t> Renderer::DrawOrder(const Camera& camera) const {
     std::stable_sort(transparent.begin(), transparent.end(), [&](std::size_t a, std::size_t b) {
         const int qa = items_[a].material->renderQueue;
         const int qb = items_[b].material->renderQueue;
-        if (qa != qb) return qa < qb;
+        if (qa != qb)
+            return qa < qb;
         return key[a] > key[b];
     });
     opaque.insert(opaque.end(), transparent.begin(), transparent.end());
@@ -171,7 +177,8 @@ void Renderer::ApplyState(const Material& material) {
 void Renderer::ApplyMaterial(const Shader& shader, const Material& material) {
     int unit = 0;
     for (const ShaderUniform& u : shader.Uniforms()) {
-        if (u.name.empty() || u.name[0] != '_') continue;
+        if (u.name.empty() || u.name[0] != '_')
+            continue;
         switch (u.type) {
             case GL_FLOAT_VEC4: {
                 if (u.name.size() > 3 && u.name.ends_with("_ST")) {
@@ -211,7 +218,8 @@ void Renderer::ApplyMaterial(const Shader& shader, const Material& material) {
 void Renderer::DrawItem(const Item& item, const Camera& camera) {
     const Material& material = *item.material;
     Shader* shader = ShaderOf(material);
-    if (shader == nullptr) return;
+    if (shader == nullptr)
+        return;
     if (shader != boundShader_) {
         shader->Use();
         glUniformMatrix4fv(shader->Location("u_ViewProj"), 1, GL_FALSE,
@@ -250,7 +258,8 @@ void Renderer::DrawItem(const Item& item, const Camera& camera) {
 void Renderer::DrawProjector(const Projector& projector, const std::vector<std::size_t>& opaque,
                              const Camera& camera) {
     Shader* shader = shaders_->Get(ShaderKind::Projector);
-    if (shader == nullptr) return;
+    if (shader == nullptr)
+        return;
     shader->Use();
     boundShader_ = shader;
     boundMaterial_ = nullptr;
@@ -276,7 +285,8 @@ void Renderer::DrawProjector(const Projector& projector, const std::vector<std::
     glCullFace(GL_BACK);
     for (std::size_t i : opaque) {
         const Item& item = items_[i];
-        if (item.mesh == nullptr || InMask(projector.ignoreLayers, item.layer)) continue;
+        if (item.mesh == nullptr || InMask(projector.ignoreLayers, item.layer))
+            continue;
         glUniformMatrix4fv(shader->Location("u_Model"), 1, GL_FALSE, glm::value_ptr(item.world));
         glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.world)));
         glUniformMatrix3fv(shader->Location("u_NormalMatrix"), 1, GL_FALSE,
@@ -318,15 +328,18 @@ void Renderer::Render(const Camera& camera) {
            !items_[order[firstTransparent]].material->IsTransparent()) {
         ++firstTransparent;
     }
-    for (std::size_t k = 0; k < firstTransparent; ++k) DrawItem(items_[order[k]], camera);
+    for (std::size_t k = 0; k < firstTransparent; ++k)
+        DrawItem(items_[order[k]], camera);
     if (!projectors_.empty()) {
-        std::vector<std::size_t> opaque(order.begin(),
-                                        order.begin() + static_cast<std::ptrdiff_t>(firstTransparent));
-        for (const Projector* p : projectors_) DrawProjector(*p, opaque, camera);
+        std::vector<std::size_t> opaque(
+            order.begin(), order.begin() + static_cast<std::ptrdiff_t>(firstTransparent));
+        for (const Projector* p : projectors_)
+            DrawProjector(*p, opaque, camera);
         boundShader_ = nullptr;
         boundMaterial_ = nullptr;
     }
-    for (std::size_t k = firstTransparent; k < order.size(); ++k) DrawItem(items_[order[k]], camera);
+    for (std::size_t k = firstTransparent; k < order.size(); ++k)
+        DrawItem(items_[order[k]], camera);
 
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);

@@ -9,8 +9,9 @@ namespace ds {
 namespace {
 
 const char* VersionHeader() {
-    return epoxy_is_desktop_gl() ? "#version 330 core\n"
-                                 : "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+    return epoxy_is_desktop_gl()
+               ? "#version 330 core\n"
+               : "#version 300 es\nprecision highp float;\nprecision highp int;\n";
 }
 
 GLuint Compile(std::string_view name, GLenum stage, std::string_view source) {
@@ -39,8 +40,10 @@ std::unique_ptr<Shader> Shader::Create(std::string_view name, std::string_view v
     GLuint vs = Compile(name, GL_VERTEX_SHADER, vertexSource);
     GLuint fs = Compile(name, GL_FRAGMENT_SHADER, fragmentSource);
     if (vs == 0 || fs == 0) {
-        if (vs) glDeleteShader(vs);
-        if (fs) glDeleteShader(fs);
+        if (vs)
+            glDeleteShader(vs);
+        if (fs)
+            glDeleteShader(fs);
         return nullptr;
     }
     GLuint program = glCreateProgram();
@@ -81,14 +84,18 @@ std::unique_ptr<Shader> Shader::Create(std::string_view name, std::string_view v
 }
 
 Shader::~Shader() {
-    if (program_ != 0) glDeleteProgram(program_);
+    if (program_ != 0)
+        glDeleteProgram(program_);
 }
 
-void Shader::Use() const { glUseProgram(program_); }
+void Shader::Use() const {
+    glUseProgram(program_);
+}
 
 int Shader::Location(std::string_view uniform) const {
     for (const ShaderUniform& u : uniforms_) {
-        if (u.name == uniform) return u.location;
+        if (u.name == uniform)
+            return u.location;
     }
     return -1;
 }

@@ -19,7 +19,9 @@ struct Shaped {
     const Glyph* glyph;
 };
 
-bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000'; }
+bool IsSpace(char32_t c) {
+    return c == U' ' || c == U'\t' || c == U'\u3000';
+}
 
 // Scripts written without spaces may break between any two characters.
 bool BreaksAnywhere(char32_t c) {
@@ -30,7 +32,8 @@ bool BreaksAnywhere(char32_t c) {
 
 float WidthOf(const std::vector<Shaped>& items, std::size_t begin, std::size_t end) {
     float w = 0.0f;
-    for (std::size_t i = begin; i < end; ++i) w += items[i].glyph->advance;
+    for (std::size_t i = begin; i < end; ++i)
+        w += items[i].glyph->advance;
     return w;
 }
 
@@ -42,7 +45,8 @@ TextRenderer::~TextRenderer() = default;
 
 TextLayout TextRenderer::Layout(std::string_view utf8, const TextStyle& style, float alignWidth) {
     TextLayout layout;
-    if (!fonts_ || fonts_->FaceCount() == 0) return layout;
+    if (!fonts_ || fonts_->FaceCount() == 0)
+        return layout;
     const int px = std::max(1, static_cast<int>(std::lround(style.size)));
 
     // Line metrics come from the first face.
@@ -55,7 +59,8 @@ TextLayout TextRenderer::Layout(std::string_view utf8, const TextStyle& style, f
 
     std::vector<Shaped> items;
     for (char32_t cp : DecodeUtf8(utf8)) {
-        if (cp == U'\r') continue;
+        if (cp == U'\r')
+            continue;
         if (cp == U'\n') {
             static const Glyph kNone{};
             items.push_back({cp, &kNone});
@@ -81,18 +86,21 @@ TextLayout TextRenderer::Layout(std::string_view utf8, const TextStyle& style, f
             x = 0.0f;
             continue;
         }
-        if (BreaksAnywhere(cp) && i > lineStart) lastBreak = i;
+        if (BreaksAnywhere(cp) && i > lineStart)
+            lastBreak = i;
         const float advance = items[i].glyph->advance;
         if (wrap > 0.0f && x + advance > wrap && i > lineStart && !IsSpace(cp)) {
             std::size_t end = lastBreak > lineStart ? lastBreak : i;
             lines.emplace_back(lineStart, end);
             lineStart = end;
-            while (lineStart < i && IsSpace(items[lineStart].cp)) ++lineStart;
+            while (lineStart < i && IsSpace(items[lineStart].cp))
+                ++lineStart;
             lastBreak = 0;
             x = WidthOf(items, lineStart, i);
         }
         x += advance;
-        if (IsSpace(cp) || BreaksAnywhere(cp)) lastBreak = i + 1;
+        if (IsSpace(cp) || BreaksAnywhere(cp))
+            lastBreak = i + 1;
     }
     lines.emplace_back(lineStart, items.size());
 
@@ -100,7 +108,8 @@ TextLayout TextRenderer::Layout(std::string_view utf8, const TextStyle& style, f
     std::vector<float> widths;
     float widest = 0.0f;
     for (auto [begin, end] : lines) {
-        while (end > begin && IsSpace(items[end - 1].cp)) --end;
+        while (end > begin && IsSpace(items[end - 1].cp))
+            --end;
         widths.push_back(WidthOf(items, begin, end));
         widest = std::max(widest, widths.back());
     }
@@ -108,8 +117,10 @@ TextLayout TextRenderer::Layout(std::string_view utf8, const TextStyle& style, f
 
     for (std::size_t l = 0; l < lines.size(); ++l) {
         float pen = 0.0f;
-        if (style.align == TextAlign::Center) pen = (boxWidth - widths[l]) * 0.5f;
-        if (style.align == TextAlign::Right) pen = boxWidth - widths[l];
+        if (style.align == TextAlign::Center)
+            pen = (boxWidth - widths[l]) * 0.5f;
+        if (style.align == TextAlign::Right)
+            pen = boxWidth - widths[l];
         pen = std::round(pen);
         const float baseline = -std::round(ascender + static_cast<float>(l) * lineHeight);
         for (std::size_t i = lines[l].first; i < lines[l].second; ++i) {
@@ -127,7 +138,8 @@ TextLayout TextRenderer::Layout(std::string_view utf8, const TextStyle& style, f
         }
     }
     layout.lineCount = static_cast<int>(lines.size());
-    layout.size = {widest, static_cast<float>(lines.size() - 1) * lineHeight + ascender - descender};
+    layout.size = {widest,
+                   static_cast<float>(lines.size() - 1) * lineHeight + ascender - descender};
     return layout;
 }
 

@@ -55,7 +55,8 @@ public:
     TextLayout Layout(std::string_view utf8, const TextStyle& style, float alignWidth = 0.0f);
     glm::vec2 Measure(std::string_view utf8, const TextStyle& style);
     // Draws text aligned inside box (pixels, lower-left origin, y up) into an active batch.
-    void Draw(QuadBatch& batch, std::string_view utf8, const TextStyle& style, const FloatRect& box);
+    void Draw(QuadBatch& batch, std::string_view utf8, const TextStyle& style,
+              const FloatRect& box);
 
     FontLibrary& Fonts() { return *fonts_; }
     GlyphAtlas& Atlas() { return atlas_; }

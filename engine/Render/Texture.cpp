@@ -39,12 +39,14 @@ Texture::Texture(int width, int height, const std::uint8_t* rgba)
 }
 
 std::unique_ptr<Texture> Texture::FromImage(const Image& image) {
-    if (image.Empty()) return std::make_unique<Texture>(1, 1);
+    if (image.Empty())
+        return std::make_unique<Texture>(1, 1);
     return std::make_unique<Texture>(image.width, image.height, image.pixels.data());
 }
 
 Texture::~Texture() {
-    if (id_ != 0) glDeleteTextures(1, &id_);
+    if (id_ != 0)
+        glDeleteTextures(1, &id_);
 }
 
 void Texture::Allocate(const std::uint8_t* bottomUpRgba) {
@@ -56,7 +58,8 @@ void Texture::Allocate(const std::uint8_t* bottomUpRgba) {
 }
 
 void Texture::Upload(const Image& image) {
-    if (image.Empty()) return;
+    if (image.Empty())
+        return;
     std::vector<std::uint8_t> flipped =
         FlipRows(image.pixels.data(), image.width, image.height, image.width * 4);
     if (image.width != width_ || image.height != height_) {
@@ -72,9 +75,9 @@ void Texture::Upload(const Image& image) {
                     flipped.data());
 }
 
-void Texture::UpdateRegion(int x, int y, int w, int h, const std::uint8_t* rgba,
-                           int strideBytes) {
-    if (rgba == nullptr) return;
+void Texture::UpdateRegion(int x, int y, int w, int h, const std::uint8_t* rgba, int strideBytes) {
+    if (rgba == nullptr)
+        return;
     // Clip to the texture, moving the source pointer along.
     if (x < 0) {
         rgba += static_cast<std::ptrdiff_t>(-x) * 4;
@@ -88,7 +91,8 @@ void Texture::UpdateRegion(int x, int y, int w, int h, const std::uint8_t* rgba,
     }
     w = std::min(w, width_ - x);
     h = std::min(h, height_ - y);
-    if (w <= 0 || h <= 0) return;
+    if (w <= 0 || h <= 0)
+        return;
     std::vector<std::uint8_t> flipped = FlipRows(rgba, w, h, strideBytes);
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -113,8 +117,8 @@ Image Texture::ReadBack() const {
     glDeleteFramebuffers(1, &fbo);
     const std::size_t rowBytes = static_cast<std::size_t>(width_) * 4;
     for (int row = 0; row < height_; ++row) {
-        std::memcpy(image.Row(row), raw.data() + static_cast<std::size_t>(height_ - 1 - row) * rowBytes,
-                    rowBytes);
+        std::memcpy(image.Row(row),
+                    raw.data() + static_cast<std::size_t>(height_ - 1 - row) * rowBytes, rowBytes);
     }
     return image;
 }

@@ -39,12 +39,14 @@ std::u32string DecodeUtf8(std::string_view text) {
                 cp = (cp << 6) | (cc & 0x3F);
             }
         }
-        if (ok && (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) ok = false;
+        if (ok && (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)))
+            ok = false;
         if (!ok) {
             out.push_back(U'\uFFFD');
             // Skip the lead byte and any continuation bytes that follow it.
             ++i;
-            while (i < n && (s[i] & 0xC0) == 0x80) ++i;
+            while (i < n && (s[i] & 0xC0) == 0x80)
+                ++i;
             continue;
         }
         out.push_back(cp);

@@ -60,15 +60,17 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     self->offscreen_ = driver != nullptr && std::strcmp(driver, "offscreen") == 0;
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (options.resizable)
+        flags |= SDL_WINDOW_RESIZABLE;
+    if (options.fullscreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
 
     // GL ES 3.0 first; desktop GL 3.3 core only where ES is not offered.
     for (bool es : {true, false}) {
         RequestContext(es);
         SDL_Window* window =
-            SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                             SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+            SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.width, options.height, flags);
         if (window == nullptr) {
             Log::Warning("Window creation failed ({}): {}", es ? "GL ES 3.0" : "GL 3.3",
                          SDL_GetError());
@@ -96,14 +98,16 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     self->glVersion_ = version ? version : "";
-    Log::Info("Window {}x{} on '{}': {} ({})", options.width, options.height,
-              driver ? driver : "?", self->glVersion_, renderer ? renderer : "?");
+    Log::Info("Window {}x{} on '{}': {} ({})", options.width, options.height, driver ? driver : "?",
+              self->glVersion_, renderer ? renderer : "?");
     return self;
 }
 
 Window::~Window() {
-    if (context_ != nullptr) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
-    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    if (context_ != nullptr)
+        SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    if (window_ != nullptr)
+        SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -124,7 +128,9 @@ float Window::PixelRatio() const {
     return size.x > 0 ? static_cast<float>(DrawableSize().x) / static_cast<float>(size.x) : 1.0f;
 }
 
-void Window::ToggleFullscreen() { SetFullscreen(!fullscreen_); }
+void Window::ToggleFullscreen() {
+    SetFullscreen(!fullscreen_);
+}
 
 void Window::SetFullscreen(bool fullscreen) {
     if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
@@ -137,7 +143,8 @@ void Window::SetFullscreen(bool fullscreen) {
     if (drawable != lastDrawable_) {
         lastDrawable_ = drawable;
         resized_ = true;
-        if (onResize) onResize(drawable);
+        if (onResize)
+            onResize(drawable);
     }
 }
 
@@ -158,7 +165,8 @@ bool Window::HandleEvent(const SDL_Event& event) {
             if (drawable != lastDrawable_) {
                 lastDrawable_ = drawable;
                 resized_ = true;
-                if (onResize) onResize(drawable);
+                if (onResize)
+                    onResize(drawable);
             }
             return true;
         }
@@ -167,7 +175,8 @@ bool Window::HandleEvent(const SDL_Event& event) {
             bool gained = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
             if (gained != focused_) {
                 focused_ = gained;
-                if (onFocusChanged) onFocusChanged(gained);
+                if (onFocusChanged)
+                    onFocusChanged(gained);
             }
             return true;
         }
@@ -176,8 +185,12 @@ bool Window::HandleEvent(const SDL_Event& event) {
     }
 }
 
-void Window::MakeCurrent() { SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_)); }
+void Window::MakeCurrent() {
+    SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
+}
 
-void Window::Swap() { SDL_GL_SwapWindow(window_); }
+void Window::Swap() {
+    SDL_GL_SwapWindow(window_);
+}
 
 }  // namespace ds

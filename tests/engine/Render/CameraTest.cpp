@@ -34,7 +34,8 @@ class CameraRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(CameraRoundTrip, WorldScreenWorldAndBack) {
     const Camera camera = MakeCamera(GetParam().orthographic, GetParam().viewport);
-    const glm::vec3 points[] = {{0, 0, 1}, {2.5f, -1.0f, 3.0f}, {-3.0f, 2.0f, -2.0f}, {0.3f, 4.0f, 6.0f}};
+    const glm::vec3 points[] = {
+        {0, 0, 1}, {2.5f, -1.0f, 3.0f}, {-3.0f, 2.0f, -2.0f}, {0.3f, 4.0f, 6.0f}};
     for (const glm::vec3& p : points) {
         glm::vec3 screen = camera.WorldToScreenPoint(p);
         ExpectNear(camera.ScreenToWorldPoint(screen), p, 1e-3f);
@@ -45,14 +46,13 @@ TEST_P(CameraRoundTrip, WorldScreenWorldAndBack) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cameras, CameraRoundTrip,
-                         ::testing::Values(RoundTripCase{"Perspective", false, {0, 0, 1, 1}},
-                                           RoundTripCase{"Orthographic", true, {0, 0, 1, 1}},
-                                           RoundTripCase{"PerspectiveViewport", false,
-                                                         {0.25f, 0.5f, 0.5f, 0.5f}},
-                                           RoundTripCase{"OrthographicViewport", true,
-                                                         {0.1f, 0.0f, 0.8f, 0.6f}}),
-                         [](const auto& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cameras, CameraRoundTrip,
+    ::testing::Values(RoundTripCase{"Perspective", false, {0, 0, 1, 1}},
+                      RoundTripCase{"Orthographic", true, {0, 0, 1, 1}},
+                      RoundTripCase{"PerspectiveViewport", false, {0.25f, 0.5f, 0.5f, 0.5f}},
+                      RoundTripCase{"OrthographicViewport", true, {0.1f, 0.0f, 0.8f, 0.6f}}),
+    [](const auto& c) { return std::string(c.param.name); });
 
 // Looking along +z with y up, +x is to the right and screen y runs up from the bottom.
 TEST(CameraTest, ScreenAxesAndDepth) {

@@ -20,7 +20,8 @@ TEST_F(RenderTest, QuadBatchGroupsDrawCalls) {
         int expectedCalls;
     };
     std::vector<std::unique_ptr<Texture>> textures;
-    for (int i = 0; i < 9; ++i) textures.push_back(SolidTexture({static_cast<std::uint8_t>(20 * i), 0, 0, 255}));
+    for (int i = 0; i < 9; ++i)
+        textures.push_back(SolidTexture({static_cast<std::uint8_t>(20 * i), 0, 0, 255}));
     for (Case c : {Case{1, 64, 1}, Case{8, 64, 1}, Case{9, 64, 2}, Case{9, 9, 2}}) {
         RenderTarget target(64, 64, false);
         target.Clear({0, 0, 0, 1});
@@ -29,7 +30,8 @@ TEST_F(RenderTest, QuadBatchGroupsDrawCalls) {
         batch.Begin(QuadBatch::PixelMatrix(64, 64));
         for (int q = 0; q < c.quads; ++q) {
             batch.Draw(textures[static_cast<std::size_t>(q * c.textures / c.quads)].get(),
-                       {static_cast<float>(q % 8) * 8, static_cast<float>(q / 8 % 8) * 8, 8, 8}, {1, 1, 1, 1});
+                       {static_cast<float>(q % 8) * 8, static_cast<float>(q / 8 % 8) * 8, 8, 8},
+                       {1, 1, 1, 1});
         }
         batch.End();
         EXPECT_EQ(batch.DrawCalls(), c.expectedCalls) << c.textures << " textures";

@@ -43,14 +43,16 @@ glm::u8vec4 ScreenPixel(const Image& image, float x, float yUp) {
 
 bool Near(glm::u8vec4 a, glm::u8vec4 b, int tolerance) {
     for (int i = 0; i < 4; ++i) {
-        if (std::abs(static_cast<int>(a[i]) - static_cast<int>(b[i])) > tolerance) return false;
+        if (std::abs(static_cast<int>(a[i]) - static_cast<int>(b[i])) > tolerance)
+            return false;
     }
     return true;
 }
 
 bool WritePng(const Image& image, const std::string& path) {
     FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) return false;
+    if (file == nullptr)
+        return false;
     spng_ctx* ctx = spng_ctx_new(SPNG_CTX_ENCODER);
     spng_set_png_file(ctx, file);
     spng_ihdr ihdr = {};

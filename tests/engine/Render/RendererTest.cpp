@@ -19,13 +19,15 @@ const Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
 Image Solid(int w, int h, Rgba c) {
     Image image(w, h);
     for (int i = 0; i < w * h; ++i) {
-        for (int k = 0; k < 4; ++k) image.pixels[static_cast<std::size_t>(i * 4 + k)] = c[k];
+        for (int k = 0; k < 4; ++k)
+            image.pixels[static_cast<std::size_t>(i * 4 + k)] = c[k];
     }
     return image;
 }
 
 void Put(Image& image, int x, int y, Rgba c) {
-    for (int k = 0; k < 4; ++k) image.Row(y)[x * 4 + k] = c[k];
+    for (int k = 0; k < 4; ++k)
+        image.Row(y)[x * 4 + k] = c[k];
 }
 
 Camera BlackCamera(RenderTarget& target) {
@@ -94,12 +96,13 @@ TEST_P(TexturedQuadTest, LandsWhereTheCameraSays) {
     EXPECT_EQ(renderer().Stats().meshes, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cameras, TexturedQuadTest,
-                         ::testing::Values(QuadCase{"PerspectiveFront", false, {0.5f, 0.2f, -4.0f}, 0},
-                                           QuadCase{"PerspectiveOblique", false, {2.0f, 1.5f, -3.5f}, 20},
-                                           QuadCase{"OrthographicFront", true, {0.5f, 0.2f, -6.0f}, 0},
-                                           QuadCase{"OrthographicTurned", true, {-3.0f, 0.2f, -5.0f}, -25}),
-                         [](const auto& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cameras, TexturedQuadTest,
+    ::testing::Values(QuadCase{"PerspectiveFront", false, {0.5f, 0.2f, -4.0f}, 0},
+                      QuadCase{"PerspectiveOblique", false, {2.0f, 1.5f, -3.5f}, 20},
+                      QuadCase{"OrthographicFront", true, {0.5f, 0.2f, -6.0f}, 0},
+                      QuadCase{"OrthographicTurned", true, {-3.0f, 0.2f, -5.0f}, -25}),
+    [](const auto& c) { return std::string(c.param.name); });
 
 // A back face is culled: the quad seen from behind draws nothing.
 TEST_F(RenderTest, BackFacesAreCulled) {
@@ -155,10 +158,13 @@ TEST_P(DirtyRegionTest, ChangesOnlyThatRegion) {
     // The source: a wider canvas with a gradient, of which the region is a window.
     Image canvas(40, 30);
     for (int y = 0; y < 30; ++y) {
-        for (int x = 0; x < 40; ++x) Put(canvas, x, y, {static_cast<std::uint8_t>(x * 5), static_cast<std::uint8_t>(y * 7), 200, 255});
+        for (int x = 0; x < 40; ++x)
+            Put(canvas, x, y,
+                {static_cast<std::uint8_t>(x * 5), static_cast<std::uint8_t>(y * 7), 200, 255});
     }
     const int ox = 10, oy = 8;  // canvas pixel that maps to texture (0, 0)
-    texture.UpdateRegion(c.x, c.y, c.w, c.h, canvas.Row(oy + c.y) + (ox + c.x) * 4, canvas.width * 4);
+    texture.UpdateRegion(c.x, c.y, c.w, c.h, canvas.Row(oy + c.y) + (ox + c.x) * 4,
+                         canvas.width * 4);
 
     Image expected = start;
     for (int y = std::max(0, c.y); y < std::min(12, c.y + c.h); ++y) {
@@ -169,7 +175,8 @@ TEST_P(DirtyRegionTest, ChangesOnlyThatRegion) {
     }
     Image actual = texture.ReadBack();
     for (int y = 0; y < 12; ++y) {
-        for (int x = 0; x < 16; ++x) ASSERT_EQ(PixelAt(actual, x, y), PixelAt(expected, x, y)) << x << "," << y;
+        for (int x = 0; x < 16; ++x)
+            ASSERT_EQ(PixelAt(actual, x, y), PixelAt(expected, x, y)) << x << "," << y;
     }
 }
 
@@ -275,8 +282,11 @@ TEST_F(RenderTest, ProjectorThrowsItsTextureOnMeshesUnderIt) {
 TEST_F(RenderTest, ParticlesDrawInOneCall) {
     // A 25 x 20 grid, 0.4 apart, dots 0.3 across.
     ParticleBuffer particles;
-    auto centreOf = [](int i) { return glm::vec3((i % 25) * 0.4f - 5.0f, (i / 25) * 0.4f - 4.0f, 0.0f); };
-    for (int i = 0; i < 500; ++i) particles.Add(centreOf(i), 0.3f, {1, 1, 1, 1});
+    auto centreOf = [](int i) {
+        return glm::vec3((i % 25) * 0.4f - 5.0f, (i / 25) * 0.4f - 4.0f, 0.0f);
+    };
+    for (int i = 0; i < 500; ++i)
+        particles.Add(centreOf(i), 0.3f, {1, 1, 1, 1});
     Material material(ShaderKind::Particle);
     material.blend = BlendMode::Alpha;
     RenderTarget target(128, 128);

@@ -11,7 +11,8 @@ namespace {
 // Pixels noticeably brighter than the black background.
 int InkPixels(const Image& image) {
     int ink = 0;
-    for (std::size_t i = 0; i < image.pixels.size(); i += 4) ink += image.pixels[i] > 100 ? 1 : 0;
+    for (std::size_t i = 0; i < image.pixels.size(); i += 4)
+        ink += image.pixels[i] > 100 ? 1 : 0;
     return ink;
 }
 
@@ -36,9 +37,12 @@ class TextScripts : public RenderTest, public ::testing::WithParamInterface<Scri
 TEST_P(TextScripts, DrawRealGlyphs) {
     const std::string s = GetParam().text;
     for (char32_t c : DecodeUtf8(s)) {
-        if (c == U' ') continue;
-        EXPECT_NE(text().Fonts().Find(c, false).glyph, 0u) << "U+" << std::hex << static_cast<unsigned>(c);
-        EXPECT_NE(text().Fonts().Find(c, true).glyph, 0u) << "bold U+" << std::hex << static_cast<unsigned>(c);
+        if (c == U' ')
+            continue;
+        EXPECT_NE(text().Fonts().Find(c, false).glyph, 0u)
+            << "U+" << std::hex << static_cast<unsigned>(c);
+        EXPECT_NE(text().Fonts().Find(c, true).glyph, 0u)
+            << "bold U+" << std::hex << static_cast<unsigned>(c);
     }
     TextStyle style;
     style.size = 32;
@@ -75,10 +79,8 @@ TEST_F(RenderTest, WrapsToTheWidth) {
         int lines;
     };
     const Case cases[] = {
-        {"one two three four five six", 0.0f, 1},
-        {"one two three four five six", 130.0f, 3},
-        {"一二三四五六七八九十", 100.0f, 3},
-        {"Supercalifragilistic", 120.0f, 2},
+        {"one two three four five six", 0.0f, 1}, {"one two three four five six", 130.0f, 3},
+        {"一二三四五六七八九十", 100.0f, 3},      {"Supercalifragilistic", 120.0f, 2},
         {"first\nsecond\n\nfourth", 0.0f, 4},
     };
     for (const Case& c : cases) {
@@ -152,7 +154,8 @@ TEST_F(RenderTest, AlignsWithinTheBox) {
         for (int y = 0; y < image.height; ++y) {
             for (int x = 0; x < image.width; ++x) {
                 if (PixelAt(image, x, y).r > 100) {
-                    if (first < 0) first = y;
+                    if (first < 0)
+                        first = y;
                     last = y;
                 }
             }

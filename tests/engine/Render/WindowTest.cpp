@@ -24,7 +24,8 @@ TEST_F(WindowTest, ReportsFocusChanges) {
     SDL_Event event{};
     event.type = SDL_WINDOWEVENT;
     event.window.windowID = SDL_GetWindowID(window.Handle());
-    for (Uint8 e : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}) {
+    for (Uint8 e :
+         {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}) {
         event.window.event = e;
         EXPECT_TRUE(window.HandleEvent(event));
     }
@@ -46,14 +47,16 @@ TEST_F(WindowTest, ReportsResizes) {
     SDL_Event event;
     bool handled = false;
     SDL_PumpEvents();
-    while (SDL_PollEvent(&event)) handled |= window.HandleEvent(event);
+    while (SDL_PollEvent(&event))
+        handled |= window.HandleEvent(event);
     EXPECT_TRUE(handled);
     EXPECT_EQ(reported, glm::ivec2(600, 800));
     EXPECT_TRUE(window.ConsumeResized());
     EXPECT_FALSE(window.ConsumeResized());
     SDL_SetWindowSize(window.Handle(), 540, 960);
     SDL_PumpEvents();
-    while (SDL_PollEvent(&event)) window.HandleEvent(event);
+    while (SDL_PollEvent(&event))
+        window.HandleEvent(event);
     window.onResize = nullptr;
     EXPECT_EQ(window.DrawableSize(), glm::ivec2(540, 960));
 }
