@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/Core/Event.h"
 #include "engine/Platform/WebClient.h"
 #include "game/Data/LevelData.h"
 #include "game/Data/LocalClock.h"
-#include "game/Data/SignalEvent.h"
 #include "game/Data/StoreItem.h"
 #include "game/Data/StoreLoop.h"
 
@@ -123,7 +123,7 @@ public:
     // Loops one pack purchase adds; the purchase buttons set it (not persisted).
     int LoopsPurchaseAmount = 1;
     // Raised after every write of Coins.
-    SignalEvent<> OnCoinsChange;
+    ds::Event<> OnCoinsChange;
 
 private:
     ProgressHelper();
