@@ -3,7 +3,6 @@
 #include "engine/Core/Log.h"
 #include "game/Data/DateTicks.h"
 #include "game/Data/GameConfiguration.h"
-#include "game/Data/InvariantNumber.h"
 #include "game/Data/StoreTableParser.h"
 
 #include <nlohmann/json.hpp>
@@ -42,11 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (loops.has_value() != items.has_value())
         __builtin_trap();
 
-    // The same bytes as a game configuration, a table cell and a stored date.
+    // The same bytes as a game configuration and a stored date.
     const auto json = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
     if (!json.is_discarded())
         (void)game::GameConfiguration::FromJson(json);
-    (void)game::InvariantNumber::ParseInt32(text);
     const auto date = game::DateTicks::Parse(std::string(text));
     if (date && game::DateTicks::FromDateTime(*date) < 0)
         __builtin_trap();

@@ -18,9 +18,10 @@ std::string_view TrimBlanks(std::string_view text) {
     return text;
 }
 
-// Accumulates as a negative number so that the minimum value parses without overflow.
-std::optional<std::int64_t> ParseSigned(std::string_view text, bool allowGroups, std::int64_t min,
-                                        std::int64_t max) {
+}  // namespace
+
+std::optional<std::int64_t> InvariantNumber::ParseInt64Lenient(std::string_view text) {
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
     text = TrimBlanks(text);
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
@@ -29,40 +30,23 @@ std::optional<std::int64_t> ParseSigned(std::string_view text, bool allowGroups,
     }
     if (text.empty() || text.front() < '0' || text.front() > '9')
         return std::nullopt;
+    // Accumulates as a negative number so that the minimum value parses without overflow.
     std::int64_t value = 0;
     for (char c : text) {
-        if (c == ',' && allowGroups)
+        if (c == ',')
             continue;
         if (c < '0' || c > '9')
             return std::nullopt;
         const int digit = c - '0';
-        if (value < (min + digit) / 10)
+        if (value < (kMin + digit) / 10)
             return std::nullopt;
         value = value * 10 - digit;
     }
-    if (!negative) {
-        if (value < -max)
-            return std::nullopt;
-        value = -value;
-    }
-    if (value < min)
+    if (negative)
+        return value;
+    if (value == kMin)
         return std::nullopt;
-    return value;
-}
-
-}  // namespace
-
-std::optional<std::int32_t> InvariantNumber::ParseInt32(std::string_view text) {
-    const auto value = ParseSigned(text, false, std::numeric_limits<std::int32_t>::min(),
-                                   std::numeric_limits<std::int32_t>::max());
-    if (!value)
-        return std::nullopt;
-    return static_cast<std::int32_t>(*value);
-}
-
-std::optional<std::int64_t> InvariantNumber::ParseInt64Lenient(std::string_view text) {
-    return ParseSigned(text, true, std::numeric_limits<std::int64_t>::min(),
-                       std::numeric_limits<std::int64_t>::max());
+    return -value;
 }
 
 }  // namespace game

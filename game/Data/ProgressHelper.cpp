@@ -78,6 +78,7 @@ ProgressHelper::ProgressHelper() {
     if (DailyRewardPlusLoops() == 0)
         SetDailyRewardPlusLoops(1);
 
+    // The level table reads the extra loops and the current level from here.
     LevelDataProvider::SetProgressSource(LevelProgressSource{
         [] { return ProgressHelper::Instance().CurrentPlusLoops(); },
         [] { return ProgressHelper::Instance().CurrentLevel(); },

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "engine/Core/Event.h"
-#include "engine/Platform/WebClient.h"
+#include "engine/Core/Routine.h"
 #include "game/Data/LevelData.h"
 #include "game/Data/LocalClock.h"
+#include "game/Data/SheetEndpoint.h"
 #include "game/Data/StoreItem.h"
 #include "game/Data/StoreLoop.h"
 
@@ -94,12 +95,17 @@ public:
     // Builds the loop packs from a sheet table and sets MaxPlusLoops to the last pack's count.
     std::vector<StoreLoop> parseStoreLoopsJSON(std::string_view jsonText);
 
-    // Fetches the store items table from the spreadsheet endpoint. A sheet table replaces
-    // StoreItems; any other response leaves them. `onComplete` gets whether the catalogue was
-    // replaced and the items in force afterwards. The request is cancelled when this object
-    // is destroyed.
-    void LoadRemoteStoreItems(
-        std::function<void(bool replaced, const std::vector<StoreItem>& items)> onComplete);
+    // The outcome of a remote catalogue refresh.
+    struct RemoteStoreItems {
+        // False when the request failed or the reply was not a sheet table.
+        bool replaced = false;
+        // The catalogue in force afterwards.
+        std::vector<StoreItem> items;
+    };
+    // Fetches the "StoreItems" sheet from the spreadsheet endpoint. A sheet table replaces
+    // StoreItems; a failed request or any other reply leaves them. The request is cancelled
+    // (and the result never resolves) when this object is destroyed.
+    ds::AsyncResult<RemoteStoreItems> LoadRemoteStoreItems();
 
     // The unlock of the first level row from CurrentLevel on that carries one.
     std::optional<LevelUnlockData> GetNextUnlock() const;
@@ -134,7 +140,7 @@ private:
     std::vector<std::string> unlockedItems;
     std::string crazyCoolFloorMaterial;
     std::string painting3dFloorMaterial;
-    ds::WebRequestHandle remoteStoreRequest;
+    SheetEndpoint endpoint;
 };
 
 }  // namespace game

@@ -1,6 +1,5 @@
 // The store catalogue, loop packs and unlock schedule of ProgressHelper.
 #include "engine/Core/Log.h"
-#include "engine/Platform/WebClient.h"
 #include "game/Data/GameConfiguration.h"
 #include "game/Data/LevelDataProvider.h"
 #include "game/Data/ProgressHelper.h"
@@ -8,29 +7,8 @@
 #include "game/Data/UnlockSchedule.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace game {
-
-namespace {
-
-// Percent-encodes a query or path component so a setting cannot change the address's shape.
-std::string EncodeComponent(const std::string& text) {
-    std::string encoded;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            encoded += static_cast<char>(c);
-        } else {
-            static constexpr char kHex[] = "0123456789ABCDEF";
-            encoded += '%';
-            encoded += kHex[c >> 4];
-            encoded += kHex[c & 0x0F];
-        }
-    }
-    return encoded;
-}
-
-}  // namespace
 
 std::vector<StoreItem> ProgressHelper::parseStoreItemsJSON(std::string_view jsonText) {
     auto items = BuildStoreItems(jsonText);
@@ -73,29 +51,20 @@ std::vector<StoreLoop> ProgressHelper::parseStoreLoopsJSON(std::string_view json
     return std::move(*loops);
 }
 
-void ProgressHelper::LoadRemoteStoreItems(
-    std::function<void(bool replaced, const std::vector<StoreItem>& items)> onComplete) {
-    const auto& settings = LevelDataProvider::EndpointSettings();
-    ds::WebRequest request;
-    request.method = "GET";
-    request.url =
-        settings.baseAddress + "/v4/spreadsheets/" + EncodeComponent(settings.spreadsheetId) +
-        "/values/StoreItems?key=" + EncodeComponent(settings.apiKey) + "&majorDimension=ROWS";
-    remoteStoreRequest = ds::WebClient::Instance().Send(
-        std::move(request),
-        [this, onComplete = std::move(onComplete)](const ds::WebResponse& response) {
-            // A body that is not a sheet table (a failed request) keeps the catalogue.
-            auto items = BuildStoreItems(response.body);
-            const bool isSheet = items.has_value();
-            if (isSheet) {
-                StoreItems = std::move(*items);
-            } else {
-                ds::Log::Warning("Store items refresh failed (status {}); catalogue kept",
-                                 response.code);
-            }
-            if (onComplete)
-                onComplete(isSheet, StoreItems);
-        });
+ds::AsyncResult<ProgressHelper::RemoteStoreItems> ProgressHelper::LoadRemoteStoreItems() {
+    ds::AsyncResult<RemoteStoreItems> result;
+    endpoint.Fetch("StoreItems", [this, result](std::optional<std::string> body) {
+        // A failed request or a reply that is not a sheet table keeps the catalogue.
+        auto items = body ? BuildStoreItems(*body) : std::nullopt;
+        const bool replaced = items.has_value();
+        if (replaced) {
+            StoreItems = std::move(*items);
+        } else {
+            ds::Log::Warning("Store items refresh failed; the catalogue stays as it was");
+        }
+        result.Resolve(RemoteStoreItems{replaced, StoreItems});
+    });
+    return result;
 }
 
 std::optional<LevelUnlockData> ProgressHelper::GetNextUnlock() const {

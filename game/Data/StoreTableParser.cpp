@@ -1,86 +1,42 @@
 #include "game/Data/StoreTableParser.h"
 
 #include "engine/Core/Log.h"
-#include "game/Data/InvariantNumber.h"
-
-#include <nlohmann/json.hpp>
+#include "game/Data/SheetCell.h"
+#include "game/Data/SheetTable.h"
 
 #include <algorithm>
-#include <cctype>
+#include <exception>
 
 namespace game {
 
 namespace {
 
-using Json = nlohmann::json;
-
-// The "values" rows of a sheet table with a header row, or none.
-const Json* SheetRows(const Json& table) {
-    if (!table.is_object())
-        return nullptr;
-    const auto values = table.find("values");
-    if (values == table.end() || !values->is_array() || values->empty())
-        return nullptr;
-    if (!values->front().is_array())
-        return nullptr;
-    return &*values;
-}
-
-std::optional<Json> ParseSheet(std::string_view jsonText) {
-    Json table = Json::parse(jsonText.begin(), jsonText.end(), nullptr, false);
-    if (table.is_discarded() || SheetRows(table) == nullptr)
-        return std::nullopt;
-    return table;
-}
-
-// The text of a cell; none when the row is too short, the column is absent or the cell is not
-// text.
-std::optional<std::string> Cell(const Json& row, int column) {
-    if (column < 0 || !row.is_array() || static_cast<std::size_t>(column) >= row.size()) {
+std::optional<SheetTable> ParseSheet(std::string_view jsonText) {
+    try {
+        return SheetTable::Parse(jsonText);
+    } catch (const SheetTableError& error) {
+        ds::Log::Error("{}", error.what());
         return std::nullopt;
     }
-    const auto& cell = row[static_cast<std::size_t>(column)];
-    if (!cell.is_string())
-        return std::nullopt;
-    return cell.get<std::string>();
 }
 
 // "TRUE" in any letter case is true; anything else, a missing cell included, is false.
-bool FlagCell(const Json& row, int column) {
-    auto text = Cell(row, column);
-    if (!text)
-        return false;
-    std::string trimmed;
-    for (char c : *text) {
-        if (c != ' ' && c != '\t') {
-            trimmed += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        }
-    }
-    return trimmed == "true";
+bool FlagCell(const SheetTable& table, std::size_t row, std::string_view key) {
+    const auto text = table.Cell(row, key);
+    return text && SheetCell::Lower(SheetCell::Trim(*text)) == "true";
 }
 
-// The index of the first header cell with that column key, or -1.
-int ColumnIndex(const Json& header, std::string_view key) {
-    for (std::size_t i = 0; i < header.size(); ++i) {
-        if (header[i].is_string() &&
-            StoreTableParser::ColumnKey(header[i].get_ref<const std::string&>()) == key) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+// The count between the first "+" of a pack name and the next "+" or the end ("Loop +5" is 5).
+int LoopNumberOf(const std::string& name) {
+    const auto plus = name.find('+');
+    if (plus == std::string::npos)
+        throw std::invalid_argument("no '+' in the pack name");
+    const auto end = name.find('+', plus + 1);
+    return SheetCell::ToInt(std::string_view(name).substr(
+        plus + 1, end == std::string::npos ? std::string::npos : end - plus - 1));
 }
 
 }  // namespace
-
-std::string StoreTableParser::ColumnKey(std::string_view headerCell) {
-    std::string key;
-    for (char c : headerCell) {
-        if (std::isspace(static_cast<unsigned char>(c)))
-            continue;
-        key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return key;
-}
 
 std::optional<std::vector<StoreItem>> StoreTableParser::ParseStoreItems(
     std::string_view jsonText, const GameConfiguration& configuration, const UnlockFunction& unlock,
@@ -88,33 +44,31 @@ std::optional<std::vector<StoreItem>> StoreTableParser::ParseStoreItems(
     const auto table = ParseSheet(jsonText);
     if (!table)
         return std::nullopt;
-    const Json& rows = *SheetRows(*table);
-    const Json& header = rows.front();
-    const int nameColumn = ColumnIndex(header, "storeitem");
-    const int priceColumn = ColumnIndex(header, "storeprice");
-    const int rvColumn = ColumnIndex(header, "claimwithrv");
-    const int dailyColumn = ColumnIndex(header, "availablefordailyreward");
-    const int lockedColumn = ColumnIndex(header, "islockedfordailyreward");
 
     std::vector<StoreItem> items;
-    for (std::size_t r = 1; r < rows.size(); ++r) {
-        const Json& row = rows[r];
-        const auto name = Cell(row, nameColumn);
-        const auto priceText = Cell(row, priceColumn);
-        const auto price = priceText ? InvariantNumber::ParseInt32(*priceText) : std::nullopt;
-        const StoreItem* configured = name ? configuration.Find(*name) : nullptr;
-        if (!price || configured == nullptr) {
-            ds::Log::Error("Error parsing StoreItem:{}", r);
-            continue;
+    for (std::size_t row = 0; row < table->RowCount(); ++row) {
+        try {
+            const auto name = table->Cell(row, "storeitem");
+            const auto price = table->Cell(row, "storeprice");
+            if (!price)
+                throw std::invalid_argument("no price cell");
+            const int parsedPrice = SheetCell::ToInt(*price);
+            const StoreItem* configured = name ? configuration.Find(*name) : nullptr;
+            if (configured == nullptr)
+                throw std::invalid_argument("no such configured item");
+
+            StoreItem item = *configured;
+            item.Price = parsedPrice;
+            item.CanClaimWithRV = FlagCell(*table, row, "claimwithrv");
+            item.AvailableForDailyReward = FlagCell(*table, row, "availablefordailyreward");
+            item.IsLockedForDaily = FlagCell(*table, row, "islockedfordailyreward");
+            items.push_back(item);
+            if (item.IsUnlocked && unlock)
+                unlock(item.Name);
+        } catch (const std::exception&) {
+            // Row indexes count the header as row 0, as in the sheet.
+            ds::Log::Error("Error parsing StoreItem:{}", row + 1);
         }
-        StoreItem item = *configured;
-        item.Price = *price;
-        item.CanClaimWithRV = FlagCell(row, rvColumn);
-        item.AvailableForDailyReward = FlagCell(row, dailyColumn);
-        item.IsLockedForDaily = FlagCell(row, lockedColumn);
-        items.push_back(item);
-        if (item.IsUnlocked && unlock)
-            unlock(item.Name);
     }
 
     if (appendUnlisted) {
@@ -135,27 +89,18 @@ std::optional<std::vector<StoreLoop>> StoreTableParser::ParseStoreLoops(std::str
     const auto table = ParseSheet(jsonText);
     if (!table)
         return std::nullopt;
-    const Json& rows = *SheetRows(*table);
 
     std::vector<StoreLoop> loops;
-    for (std::size_t r = 1; r < rows.size(); ++r) {
-        const auto name = Cell(rows[r], 0);
-        const auto priceText = Cell(rows[r], 1);
-        std::optional<std::int32_t> loopNumber;
-        if (name) {
-            const auto plus = name->find('+');
-            if (plus != std::string::npos) {
-                const auto end = name->find('+', plus + 1);
-                loopNumber = InvariantNumber::ParseInt32(std::string_view(*name).substr(
-                    plus + 1, end == std::string::npos ? std::string::npos : end - plus - 1));
-            }
+    for (std::size_t row = 0; row < table->RowCount(); ++row) {
+        try {
+            const auto& cells = table->Row(row);
+            if (cells.size() < 2)
+                throw std::invalid_argument("fewer than two cells");
+            loops.push_back(
+                StoreLoop{cells[0], LoopNumberOf(cells[0]), SheetCell::ToInt(cells[1])});
+        } catch (const std::exception&) {
+            ds::Log::Error("Error parsing StoreLoop:{}", row + 1);
         }
-        const auto price = priceText ? InvariantNumber::ParseInt32(*priceText) : std::nullopt;
-        if (!loopNumber || !price) {
-            ds::Log::Error("Error parsing StoreLoop:{}", r);
-            continue;
-        }
-        loops.push_back(StoreLoop{*name, *loopNumber, *price});
     }
     return loops;
 }

@@ -18,13 +18,10 @@ class StoreTableParser {
 public:
     using UnlockFunction = std::function<void(const std::string& itemName)>;
 
-    // A header cell without blanks, lower-cased: "Store price" gives "storeprice".
-    static std::string ColumnKey(std::string_view headerCell);
-
     // The table's rows matched to configuration items, in table order, with price and flags set
     // from the row. Calls `unlock` for every listed item the configuration marks unlocked. With
     // `appendUnlisted`, configuration items the table does not list follow the rows. Nullopt
-    // when the text is not a sheet table.
+    // when the text is not a sheet table (logged).
     static std::optional<std::vector<StoreItem>> ParseStoreItems(
         std::string_view jsonText, const GameConfiguration& configuration,
         const UnlockFunction& unlock, bool appendUnlisted = false);

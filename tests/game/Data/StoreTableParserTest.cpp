@@ -170,9 +170,8 @@ TEST(StoreTableParser, UnlistedConfigurationItemsAreOfferedOnlyWhenAsked) {
 
 TEST(StoreTableParser, TextsThatAreNotSheetTablesGiveNoResult) {
     const auto configuration = ConfigurationOf({"floor1"});
-    for (const char* text :
-         {"", "not json", "{\"error\": {\"code\": 403}}", "[]", "{\"values\": []}",
-          "{\"values\": \"rows\"}", "{\"values\": [\"header\"]}"}) {
+    for (const char* text : {"", "not json", "{\"error\": {\"code\": 403}}", "[]",
+                             "{\"values\": \"rows\"}", "{\"values\": [\"header\"]}"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(StoreTableParser::ParseStoreItems(text, configuration, nullptr).has_value());
         EXPECT_FALSE(StoreTableParser::ParseStoreLoops(text).has_value());

@@ -53,9 +53,7 @@ TEST(UnlockSchedule, NextUnlockIsTheFirstFromTheCurrentLevelOn) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.currentLevel);
         const auto next = UnlockSchedule::GetNextUnlock(rows, c.currentLevel);
-        ASSERT_EQ(next.has_value(), c.expected.has_value());
-        if (next)
-            EXPECT_EQ(next->ItemName, *c.expected);
+        EXPECT_EQ(next ? std::optional<std::string>(next->ItemName) : std::nullopt, c.expected);
     }
 }
 
