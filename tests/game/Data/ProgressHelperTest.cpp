@@ -101,7 +101,9 @@ TEST_F(ProgressHelperTest, DailyLoopsAreRaisedToOneOnlyWhenZero) {
 TEST_F(ProgressHelperTest, DailyRewardDateKeepsOnlyTheLocalCalendarDate) {
     auto& progress = ProgressHelper::Instance();
     const local_days day{year{2026} / December / 23};
-    progress.SetLastDailyRewardTime(LocalDateTime{day + 23h + 59min + 30s});
+    LocalClock::SetSource([&] { return LocalDateTime{day + 23h + 59min + 30s}; });
+    progress.SetLastDailyRewardTime(LocalClock::Now());
+    LocalClock::SetSource(nullptr);
 
     EXPECT_EQ(Prefs().GetString("LAST_DAILY_REWARD_DATE"), "639335808000000000");
     const auto read = progress.LastDailyRewardTime();
