@@ -52,6 +52,8 @@ public:
     bool activeInHierarchy() const;
     void SetActive(bool value);
     bool IsDestroyed() const { return pendingDestroy; }
+    // Expires when the object is freed; see Ref<T>.
+    std::weak_ptr<const bool> Alive() const { return aliveToken.Watch(); }
 
     Transform& transform() { return objectTransform; }
     const Transform& transform() const { return objectTransform; }
@@ -144,6 +146,7 @@ private:
     void RemoveDestroyedChildren();
     void RemoveDestroyedComponents();
 
+    AliveToken aliveToken;
     std::string objectName;
     std::string objectTag = "Untagged";
     int objectLayer = 0;

@@ -54,6 +54,12 @@ bool IsDamage(int code) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+// A file that opens but cannot serve as the store: damaged, or a database of another shape.
+// Locks, a full disk or missing rights leave the file alone, since it may well be intact.
+bool IsUnreadable(int code) {
+    return IsDamage(code) || (code & 0xff) == SQLITE_ERROR;
+}
+
 std::string AsideSuffix() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
@@ -97,8 +103,9 @@ struct PreferenceStore::Impl {
             code = Configure();
         }
         if (code != SQLITE_OK) {
+            const bool detailed = db != nullptr && sqlite3_errcode(db) != SQLITE_OK;
             Log::Error("PreferenceStore: cannot open {}: {}", location,
-                       db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code));
+                       detailed ? sqlite3_errmsg(db) : sqlite3_errstr(code));
             Close();
         }
         return code;
@@ -109,8 +116,16 @@ struct PreferenceStore::Impl {
     // a killed process loses nothing; Save() checkpoints, which syncs the log and the database.
     // Where the log cannot be used, the rollback journal with synchronous FULL syncs each commit.
     int Configure() {
+        // Look before writing anything, so a file that is not ours is moved aside untouched.
+        int code = CheckIntegrity();
+        if (code == SQLITE_OK) {
+            code = CheckShape();
+        }
+        if (code != SQLITE_OK) {
+            return code;
+        }
         std::string mode;
-        int code = sqlite3_exec(
+        code = sqlite3_exec(
             db, "PRAGMA journal_mode=WAL",
             [](void* out, int, char** values, char**) {
                 *static_cast<std::string*>(out) = values[0] != nullptr ? values[0] : "";
@@ -126,9 +141,6 @@ struct PreferenceStore::Impl {
         if (code == SQLITE_OK) {
             code = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
         }
-        if (code == SQLITE_OK) {
-            code = CheckIntegrity();
-        }
         for (auto [statement, sql] : {std::pair{&get, kGet},
                                       {&set, kSet},
                                       {&remove, kDelete},
@@ -141,6 +153,28 @@ struct PreferenceStore::Impl {
             code = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr);
             statement->reset(prepared);
         }
+        return code;
+    }
+
+    // A missing table is a new store; a table of that name with other columns is not ours.
+    int CheckShape() {
+        sqlite3_stmt* probe = nullptr;
+        int code =
+            sqlite3_prepare_v2(db, "SELECT key, value FROM prefs LIMIT 0", -1, &probe, nullptr);
+        sqlite3_finalize(probe);
+        if (code == SQLITE_OK) {
+            return code;
+        }
+        code = sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_schema WHERE name = 'prefs'", -1,
+                                  &probe, nullptr);
+        if (code == SQLITE_OK) {
+            code = sqlite3_step(probe) == SQLITE_DONE ? SQLITE_OK : SQLITE_ERROR;
+            if (code != SQLITE_OK) {
+                Log::Error("PreferenceStore: {} holds a prefs table of another shape",
+                           file.string());
+            }
+        }
+        sqlite3_finalize(probe);
         return code;
     }
 
@@ -159,11 +193,15 @@ struct PreferenceStore::Impl {
         if (code != SQLITE_OK) {
             return code;
         }
-        return result == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+        if (result != "ok") {
+            Log::Error("PreferenceStore: integrity check of {} failed: {}", file.string(), result);
+            return SQLITE_CORRUPT;
+        }
+        return SQLITE_OK;
     }
 
-    // Opens the store; a damaged file is moved aside for an empty one, and where no file can be
-    // used at all the store lives in memory for this run.
+    // Opens the store; an unreadable file is moved aside for an empty one, and where the file
+    // cannot be used at all the store lives in memory for this run.
     void OpenOrRecover() {
         std::error_code ec;
         if (file.has_parent_path()) {
@@ -173,9 +211,7 @@ struct PreferenceStore::Impl {
         if (code == SQLITE_OK) {
             return;
         }
-        const int primary = code & 0xff;
-        if (primary != SQLITE_BUSY && primary != SQLITE_LOCKED && MoveAside() &&
-            Open(file.string()) == SQLITE_OK) {
+        if (IsUnreadable(code) && MoveAside() && Open(file.string()) == SQLITE_OK) {
             return;
         }
         UseMemory();

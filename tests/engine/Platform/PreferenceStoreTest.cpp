@@ -1,6 +1,7 @@
 #include "engine/Platform/PreferenceStore.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <poll.h>
 #include <signal.h>
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <random>
 
@@ -129,32 +131,40 @@ TEST_F(PreferenceStoreTest, ToJsonIsOneObjectSortedByKey) {
 }
 
 TEST_F(PreferenceStoreTest, UnreadableFileIsMovedAsideAndPlayGoesOn) {
-    struct Case {
-        const char* name;
-        std::string bytes;
+    const auto readFile = [this] {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const auto halfADatabase = [&] {
+        {
+            PreferenceStore full(file);
+            for (int i = 0; i < 2000; ++i) {
+                full.SetString("key" + std::to_string(i), std::string(100, 'v'));
+            }
+        }
+        std::string bytes = readFile();
+        bytes.resize(bytes.size() / 2);
+        return bytes;
+    };
+    const auto otherShape = [&] {
+        sqlite3* db = nullptr;
+        sqlite3_open(file.c_str(), &db);
+        sqlite3_exec(db, "CREATE TABLE prefs(name TEXT, amount REAL)", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        return readFile();
     };
     const std::string header("SQLite format 3\0", 16);
-    const std::vector<Case> cases = {
-        {"garbage", std::string(4096, '\x5a')},
-        {"header then garbage", header + std::string(8192, '\x7f')},
-        {"half a database", {}},  // filled below from a real store cut in half
+    const std::vector<std::pair<const char*, std::function<std::string()>>> cases = {
+        {"garbage", [] { return std::string(4096, '\x5a'); }},
+        {"header then garbage", [&] { return header + std::string(8192, '\x7f'); }},
+        {"half a database", halfADatabase},
+        {"a database of another shape", otherShape},
     };
-    for (const auto& testCase : cases) {
-        SCOPED_TRACE(testCase.name);
+    for (const auto& [name, makeBytes] : cases) {
+        SCOPED_TRACE(name);
         fs::remove_all(folder);
         fs::create_directories(folder);
-        std::string bytes = testCase.bytes;
-        if (bytes.empty()) {
-            {
-                PreferenceStore full(file);
-                for (int i = 0; i < 2000; ++i) {
-                    full.SetString("key" + std::to_string(i), std::string(100, 'v'));
-                }
-            }
-            std::ifstream in(file, std::ios::binary);
-            bytes.assign(std::istreambuf_iterator<char>(in), {});
-            bytes.resize(bytes.size() / 2);
-        }
+        const std::string bytes = makeBytes();
         std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 
         {
