@@ -78,14 +78,16 @@ ProgressHelper::ProgressHelper() {
     if (DailyRewardPlusLoops() == 0)
         SetDailyRewardPlusLoops(1);
 
-    // The level table reads the extra loops and the current level from here.
-    LevelDataProvider::SetProgressSource(LevelProgressSource{
-        [] { return ProgressHelper::Instance().CurrentPlusLoops(); },
-        [] { return ProgressHelper::Instance().CurrentLevel(); },
+    // The level table reads the extra loops and the current level from here while this lives.
+    previousProgressSource = LevelDataProvider::SetProgressSource(LevelProgressSource{
+        [this] { return CurrentPlusLoops(); },
+        [this] { return CurrentLevel(); },
     });
 }
 
-ProgressHelper::~ProgressHelper() = default;
+ProgressHelper::~ProgressHelper() {
+    LevelDataProvider::SetProgressSource(std::move(previousProgressSource));
+}
 
 int ProgressHelper::CurrentLevel() const {
     return Prefs().GetInt(CURRENT_LEVEL_KEY, 0);

@@ -3,6 +3,7 @@
 #include "engine/Core/Event.h"
 #include "engine/Core/Routine.h"
 #include "game/Data/LevelData.h"
+#include "game/Data/LevelDataProvider.h"
 #include "game/Data/LocalClock.h"
 #include "game/Data/SheetEndpoint.h"
 #include "game/Data/StoreItem.h"
@@ -141,6 +142,8 @@ private:
     std::string crazyCoolFloorMaterial;
     std::string painting3dFloorMaterial;
     SheetEndpoint endpoint;
+    // The level table's progress queries in force before this object installed its own.
+    LevelProgressSource previousProgressSource;
 };
 
 }  // namespace game

@@ -212,6 +212,10 @@ TEST_F(StoreCatalogueTest, PastTheEndLevelsAddTheStoredExtraLoops) {
     ASSERT_NE(row, nullptr);
     ASSERT_EQ(row->levelType, LevelType::Normal);
     EXPECT_EQ(row->loopCount, 18 + 12);
+
+    // Without a progress store the table falls back to no extra loops.
+    ProgressHelper::DestroyInstance();
+    EXPECT_EQ(LevelDataProvider::Instance().GetLevel(count)->loopCount, 18);
 }
 
 }  // namespace
