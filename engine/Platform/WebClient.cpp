@@ -15,7 +15,8 @@ public:
     WebRequestHandle Send(WebRequest /*request*/, WebCallback onComplete) override {
         auto live = std::make_shared<bool>(true);
         MainThreadQueue::Instance().Post([live, onComplete = std::move(onComplete)] {
-            if (!*live) return;
+            if (!*live)
+                return;
             WebResponse response;
             response.error = "no web client installed";
             onComplete(response);
@@ -33,10 +34,13 @@ std::unique_ptr<WebClient>& Installed() {
 
 WebClient& WebClient::Instance() {
     auto& client = Installed();
-    if (!client) client = std::make_unique<OfflineWebClient>();
+    if (!client)
+        client = std::make_unique<OfflineWebClient>();
     return *client;
 }
 
-void WebClient::SetInstance(std::unique_ptr<WebClient> client) { Installed() = std::move(client); }
+void WebClient::SetInstance(std::unique_ptr<WebClient> client) {
+    Installed() = std::move(client);
+}
 
 }  // namespace ds

@@ -18,7 +18,8 @@ std::vector<ds::Color> ToColors(std::string_view text) {
     std::vector<ds::Color> colors;
     std::size_t start = 0;
     for (std::size_t i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && text[i] != ' ') continue;
+        if (i < text.size() && text[i] != ' ')
+            continue;
         const std::string piece = "#" + std::string(text.substr(start, i - start));
         colors.push_back(ds::Color::FromHtml(piece).value_or(ds::Color::Clear()));
         start = i + 1;
@@ -42,7 +43,8 @@ void ReadPaletteCell(ColorPalette& palette, const std::string& key, const std::s
 
 const ColorPalette* FindById(const std::vector<ColorPalette>& palettes, int paletteId) {
     for (const ColorPalette& palette : palettes) {
-        if (palette.paletteId == paletteId) return &palette;
+        if (palette.paletteId == paletteId)
+            return &palette;
     }
     return nullptr;
 }
@@ -70,12 +72,13 @@ void ColorPaletteProvider::ParseColorPaletsJSON(std::string_view jsonText) {
     std::vector<ColorPalette> newBonus;
     for (std::size_t r = 0; r < table.RowCount(); ++r) {
         ColorPalette palette;
-        const bool allRead = table.ReadRow(
-            r, "Error parsing color palet data ",
-            [&palette](const std::string& key, const std::string& text) {
-                ReadPaletteCell(palette, key, text);
-            });
-        if (!allRead) ds::Log::Error("Error parsing data for color palet:{}", r + 1);
+        const bool allRead =
+            table.ReadRow(r, "Error parsing color palet data ",
+                          [&palette](const std::string& key, const std::string& text) {
+                              ReadPaletteCell(palette, key, text);
+                          });
+        if (!allRead)
+            ds::Log::Error("Error parsing data for color palet:{}", r + 1);
         auto& list = palette.paletteType == PaletteType::Bonus ? newBonus : newCrazyCool;
         list.push_back(std::move(palette));
     }
@@ -95,7 +98,8 @@ void ColorPaletteProvider::LoadRemoteData(std::function<void(bool)> onComplete) 
                 ds::Log::Error("Remote palettes: {}", error.what());
             }
         }
-        if (onComplete) onComplete(true);
+        if (onComplete)
+            onComplete(true);
     });
 }
 
@@ -114,7 +118,8 @@ const ColorPalette* ColorPaletteProvider::FindForLevel(bool bonusLevel, int pale
 std::vector<const ColorPalette*> ColorPaletteProvider::CrazyCoolForHoles(int holeCount) const {
     std::vector<const ColorPalette*> matches;
     for (const ColorPalette& palette : crazyCool) {
-        if (palette.holeCount == holeCount) matches.push_back(&palette);
+        if (palette.holeCount == holeCount)
+            matches.push_back(&palette);
     }
     return matches;
 }

@@ -37,20 +37,29 @@ int Saturate(std::int64_t value) {
 
 LevelType ToLevelType(std::string_view text) {
     const std::string lower = SheetCell::Lower(text);
-    if (lower == "bonus") return LevelType::Bonus;
-    if (lower == "vip" || lower == "crazycool") return LevelType::CrazyCool;
+    if (lower == "bonus")
+        return LevelType::Bonus;
+    if (lower == "vip" || lower == "crazycool")
+        return LevelType::CrazyCool;
     return LevelType::Normal;
 }
 
 CanvasShape ToCanvasShape(std::string_view text) {
     static const std::unordered_map<std::string, CanvasShape> shapes = {
-        {"circle", CanvasShape::Circle},       {"heart", CanvasShape::Heart},
-        {"star", CanvasShape::Star},           {"triangle", CanvasShape::Triangle},
-        {"car1", CanvasShape::Car_1},          {"car2", CanvasShape::Car_2},
-        {"car3", CanvasShape::Car_3},          {"car4", CanvasShape::Car_4},
-        {"bus", CanvasShape::Bus},             {"taxi", CanvasShape::Taxi},
-        {"police-car", CanvasShape::PoliceCar}, {"phone-case", CanvasShape::PhoneCase},
-        {"t-shirt", CanvasShape::Tshirt},      {"sneakers", CanvasShape::Sneakers},
+        {"circle", CanvasShape::Circle},
+        {"heart", CanvasShape::Heart},
+        {"star", CanvasShape::Star},
+        {"triangle", CanvasShape::Triangle},
+        {"car1", CanvasShape::Car_1},
+        {"car2", CanvasShape::Car_2},
+        {"car3", CanvasShape::Car_3},
+        {"car4", CanvasShape::Car_4},
+        {"bus", CanvasShape::Bus},
+        {"taxi", CanvasShape::Taxi},
+        {"police-car", CanvasShape::PoliceCar},
+        {"phone-case", CanvasShape::PhoneCase},
+        {"t-shirt", CanvasShape::Tshirt},
+        {"sneakers", CanvasShape::Sneakers},
     };
     const auto shape = shapes.find(SheetCell::Lower(text));
     return shape == shapes.end() ? CanvasShape::Normal : shape->second;
@@ -70,18 +79,23 @@ std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
 }
 
 std::vector<float> ToBrushSizes(std::string_view text) {
-    if (text.empty()) return {1.0f};
+    if (text.empty())
+        return {1.0f};
     std::vector<float> sizes;
-    for (std::string_view piece : SplitAt(text, ' ')) sizes.push_back(SheetCell::ToFloat(piece));
+    for (std::string_view piece : SplitAt(text, ' '))
+        sizes.push_back(SheetCell::ToFloat(piece));
     return sizes;
 }
 
 LevelUnlockType ToUnlockType(std::string_view itemCell) {
     const auto pieces = SplitAt(itemCell, '-');
-    if (pieces.size() < 2) return LevelUnlockType::Color;
+    if (pieces.size() < 2)
+        return LevelUnlockType::Color;
     std::string word = SheetCell::Lower(SheetCell::Trim(pieces[1]));
-    if (word == "canvas") return LevelUnlockType::Canvas;
-    if (word == "thickness") return LevelUnlockType::Thickness;
+    if (word == "canvas")
+        return LevelUnlockType::Canvas;
+    if (word == "thickness")
+        return LevelUnlockType::Thickness;
     return LevelUnlockType::Color;
 }
 
@@ -119,20 +133,26 @@ void ReadLevelCell(LevelData& level, const std::string& key, const std::string& 
     } else if (key == "colorcount") {
         level.colorCount = SheetCell::ToInt(text.empty() ? "2" : text);
     } else if (key == "colorpaletteid") {
-        if (!text.empty()) level.colorpaletteid = SheetCell::ToInt(text);
+        if (!text.empty())
+            level.colorpaletteid = SheetCell::ToInt(text);
     } else if (key == "unlockitem") {
-        if (text.empty()) return;
-        if (!level.unlockData) level.unlockData.emplace();
+        if (text.empty())
+            return;
+        if (!level.unlockData)
+            level.unlockData.emplace();
         level.unlockData->ItemName = std::string(SplitAt(text, '-').front());
         level.unlockData->type = ToUnlockType(text);
     } else if (key == "unlockcolor") {
-        if (level.unlockData) level.unlockData->ItemColor = SheetCell::ToColor(text);
+        if (level.unlockData)
+            level.unlockData->ItemColor = SheetCell::ToColor(text);
     }
 }
 
 }  // namespace
 
-LevelDataProvider::LevelDataProvider(LevelRows rows) { SetLevels(std::move(rows)); }
+LevelDataProvider::LevelDataProvider(LevelRows rows) {
+    SetLevels(std::move(rows));
+}
 
 LevelDataProvider::~LevelDataProvider() = default;
 
@@ -143,7 +163,8 @@ void LevelDataProvider::SetLevels(LevelRows rows) {
 
 LevelDataProvider& LevelDataProvider::Instance() {
     auto& instance = Singleton();
-    if (!instance) ReloadLevels();
+    if (!instance)
+        ReloadLevels();
     return *instance;
 }
 
@@ -163,12 +184,13 @@ LevelRows LevelDataProvider::parseLevelsJSON(std::string_view jsonText) {
     rows.reserve(table.RowCount());
     for (std::size_t r = 0; r < table.RowCount(); ++r) {
         auto level = std::make_shared<LevelData>();
-        const bool allRead = table.ReadRow(
-            r, "Error parsing level data ",
-            [&level](const std::string& key, const std::string& text) {
-                ReadLevelCell(*level, key, text);
-            });
-        if (!allRead) ds::Log::Error("Error parsing data for level:{}", r + 1);
+        const bool allRead =
+            table.ReadRow(r, "Error parsing level data ",
+                          [&level](const std::string& key, const std::string& text) {
+                              ReadLevelCell(*level, key, text);
+                          });
+        if (!allRead)
+            ds::Log::Error("Error parsing data for level:{}", r + 1);
         rows.push_back(std::move(level));
     }
     return rows;
@@ -188,8 +210,10 @@ const SheetEndpointSettings& LevelDataProvider::EndpointSettings() {
 
 std::shared_ptr<LevelData> LevelDataProvider::GetLevel(int levelIndex) {
     const auto n = static_cast<std::int64_t>(levels.size());
-    if (levelIndex < 0 || n == 0) return nullptr;
-    if (levelIndex < n) return levels[static_cast<std::size_t>(levelIndex)];
+    if (levelIndex < 0 || n == 0)
+        return nullptr;
+    if (levelIndex < n)
+        return levels[static_cast<std::size_t>(levelIndex)];
 
     const std::shared_ptr<LevelData>& row = levels[static_cast<std::size_t>(levelIndex % n)];
     LevelData& level = *row;
@@ -213,7 +237,8 @@ std::shared_ptr<LevelData> LevelDataProvider::GetLevel(int levelIndex) {
     } else {
         level.cashRewardMin = Saturate(static_cast<std::int64_t>(levelIndex) * 6);
         level.cashRewardMax = Saturate(static_cast<std::int64_t>(levelIndex) * 7);
-        if (!level.brushSizeList.empty()) level.brushSizeList.front() = 1.4f;
+        if (!level.brushSizeList.empty())
+            level.brushSizeList.front() = 1.4f;
     }
     levelNumbersAlreadySet.push_back(levelIndex);
     return row;
@@ -227,7 +252,8 @@ void LevelDataProvider::GetAllColors(std::vector<ds::Color>& availableColors,
     // Every row but the last one, as the colour collection has always been listed.
     for (std::size_t i = 0; i + 1 < levels.size(); ++i) {
         const auto& unlock = levels[i]->unlockData;
-        if (!unlock || unlock->type != LevelUnlockType::Color) continue;
+        if (!unlock || unlock->type != LevelUnlockType::Color)
+            continue;
         if (static_cast<std::int64_t>(i) < currentLevel) {
             availableColors.push_back(unlock->ItemColor);
         } else {
@@ -252,7 +278,8 @@ void LevelDataProvider::LoadRemoteLevels(std::function<void(const LevelRows&)> o
                 ds::Log::Error("Remote levels: {}", error.what());
             }
         }
-        if (onComplete) onComplete(levels);
+        if (onComplete)
+            onComplete(levels);
     });
 }
 

@@ -14,38 +14,46 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // The shortest text that reads back as the same float, so 1.4f prints as 1.4.
-double Number(float value) { return std::stod(fmt::format("{}", value)); }
+double Number(float value) {
+    return std::stod(fmt::format("{}", value));
+}
 
 const char* Name(LevelType type) {
     switch (type) {
-        case LevelType::Normal: return "Normal";
-        case LevelType::Bonus: return "Bonus";
-        case LevelType::CrazyCool: return "CrazyCool";
+        case LevelType::Normal:
+            return "Normal";
+        case LevelType::Bonus:
+            return "Bonus";
+        case LevelType::CrazyCool:
+            return "CrazyCool";
     }
     return "Normal";
 }
 
 const char* Name(CanvasShape shape) {
-    static const char* const names[] = {"Normal", "Circle",    "Heart",     "Star",
-                                        "Triangle", "Car_1",   "Car_2",     "Car_3",
-                                        "Car_4",  "Bus",       "Taxi",      "PoliceCar",
-                                        "PhoneCase", "Tshirt", "Sneakers"};
+    static const char* const names[] = {"Normal", "Circle",    "Heart",     "Star",   "Triangle",
+                                        "Car_1",  "Car_2",     "Car_3",     "Car_4",  "Bus",
+                                        "Taxi",   "PoliceCar", "PhoneCase", "Tshirt", "Sneakers"};
     const auto index = static_cast<std::size_t>(shape);
     return index < std::size(names) ? names[index] : "Normal";
 }
 
 const char* Name(LevelUnlockType type) {
     switch (type) {
-        case LevelUnlockType::Color: return "Color";
-        case LevelUnlockType::Canvas: return "Canvas";
-        case LevelUnlockType::Thickness: return "Thickness";
+        case LevelUnlockType::Color:
+            return "Color";
+        case LevelUnlockType::Canvas:
+            return "Canvas";
+        case LevelUnlockType::Thickness:
+            return "Thickness";
     }
     return "Color";
 }
 
 Json ToJson(const LevelData& level) {
     Json brushes = Json::array();
-    for (float size : level.brushSizeList) brushes.push_back(Number(size));
+    for (float size : level.brushSizeList)
+        brushes.push_back(Number(size));
     Json unlock = nullptr;
     if (level.unlockData) {
         unlock = Json{{"type", Name(level.unlockData->type)},
@@ -97,7 +105,8 @@ std::string LevelDump::Level(int index) {
 std::string LevelDump::All() {
     LevelDataProvider::ReloadLevels();
     Json rows = Json::array();
-    for (const auto& level : LevelDataProvider::Instance().Levels()) rows.push_back(ToJson(*level));
+    for (const auto& level : LevelDataProvider::Instance().Levels())
+        rows.push_back(ToJson(*level));
     return rows.dump(2);
 }
 

@@ -11,14 +11,17 @@ namespace game {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 
 // Strips white space and a leading '+' (from_chars takes only '-').
 std::string_view Number(std::string_view text) {
     text = SheetCell::Trim(text);
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
-        if (!text.empty() && text.front() == '-') return {};
+        if (!text.empty() && text.front() == '-')
+            return {};
     }
     return text;
 }
@@ -30,15 +33,18 @@ std::invalid_argument NotA(std::string_view what, std::string_view text) {
 }  // namespace
 
 std::string_view SheetCell::Trim(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
     return text;
 }
 
 std::string SheetCell::Lower(std::string_view text) {
     std::string lower(text);
     for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
     }
     return lower;
 }
@@ -65,7 +71,8 @@ float SheetCell::ToFloat(std::string_view text) {
 }
 
 ds::Color SheetCell::ToColor(std::string_view text) {
-    if (auto color = ds::Color::FromHtml(text)) return *color;
+    if (auto color = ds::Color::FromHtml(text))
+        return *color;
     throw NotA("an HTML colour", text);
 }
 

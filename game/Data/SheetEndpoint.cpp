@@ -36,12 +36,13 @@ void SheetEndpoint::Configure(SheetEndpointSettings settings) {
     StoredSettings() = std::move(settings);
 }
 
-const SheetEndpointSettings& SheetEndpoint::Settings() { return StoredSettings(); }
+const SheetEndpointSettings& SheetEndpoint::Settings() {
+    return StoredSettings();
+}
 
 std::optional<std::string> SheetEndpoint::ValuesUrl(std::string_view sheetName) {
     const SheetEndpointSettings& settings = Settings();
-    if (settings.baseAddress.empty() || settings.spreadsheetId.empty() ||
-        settings.apiKey.empty()) {
+    if (settings.baseAddress.empty() || settings.spreadsheetId.empty() || settings.apiKey.empty()) {
         return std::nullopt;
     }
     return settings.baseAddress + "/v4/spreadsheets/" + PercentEncode(settings.spreadsheetId) +
@@ -78,8 +79,8 @@ void SheetEndpoint::Fetch(std::string_view sheetName,
     ds::WebRequest request;
     request.method = "GET";
     request.url = *url;
-    ds::WebRequestHandle handle = ds::WebClient::Instance().Send(std::move(request),
-                                                                 std::move(onResponse));
+    ds::WebRequestHandle handle =
+        ds::WebClient::Instance().Send(std::move(request), std::move(onResponse));
     if (*finished) {
         handle.Release();  // completed at once; nothing left to cancel
     } else {

@@ -14,8 +14,10 @@ using nlohmann::json;
 
 // Cells are text; other scalars are taken as their JSON text so the table's parser can judge them.
 std::string CellText(const json& cell) {
-    if (cell.is_string()) return cell.get<std::string>();
-    if (cell.is_null()) return {};
+    if (cell.is_string())
+        return cell.get<std::string>();
+    if (cell.is_null())
+        return {};
     return cell.dump();
 }
 
@@ -25,7 +27,8 @@ std::string SheetTable::ColumnKey(std::string_view header) {
     std::string key;
     key.reserve(header.size());
     for (char c : header) {
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v') continue;
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v')
+            continue;
         key.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
     }
     return key;
@@ -33,16 +36,22 @@ std::string SheetTable::ColumnKey(std::string_view header) {
 
 SheetTable SheetTable::Parse(std::string_view jsonText) {
     json document = json::parse(jsonText.begin(), jsonText.end(), nullptr, false);
-    if (document.is_discarded()) throw SheetTableError("sheet table: the text is not JSON");
-    if (!document.is_object()) throw SheetTableError("sheet table: the JSON is not an object");
+    if (document.is_discarded())
+        throw SheetTableError("sheet table: the text is not JSON");
+    if (!document.is_object())
+        throw SheetTableError("sheet table: the JSON is not an object");
     const auto values = document.find("values");
-    if (values == document.end()) throw SheetTableError("sheet table: no \"values\"");
-    if (!values->is_array()) throw SheetTableError("sheet table: \"values\" is not a list");
+    if (values == document.end())
+        throw SheetTableError("sheet table: no \"values\"");
+    if (!values->is_array())
+        throw SheetTableError("sheet table: \"values\" is not a list");
 
     SheetTable table;
-    if (values->empty()) return table;
+    if (values->empty())
+        return table;
     const json& header = values->front();
-    if (!header.is_array()) throw SheetTableError("sheet table: the header row is not a list");
+    if (!header.is_array())
+        throw SheetTableError("sheet table: the header row is not a list");
     for (const json& cell : header) {
         table.keys.push_back(cell.is_string() ? ColumnKey(cell.get<std::string>()) : std::string());
     }
@@ -55,14 +64,16 @@ SheetTable SheetTable::Parse(std::string_view jsonText) {
             continue;
         }
         cells.reserve(row.size());
-        for (const json& cell : row) cells.push_back(CellText(cell));
+        for (const json& cell : row)
+            cells.push_back(CellText(cell));
     }
     return table;
 }
 
 std::optional<std::size_t> SheetTable::Column(std::string_view key) const {
     for (std::size_t c = 0; c < keys.size(); ++c) {
-        if (keys[c] == key) return c;
+        if (keys[c] == key)
+            return c;
     }
     return std::nullopt;
 }
@@ -70,7 +81,8 @@ std::optional<std::size_t> SheetTable::Column(std::string_view key) const {
 std::optional<std::string> SheetTable::Cell(std::size_t row, std::string_view key) const {
     const auto column = Column(key);
     const auto& cells = rows.at(row);
-    if (!column || *column >= cells.size()) return std::nullopt;
+    if (!column || *column >= cells.size())
+        return std::nullopt;
     return cells[*column];
 }
 
