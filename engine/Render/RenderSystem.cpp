@@ -9,6 +9,8 @@
 #include "engine/Render/FontLibrary.h"
 #include "engine/Render/LightComponent.h"
 #include "engine/Render/MeshRenderer.h"
+#include "engine/Render/ParticleBuffer.h"
+#include "engine/Render/ParticleRenderer.h"
 #include "engine/Render/ProjectorComponent.h"
 #include "engine/Render/RenderTarget.h"
 #include "engine/Render/Renderer.h"
@@ -48,6 +50,7 @@ std::unique_ptr<RenderSystem> RenderSystem::Create(const WindowOptions& options)
 RenderSystem::~RenderSystem() {
     if (gCurrent == this) gCurrent = nullptr;
     debug.reset();
+    particleBuffers.clear();
     ui.reset();
     textRenderer.reset();
     scene.reset();
@@ -92,6 +95,18 @@ void RenderSystem::DrawScene(int width, int height) {
         }
     }
     for (ProjectorComponent* p : ProjectorComponent::All()) scene->AddProjector(p->Synced());
+    const auto& emitters = ParticleRenderer::All();
+    while (particleBuffers.size() < emitters.size()) {
+        particleBuffers.push_back(std::make_unique<ParticleBuffer>());
+    }
+    for (std::size_t i = 0; i < emitters.size(); ++i) {
+        ParticleBuffer& buffer = *particleBuffers[i];
+        buffer.Clear();
+        for (const Particle& p : emitters[i]->Particles()) buffer.Add(p.position, p.size, p.color);
+        if (buffer.Count() > 0) {
+            scene->SubmitParticles(buffer, emitters[i]->material, emitters[i]->gameObject().layer());
+        }
+    }
 
     RenderTarget::BindDefault(width, height);
     glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);

@@ -7,10 +7,12 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace ds {
 
 class DebugOverlay;
+class ParticleBuffer;
 class Renderer;
 class TextRenderer;
 class UIRenderer;
@@ -50,6 +52,8 @@ private:
     std::unique_ptr<TextRenderer> textRenderer;
     std::unique_ptr<UIRenderer> ui;
     std::unique_ptr<DebugOverlay> debug;
+    // One GPU buffer per particle renderer drawn this frame, reused across frames.
+    std::vector<std::unique_ptr<ParticleBuffer>> particleBuffers;
     std::optional<Image> capture;
     bool captureNext = false;
     bool quit = false;
