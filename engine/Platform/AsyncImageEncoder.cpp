@@ -30,7 +30,17 @@ AsyncImageEncoder& AsyncImageEncoder::Instance() {
 }
 
 TaskHandle AsyncImageEncoder::Encode(const Image& image, ImageFormat format, Callback onEncoded) {
-    return Encode(Image(image), format, std::move(onEncoded));
+    // Copy into a buffer an earlier encode gave back: its pages are already mapped, which
+    // saves the page faults of a fresh allocation of this size.
+    Image copy;
+    {
+        std::lock_guard lock(mutex);
+        copy.pixels.swap(spare);
+    }
+    copy.width = image.width;
+    copy.height = image.height;
+    copy.pixels.assign(image.pixels.begin(), image.pixels.end());
+    return Encode(std::move(copy), format, std::move(onEncoded));
 }
 
 TaskHandle AsyncImageEncoder::Encode(Image&& image, ImageFormat format, Callback onEncoded) {
@@ -63,6 +73,11 @@ void AsyncImageEncoder::Run() {
         std::vector<std::uint8_t> bytes = job.format == ImageFormat::Png
                                               ? ImageCodec::EncodePng(job.image)
                                               : ImageCodec::EncodeJpeg(job.image);
+        {
+            std::lock_guard lock(mutex);
+            if (job.image.pixels.capacity() > spare.capacity())
+                spare.swap(job.image.pixels);
+        }
         job.image = Image();
         MainThreadQueue::Instance().Post(
             [state = std::move(job.state), bytes = std::move(bytes)]() mutable {

@@ -49,6 +49,8 @@ private:
     std::condition_variable wake;
     std::deque<Job> jobs;
     bool stopping = false;
+    // The pixel buffer of the last finished encode, kept for the next copy.
+    std::vector<std::uint8_t> spare;
     std::thread worker;
 };
 
