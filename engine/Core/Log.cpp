@@ -11,6 +11,8 @@ void Log::SetEnabled(bool enabled) {
     spdlog::set_level(enabled ? spdlog::level::info : spdlog::level::off);
 }
 
-bool Log::IsEnabled() { return gEnabled; }
+bool Log::IsEnabled() {
+    return gEnabled;
+}
 
 }  // namespace ds

@@ -6,7 +6,9 @@ namespace {
 
 Random::State gState = {0x9E3779B9u, 0x243F6A88u, 0xB7E15162u, 0x85A308D3u};
 
-std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+std::uint32_t Rotl(std::uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 
 // SplitMix32 spreads a small seed over the whole state, so nearby seeds give unrelated streams.
 std::uint32_t SplitMix(std::uint32_t& x) {
@@ -27,9 +29,13 @@ void Random::InitState(std::uint32_t seed) {
     }
 }
 
-Random::State Random::GetState() { return gState; }
+Random::State Random::GetState() {
+    return gState;
+}
 
-void Random::SetState(const State& state) { gState = state; }
+void Random::SetState(const State& state) {
+    gState = state;
+}
 
 std::uint32_t Random::NextUInt() {
     const std::uint32_t result = Rotl(gState[1] * 5, 7) * 9;
@@ -43,9 +49,13 @@ std::uint32_t Random::NextUInt() {
     return result;
 }
 
-float Random::Value() { return static_cast<float>(NextUInt() >> 8) / static_cast<float>(0xFFFFFF); }
+float Random::Value() {
+    return static_cast<float>(NextUInt() >> 8) / static_cast<float>(0xFFFFFF);
+}
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 int Random::Range(int min, int max) {
     if (max <= min) {

@@ -42,7 +42,7 @@ struct WebResponse {
 class WebRequestHandle {
 public:
     WebRequestHandle() = default;
-    explicit WebRequestHandle(std::function<void()> cancel) : cancel(std::move(cancel)) {}
+    explicit WebRequestHandle(std::function<void()> onCancel) : cancel(std::move(onCancel)) {}
     WebRequestHandle(WebRequestHandle&&) noexcept = default;
     WebRequestHandle& operator=(WebRequestHandle&& other) noexcept {
         Cancel();
@@ -51,7 +51,8 @@ public:
     }
     ~WebRequestHandle() { Cancel(); }
     void Cancel() {
-        if (cancel) std::exchange(cancel, nullptr)();
+        if (cancel)
+            std::exchange(cancel, nullptr)();
     }
     // Lets the request run to completion with no owner.
     void Release() { cancel = nullptr; }

@@ -9,11 +9,13 @@ using ds::Random;
 TEST(Random, SameSeedGivesSameStreamAndStateRestores) {
     Random::InitState(42);
     std::vector<std::uint32_t> first;
-    for (int i = 0; i < 8; ++i) first.push_back(Random::NextUInt());
+    for (int i = 0; i < 8; ++i)
+        first.push_back(Random::NextUInt());
 
     Random::InitState(42);
     const Random::State saved = Random::GetState();
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(Random::NextUInt(), first[i]);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(Random::NextUInt(), first[i]);
 
     Random::SetState(saved);
     EXPECT_EQ(Random::NextUInt(), first[0]);
