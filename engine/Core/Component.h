@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Core/LifeToken.h"
 #include "engine/Core/Routine.h"
 
 namespace ds {
@@ -26,6 +27,8 @@ public:
     // Enabled, and its object active in the hierarchy.
     bool IsActiveAndEnabled() const;
     bool IsDestroyed() const { return destroyed; }
+    // Expires when the component's memory is freed.
+    std::weak_ptr<const void> WatchLife() const { return life.Watch(); }
 
     // Starts a routine owned by this component; it stops when the component is disabled or
     // destroyed.
@@ -56,6 +59,7 @@ private:
     bool live = false;  // OnEnable ran without a matching OnDisable
     bool started = false;
     bool destroyed = false;
+    LifeToken life;
 };
 
 }  // namespace ds

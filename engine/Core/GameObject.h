@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Core/Component.h"
+#include "engine/Core/LifeToken.h"
 #include "engine/Core/Transform.h"
 
 #include <functional>
@@ -52,6 +53,8 @@ public:
     bool activeInHierarchy() const;
     void SetActive(bool value);
     bool IsDestroyed() const { return pendingDestroy; }
+    // Expires when the object's memory is freed (after the end of the frame it was destroyed in).
+    std::weak_ptr<const void> WatchLife() const { return life.Watch(); }
 
     Transform& transform() { return objectTransform; }
     const Transform& transform() const { return objectTransform; }
@@ -156,6 +159,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> ownedChildren;
     std::vector<GameObject*> childViews;
     std::vector<std::unique_ptr<Component>> components;
+    LifeToken life;  // declared last: it expires before children and components are freed
 };
 
 }  // namespace ds
