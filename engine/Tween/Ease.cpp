@@ -39,16 +39,22 @@ float OutBounce(float t) {
     return n * t * t + 0.984375f;
 }
 
-// t^p, and its mirrored and two-sided forms, for the polynomial families.
-float InPow(float t, float p) {
-    return std::pow(t, p);
+// x^p for the small whole powers of the polynomial families (cheaper than std::pow).
+float Pow(float x, int p) {
+    float r = x;
+    for (int i = 1; i < p; ++i)
+        r *= x;
+    return r;
 }
-float OutPow(float t, float p) {
-    return 1.0f - std::pow(1.0f - t, p);
+float InPow(float t, int p) {
+    return Pow(t, p);
 }
-float InOutPow(float t, float p) {
-    return t < 0.5f ? std::pow(2.0f, p - 1.0f) * std::pow(t, p)
-                    : 1.0f - std::pow(-2.0f * t + 2.0f, p) / 2.0f;
+float OutPow(float t, int p) {
+    return 1.0f - Pow(1.0f - t, p);
+}
+float InOutPow(float t, int p) {
+    return t < 0.5f ? static_cast<float>(1 << (p - 1)) * Pow(t, p)
+                    : 1.0f - Pow(-2.0f * t + 2.0f, p) / 2.0f;
 }
 
 float Evaluate(Ease ease, float t) {
@@ -66,39 +72,39 @@ float Evaluate(Ease ease, float t) {
         case Ease::OutQuad:
             return 1.0f - (1.0f - t) * (1.0f - t);
         case Ease::InOutQuad:
-            return InOutPow(t, 2.0f);
+            return InOutPow(t, 2);
         case Ease::InCubic:
-            return InPow(t, 3.0f);
+            return InPow(t, 3);
         case Ease::OutCubic:
-            return OutPow(t, 3.0f);
+            return OutPow(t, 3);
         case Ease::InOutCubic:
-            return InOutPow(t, 3.0f);
+            return InOutPow(t, 3);
         case Ease::InQuart:
-            return InPow(t, 4.0f);
+            return InPow(t, 4);
         case Ease::OutQuart:
-            return OutPow(t, 4.0f);
+            return OutPow(t, 4);
         case Ease::InOutQuart:
-            return InOutPow(t, 4.0f);
+            return InOutPow(t, 4);
         case Ease::InQuint:
-            return InPow(t, 5.0f);
+            return InPow(t, 5);
         case Ease::OutQuint:
-            return OutPow(t, 5.0f);
+            return OutPow(t, 5);
         case Ease::InOutQuint:
-            return InOutPow(t, 5.0f);
+            return InOutPow(t, 5);
         case Ease::InExpo:
-            return std::pow(2.0f, 10.0f * t - 10.0f);
+            return std::exp2(10.0f * t - 10.0f);
         case Ease::OutExpo:
-            return 1.0f - std::pow(2.0f, -10.0f * t);
+            return 1.0f - std::exp2(-10.0f * t);
         case Ease::InOutExpo:
-            return t < 0.5f ? std::pow(2.0f, 20.0f * t - 10.0f) / 2.0f
-                            : (2.0f - std::pow(2.0f, -20.0f * t + 10.0f)) / 2.0f;
+            return t < 0.5f ? std::exp2(20.0f * t - 10.0f) / 2.0f
+                            : (2.0f - std::exp2(-20.0f * t + 10.0f)) / 2.0f;
         case Ease::InCirc:
             return 1.0f - std::sqrt(1.0f - t * t);
         case Ease::OutCirc:
             return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
         case Ease::InOutCirc:
             return t < 0.5f ? (1.0f - std::sqrt(1.0f - 4.0f * t * t)) / 2.0f
-                            : (std::sqrt(1.0f - std::pow(-2.0f * t + 2.0f, 2.0f)) + 1.0f) / 2.0f;
+                            : (std::sqrt(1.0f - Pow(-2.0f * t + 2.0f, 2)) + 1.0f) / 2.0f;
         case Ease::InBack:
             return (kBack + 1.0f) * t * t * t - kBack * t * t;
         case Ease::OutBack: {
@@ -115,19 +121,19 @@ float Evaluate(Ease ease, float t) {
         }
         case Ease::InElastic: {
             constexpr float c = 2.0f * kPi / 3.0f;
-            return -std::pow(2.0f, 10.0f * t - 10.0f) * std::sin((10.0f * t - 10.75f) * c);
+            return -std::exp2(10.0f * t - 10.0f) * std::sin((10.0f * t - 10.75f) * c);
         }
         case Ease::OutElastic: {
             constexpr float c = 2.0f * kPi / 3.0f;
-            return std::pow(2.0f, -10.0f * t) * std::sin((10.0f * t - 0.75f) * c) + 1.0f;
+            return std::exp2(-10.0f * t) * std::sin((10.0f * t - 0.75f) * c) + 1.0f;
         }
         case Ease::InOutElastic: {
             constexpr float c = 2.0f * kPi / 4.5f;
-            return t < 0.5f ? -std::pow(2.0f, 20.0f * t - 10.0f) *
-                                  std::sin((20.0f * t - 11.125f) * c) / 2.0f
-                            : std::pow(2.0f, -20.0f * t + 10.0f) *
-                                      std::sin((20.0f * t - 11.125f) * c) / 2.0f +
-                                  1.0f;
+            return t < 0.5f
+                       ? -std::exp2(20.0f * t - 10.0f) * std::sin((20.0f * t - 11.125f) * c) / 2.0f
+                       : std::exp2(-20.0f * t + 10.0f) * std::sin((20.0f * t - 11.125f) * c) /
+                                 2.0f +
+                             1.0f;
         }
         case Ease::InBounce:
             return 1.0f - OutBounce(1.0f - t);
