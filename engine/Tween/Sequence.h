@@ -9,7 +9,8 @@
 namespace ds {
 
 // A timeline of tweens and callbacks placed at times; it plays as one tween with its own delay,
-// loops and callbacks. Members take their start values when the timeline first reaches them.
+// loops and callbacks. Members take their start values when the timeline first reaches them;
+// a member's own delay places it that much later, and the sequence's clock drives them all.
 // A member whose target dies is muted; the timeline keeps its length and its other members.
 class Sequence final : public Tween {
 public:

@@ -66,6 +66,12 @@ void Tween::Invoke(std::function<void()>& slot) {
         slot = std::move(call);
 }
 
+bool Tween::Gone() {
+    if (!killed && LinkBroken())
+        killed = true;
+    return killed;
+}
+
 void Tween::StartUp() {
     started = true;
     OnStartup();
@@ -110,7 +116,7 @@ void Tween::GoTo(double target) {
         return;
     if (!started) {
         StartUp();
-        if (killed)
+        if (Gone())
             return;
     }
     const double length = Duration();
@@ -140,7 +146,7 @@ void Tween::GoTo(double target) {
         for (long long loop = LoopIndex(position, length); loop < newLoop; ++loop) {
             RenderLoop(loop, length, length);
             Invoke(onStepComplete);
-            if (killed)
+            if (Gone())
                 return;
             if (loopType == LoopType::Restart)
                 OnRewind();

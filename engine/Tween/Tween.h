@@ -85,6 +85,8 @@ private:
     // Runs a callback that may replace itself or kill the tween while it runs.
     static void Invoke(std::function<void()>& slot);
     void StartUp();
+    // Killed, or killed now because a callback destroyed the target; then nothing is rendered.
+    bool Gone();
     void Rewind();
     long long LoopIndex(double at, double loopLength) const;
     void RenderLoop(long long loop, double local, double loopLength);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/Core/Color.h"
+#include "engine/Tween/EulerTweener.h"
+#include "engine/Tween/SequenceHandle.h"
 #include "engine/Tween/TweenHandle.h"
 #include "engine/Tween/TweenSystem.h"
 #include "engine/Tween/Tweener.h"
@@ -55,9 +57,9 @@ public:
     static TweenHandle Scale(Transform& transform, float uniformEnd, float duration);
     // World and local rotation to Euler angles in degrees (RotateMode::Add turns by them).
     static TweenHandle Rotate(Transform& transform, glm::vec3 endAngles, float duration,
-                              RotateMode mode = RotateMode::Fast);
+                              RotateMode mode = RotateMode::Shortest);
     static TweenHandle LocalRotate(Transform& transform, glm::vec3 endAngles, float duration,
-                                   RotateMode mode = RotateMode::Fast);
+                                   RotateMode mode = RotateMode::Shortest);
 
     // An empty sequence to fill with Append, Join, Insert and callbacks.
     static SequenceHandle Sequence();

@@ -97,6 +97,10 @@ TEST_F(TweenTest, ParallelAxisMovesAndScaleCombine) {
     EXPECT_EQ(t.localScale(), glm::vec3(1));
     loop.Step(3, 0.05);
     EXPECT_EQ(t.position(), glm::vec3(4, 2, 5));
+    // Relative: the end is an offset from where the move starts.
+    Tweens::LocalMove(t, {1, -1, 0}, 0.1f).SetRelative();
+    loop.Step(2, 0.05);
+    EXPECT_EQ(t.localPosition(), glm::vec3(5, 1, 5));
 }
 
 TEST_F(TweenTest, LoopsRestartOrYoyo) {
@@ -205,6 +209,22 @@ TEST_F(TweenTest, DiesSilentlyWithItsTarget) {
     EXPECT_EQ(TweenSystem::Get().ActiveCount(), 0u);
 }
 
+TEST_F(TweenTest, CallbackThatFreesTheTargetEndsTheTweenOnTheSpot) {
+    // Loading a scene at once frees the old scene's objects inside the callback.
+    loop.engine().RegisterScene("Empty", [] {});
+    int updates = 0;
+    int completions = 0;
+    const TweenHandle pulse = Tweens::Scale(t, 2.0f, 0.25f)
+                                  .SetLoops(3)
+                                  .OnStepComplete([&] { loop.engine().LoadSceneNow("Empty"); })
+                                  .OnUpdate([&] { ++updates; })
+                                  .OnComplete([&] { ++completions; });
+    loop.Step(4, 0.125);
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(completions, 0);
+    EXPECT_FALSE(pulse.IsActive());
+}
+
 TEST_F(TweenTest, DeactivationKillsOnlyWhenAsked) {
     GameObject& other = GameObject::Create("Badge");
     int completions = 0;
@@ -234,10 +254,10 @@ TEST_F(TweenTest, RotationsByModeAndRelative) {
     };
     const Case cases[] = {
         {"turn by -720", 30, -720, RotateMode::Add, false, 210, 30},
-        {"relative +90", 30, 90, RotateMode::Fast, true, 52.5f, 120},
-        {"short way up", 350, 10, RotateMode::Fast, false, 355, 10},
-        {"short way down", 10, 350, RotateMode::Fast, false, 5, 350},
-        {"full turns", 0, 720, RotateMode::FastBeyond360, false, 180, 0},
+        {"relative +90", 30, 90, RotateMode::Shortest, true, 52.5f, 120},
+        {"short way up", 350, 10, RotateMode::Shortest, false, 355, 10},
+        {"short way down", 10, 350, RotateMode::Shortest, false, 5, 350},
+        {"full turns", 0, 720, RotateMode::FullTurns, false, 180, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
