@@ -2,9 +2,11 @@
 
 #include "engine/Core/Component.h"
 #include "engine/Core/GameObject.h"
+#include "engine/Core/Log.h"
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <limits>
 
 namespace ds {
@@ -61,7 +63,14 @@ void Tween::Invoke(std::function<void()>& slot) {
         return;
     std::function<void()> call = std::move(slot);
     slot = nullptr;
-    call();
+    // A failing callback is logged; the tween and the frame go on.
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Log::Error("Tween callback failed: {}", e.what());
+    } catch (...) {
+        Log::Error("Tween callback failed with an unknown exception");
+    }
     if (!slot)
         slot = std::move(call);
 }

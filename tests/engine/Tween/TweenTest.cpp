@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -350,6 +351,16 @@ TEST_F(TweenTest, PauseKillCompleteAndKillByTarget) {
     scale.SetEase(Ease::InBack).SetDelay(1).OnComplete([] {}).Pause();
     EXPECT_EQ(TweenSystem::Get().KillAll(), 1u);
     EXPECT_FALSE(TweenHandle().IsActive());
+}
+
+TEST_F(TweenTest, FailingCallbackIsContainedAndTheTweenEnds) {
+    int completions = 0;
+    Tweens::LocalMoveX(t, 1.0f, 0.25f).OnUpdate([] { throw std::runtime_error("no text"); });
+    Tweens::LocalMoveY(t, 1.0f, 0.25f).OnComplete([&] { ++completions; });
+    loop.Step(2, 0.125);
+    EXPECT_EQ(t.localPosition(), glm::vec3(1, 1, 0));
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(TweenSystem::Get().ActiveCount(), 0u);
 }
 
 TEST_F(TweenTest, RoutineAwaitsATween) {
