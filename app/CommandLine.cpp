@@ -1,17 +1,66 @@
 #include "app/CommandLine.h"
 
+#include "app/AppOptions.h"
+#include "app/GameRunner.h"
+#include "engine/Platform/DataFolder.h"
+#include "engine/Platform/PreferenceStore.h"
+#include "game/Data/LevelDump.h"
+
 #include <CLI/CLI.hpp>
 
 #include <iostream>
 
 namespace ds::app {
 
+namespace {
+
+void AddOptions(CLI::App& cli, AppOptions& o) {
+    cli.add_option("--data-dir", o.dataDir, "Persistent data folder (default: the per-user folder)");
+    cli.add_flag("--headless", o.headless, "Run without a window");
+    cli.add_option("--autoplay", o.autoplay, "Play N levels with scripted throws, then exit");
+    cli.add_option("--screenshot", o.screenshot, "Write the last rendered frame as PNG");
+    cli.add_option("--frames", o.frames, "Frames to run before exiting (with --screenshot)");
+    cli.add_option("--window", o.window, "Window size WxH, e.g. 540x960");
+    cli.add_option("--scene", o.scene, "Scene to open first");
+    cli.add_option("--services", o.services, "Publisher services: local or null")
+        ->check(CLI::IsMember({"local", "null"}));
+    cli.add_option("--remote-config", o.remoteConfig, "JSON file of remote values");
+    cli.add_option("--lang", o.language, "Language and region, e.g. de or pt-BR");
+    cli.add_option("--level", o.level, "Start at this level index");
+    cli.add_option("--seed", o.seed, "Seed of the global random generator");
+    cli.add_option("--canvas-out", o.canvasOut, "Write the paint canvas as PNG at the end");
+    cli.add_flag("--dump-prefs", o.dumpPrefs, "Print the preference store as JSON and exit");
+    cli.add_option("--dump-level", o.dumpLevel, "Print the level row for INDEX as JSON and exit");
+    cli.add_flag("--dump-levels", o.dumpLevels, "Print all level rows as JSON and exit");
+    cli.add_option("address", o.launchAddress, "Address the game was launched with");
+}
+
+}  // namespace
+
 int RunFromCommandLine(int argc, char** argv) {
     CLI::App cli{"Drip Swing: swing the paint can, drip the paint, fill your gallery."};
     cli.set_version_flag("--version", std::string("dripswing ") + DRIPSWING_VERSION);
+    AppOptions options;
+    AddOptions(cli, options);
     CLI11_PARSE(cli, argc, argv);
-    std::cout << "dripswing " << DRIPSWING_VERSION << "\n";
-    return 0;
+
+    if (!options.dataDir.empty()) DataFolder::SetPath(options.dataDir);
+
+    if (options.dumpPrefs) {
+        std::cout << PreferenceStore::Instance().ToJson().dump(
+                         2, ' ', false, nlohmann::json::error_handler_t::replace)
+                  << "\n";
+        return 0;
+    }
+    if (options.dumpLevel) {
+        std::cout << game::LevelDump::Level(*options.dumpLevel) << "\n";
+        return 0;
+    }
+    if (options.dumpLevels) {
+        std::cout << game::LevelDump::All() << "\n";
+        return 0;
+    }
+    return RunGame(options);
 }
 
 }  // namespace ds::app

@@ -7,7 +7,9 @@ namespace ds {
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
-    // Start of the frame: poll and latch input.
+    // Start of the frame, before input is latched: pump window events.
+    virtual void PollEvents() {}
+    // After input is latched: route pointer events to the interface.
     virtual void BeginFrame() {}
     // After each fixed step's FixedUpdate callbacks: step physics.
     virtual void FixedStep(float /*fixedDeltaTime*/) {}

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/Core/Component.h"
-#include "engine/Core/LifeToken.h"
 #include "engine/Core/Transform.h"
 
 #include <functional>
@@ -53,8 +52,8 @@ public:
     bool activeInHierarchy() const;
     void SetActive(bool value);
     bool IsDestroyed() const { return pendingDestroy; }
-    // Expires when the object's memory is freed (after the end of the frame it was destroyed in).
-    std::weak_ptr<const void> WatchLife() const { return life.Watch(); }
+    // Expires when the object is freed; see Ref<T>.
+    std::weak_ptr<const bool> Alive() const { return aliveToken.Watch(); }
 
     Transform& transform() { return objectTransform; }
     const Transform& transform() const { return objectTransform; }
@@ -130,10 +129,8 @@ private:
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy())
             return;
-        for (T* t : GetComponents<T>())
-            out.push_back(t);
-        for (GameObject* child : childViews)
-            child->CollectInChildren<T>(out, includeInactive);
+        for (T* t : GetComponents<T>()) out.push_back(t);
+        for (GameObject* child : childViews) child->CollectInChildren<T>(out, includeInactive);
     }
 
     void Attach(std::unique_ptr<Component> component);
@@ -147,6 +144,7 @@ private:
     void RemoveDestroyedChildren();
     void RemoveDestroyedComponents();
 
+    AliveToken aliveToken;
     std::string objectName;
     std::string objectTag = "Untagged";
     int objectLayer = 0;
@@ -159,7 +157,6 @@ private:
     std::vector<std::unique_ptr<GameObject>> ownedChildren;
     std::vector<GameObject*> childViews;
     std::vector<std::unique_ptr<Component>> components;
-    LifeToken life;  // declared last: it expires before children and components are freed
 };
 
 }  // namespace ds

@@ -22,7 +22,7 @@ void Tween::SetLink(const GameObject& target, LinkBehaviour behaviour) {
     linkTarget = &target;
     linkObject = &target;
     linkComponent = nullptr;
-    linkLife = target.WatchLife();
+    linkLife = target.Alive();
     killOnDeactivate = behaviour == LinkBehaviour::KillOnDeactivate;
 }
 
@@ -30,7 +30,7 @@ void Tween::SetLink(const Component& target, LinkBehaviour behaviour) {
     linkTarget = &target;
     linkObject = nullptr;
     linkComponent = &target;
-    linkLife = target.WatchLife();
+    linkLife = target.Alive();
     killOnDeactivate = behaviour == LinkBehaviour::KillOnDeactivate;
 }
 

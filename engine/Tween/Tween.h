@@ -94,7 +94,7 @@ private:
     const void* linkTarget = nullptr;
     const GameObject* linkObject = nullptr;
     const Component* linkComponent = nullptr;
-    std::weak_ptr<const void> linkLife;
+    std::weak_ptr<const bool> linkLife;
     bool killOnDeactivate = false;
 
     Sequence* parent = nullptr;
