@@ -6,6 +6,7 @@
 #include "engine/Platform/Application.h"
 #include "engine/Platform/ImageCodec.h"
 #include "engine/Render/RenderSystem.h"
+#include "engine/Tween/TweenSystem.h"
 #include "engine/UI/EventSystem.h"
 #include "game/Data/ProgressHelper.h"
 #include "game/Scenes/GameScenes.h"
@@ -70,6 +71,7 @@ int RunGame(const AppOptions& options) {
     }
     RenderSystem& render = engine.AddSystem(std::move(renderSystem));
     engine.AddSystem(std::make_unique<EventSystem>());
+    engine.AddSystem(std::make_unique<TweenSystem>());
 
     game::ProgressHelper::Instance();
     game::RegisterGameScenes();
