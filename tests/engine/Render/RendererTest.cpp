@@ -19,15 +19,13 @@ const Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
 Image Solid(int w, int h, Rgba c) {
     Image image(w, h);
     for (int i = 0; i < w * h; ++i) {
-        for (int k = 0; k < 4; ++k)
-            image.pixels[static_cast<std::size_t>(i * 4 + k)] = c[k];
+        for (int k = 0; k < 4; ++k) image.pixels[static_cast<std::size_t>(i * 4 + k)] = c[k];
     }
     return image;
 }
 
 void Put(Image& image, int x, int y, Rgba c) {
-    for (int k = 0; k < 4; ++k)
-        image.Row(y)[x * 4 + k] = c[k];
+    for (int k = 0; k < 4; ++k) image.Row(y)[x * 4 + k] = c[k];
 }
 
 Camera BlackCamera(RenderTarget& target) {
@@ -285,8 +283,7 @@ TEST_F(RenderTest, ParticlesDrawInOneCall) {
     auto centreOf = [](int i) {
         return glm::vec3((i % 25) * 0.4f - 5.0f, (i / 25) * 0.4f - 4.0f, 0.0f);
     };
-    for (int i = 0; i < 500; ++i)
-        particles.Add(centreOf(i), 0.3f, {1, 1, 1, 1});
+    for (int i = 0; i < 500; ++i) particles.Add(centreOf(i), 0.3f, {1, 1, 1, 1});
     Material material(ShaderKind::Particle);
     material.blend = BlendMode::Alpha;
     RenderTarget target(128, 128);
