@@ -142,6 +142,23 @@ TEST_F(RenderTest, RenderTargetReadBackEqualsWhatWasDrawn) {
     }
 }
 
+// A picture copied into a target on the GPU reads back unchanged, transparency included.
+TEST_F(RenderTest, RenderTargetCopiesATexture) {
+    Image picture(5, 3);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            Put(picture, x, y,
+                {static_cast<std::uint8_t>(x * 50), static_cast<std::uint8_t>(y * 100), 7,
+                 static_cast<std::uint8_t>(40 + x * 40)});
+        }
+    }
+    auto texture = Texture::FromImage(picture);
+    RenderTarget target(5, 3, false);
+    target.Clear({1, 1, 1, 1});
+    target.CopyFrom(*texture);
+    EXPECT_EQ(target.ReadBack().pixels, picture.pixels);
+}
+
 struct RegionCase {
     const char* name;
     int x, y, w, h;
