@@ -23,6 +23,20 @@ void RopeJointComponent::Start() {
     Build();
 }
 
+std::optional<glm::vec3> RopeJointComponent::RestEnd() {
+    if (!restEnd_) {
+        Rigidbody* hanging = connectedBody.get();
+        const glm::vec3 pivot = PivotWorld();
+        float length = maxLength;
+        if (length <= 0.0f && hanging != nullptr)
+            length = glm::length(hanging->transform().TransformPoint(connectedAnchor) - pivot);
+        if (length <= 0.0f)
+            return std::nullopt;
+        restEnd_ = pivot - glm::vec3(0.0f, length, 0.0f);
+    }
+    return restEnd_;
+}
+
 void RopeJointComponent::Build() {
     PhysicsSystem* physics = PhysicsSystem::Current();
     Rigidbody* hanging = connectedBody.get();
@@ -31,20 +45,20 @@ void RopeJointComponent::Build() {
     Rigidbody* own = gameObject().GetComponent<Rigidbody>();
     RigidBody* ownBody = own ? own->Body() : nullptr;
     const glm::vec3 pivot = PivotWorld();
-    const glm::vec3 end = hanging->transform().TransformPoint(connectedAnchor);
-    if (maxLength <= 0.0f)
-        maxLength = glm::length(end - pivot);
-    restEnd_ = pivot - glm::vec3(0.0f, maxLength, 0.0f);
+    if (const auto rest = RestEnd())
+        maxLength = std::max(0.01f, glm::length(pivot - *rest));
     joint_ = physics->World().CreateRopeJoint(*hanging->Body(), connectedAnchor, ownBody,
                                               ownBody ? anchor_ : pivot, maxLength);
 }
 
 void RopeJointComponent::SetAnchor(const glm::vec3& anchor) {
+    const auto rest = awake_ ? RestEnd() : std::nullopt;
     anchor_ = anchor;
     if (joint_ == nullptr)
         return;
     const glm::vec3 pivot = PivotWorld();
-    maxLength = std::max(0.01f, glm::length(pivot - restEnd_));
+    if (rest)
+        maxLength = std::max(0.01f, glm::length(pivot - *rest));
     joint_->SetConnectedAnchor(joint_->ConnectedBody() ? anchor_ : pivot);
     joint_->SetMaxLength(maxLength);
 }

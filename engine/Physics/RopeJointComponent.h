@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <glm/vec3.hpp>
 
 #include "engine/Core/Component.h"
@@ -14,7 +16,8 @@ class Rigidbody;
 // from the pivot and swings. `anchor` is the pivot in this object's frame (on its Rigidbody when
 // it has one, else a fixed world point); `connectedAnchor` is in the connected body's frame.
 // The rope is made when the component starts. Moving the pivot keeps the rope's lower end at
-// its rest point below the pivot, so a lower pivot means a shorter, faster rope.
+// its rest point below the pivot the scene set up, so a lower pivot means a shorter, faster
+// rope.
 class RopeJointComponent : public Component {
 public:
     RopeJointComponent();
@@ -34,13 +37,19 @@ public:
     RopeJoint* Joint() const { return joint_; }
 
 protected:
+    void Awake() override { awake_ = true; }
     void Start() override;
     void OnDestroy() override;
 
 private:
     void Build();
+    // Where the rope's lower end hangs at rest under the pivot the scene set up; taken the
+    // first time it is needed, before any anchor change.
+    std::optional<glm::vec3> RestEnd();
     glm::vec3 anchor_{0.0f};
-    glm::vec3 restEnd_{0.0f};
+    std::optional<glm::vec3> restEnd_;
+    // Before waking, anchor changes are scene set-up and move the rest point with them.
+    bool awake_ = false;
     RopeJoint* joint_ = nullptr;
 };
 
