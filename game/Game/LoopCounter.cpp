@@ -64,7 +64,7 @@ void LoopCounter::CountFrame() {
     ds::GameObject* swinging = loopObject.get();
     if (!enabled || p == nullptr || centre == nullptr || swinging == nullptr)
         return;
-    const std::optional<glm::vec3>& painted = p->LastPaintPosition();
+    const std::optional<glm::vec3>& painted = p->LastPaintPosition;
     if (!painted) {
         loopStartPosition.reset();
         previousPosition.reset();

@@ -169,7 +169,7 @@ void ParticlePainter::DrawStroke() {
         frameHit = hit;
     }
     if (!frameHit) {
-        lastPaintPosition.reset();
+        LastPaintPosition.reset();
         return;
     }
     ds::GameObject* surface = ds::PhysicsSystem::ObjectOf(*frameHit);
@@ -177,7 +177,7 @@ void ParticlePainter::DrawStroke() {
         !strokeList.empty())
         PaintTexture(strokeList, *surface);
     previousPaintPosition = frameHit->point;
-    lastPaintPosition = frameHit->point;
+    LastPaintPosition = frameHit->point;
 }
 
 void ParticlePainter::PaintTexture(const std::vector<glm::vec2>& strokes,

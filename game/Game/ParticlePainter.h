@@ -55,6 +55,10 @@ public:
     // Layers the hole's rays and the aim ray see (the scene leaves out the can's own layer).
     std::uint32_t rayLayers = ds::PhysicsWorld::kAllLayers;
 
+    // World point of the last hit of the current frame; empty when the frame's stroke hit
+    // nothing. The loop counter reads it.
+    std::optional<glm::vec3> LastPaintPosition;
+
     void StartEmitting();
     void StopEmitting();
     // The painter clock: game time × 0.5.
@@ -66,7 +70,6 @@ public:
     // Picks the stamp and size of one sample while splatter is on.
     void SplashEffect();
 
-    const std::optional<glm::vec3>& LastPaintPosition() const { return lastPaintPosition; }
     // The colour stamps are drawn in now (the brush material's colour).
     const glm::vec4& BrushColor() const { return brushColor; }
     float CurrentBrushScale() const { return currentBrushScale; }
@@ -89,7 +92,6 @@ private:
     ds::Subscription collisionSubscription;
     ds::Ref<ds::GameObject> paintTargetObject;
     std::optional<glm::vec3> previousPaintPosition;
-    std::optional<glm::vec3> lastPaintPosition;
     float startTime = 0.0f;
     float currentBrushScale = 0.01f;
     bool shouldStart = false;

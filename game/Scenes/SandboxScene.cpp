@@ -62,9 +62,12 @@ void PainterTemplate(ds::GameObject& o) {
     o.transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
     o.AddComponent<ds::ParticleSystem>(DripSettings());
     auto& painter = o.AddComponent<ParticlePainter>();
-    painter.brushStartScale = 0.012f;
-    painter.brushEndScale = 0.007f;
-    painter.brushSpacing = 0.006f;
+    painter.brushStartScale = 0.008f;
+    painter.brushEndScale = 0.005f;
+    painter.brushSpacing = 0.02f;
+    // Thicker lines than the defaults read better on a phone; splashes keep their usual size.
+    painter.smallSplashBrushScale = 8.0f;
+    painter.bigSplashBrushScale = 16.0f;
     painter.rayLayers = kAllButCan;
 }
 

@@ -52,12 +52,28 @@ TEST(SandboxScene, AutoplayedThrowPaintsASwirlAndCountsLoops) {
     SandboxSettings settings;
     settings.autoplay = true;
     settings.holes = 1;
-    settings.canvasSize = 1000;
+    settings.canvasSize = 2000;
     const SandboxRun run = RunSandbox(settings, 12.0, "/tmp/sandbox_swirl.png");
     // A swirl covers far more than a dot and far less than the whole canvas.
-    EXPECT_GT(run.paintedPixels, 1000 * 1000 / 100);
-    EXPECT_LT(run.paintedPixels, 1000 * 1000 / 2);
+    EXPECT_GT(run.paintedPixels, 2000 * 2000 / 100);
+    EXPECT_LT(run.paintedPixels, 2000 * 2000 / 2);
     EXPECT_GE(run.loops, 1);
+}
+
+TEST(SandboxScene, SeededRunsPaintTheSameCanvas) {
+    SandboxSettings settings;
+    settings.autoplay = true;
+    settings.holes = 3;
+    settings.brushSizes = {1.0f, 0.6f, 1.4f};
+    settings.splatterFrequency = 1.5f;
+    settings.splatterOffset = 20.0f;
+    settings.baselineOffset = 2.0f;
+    settings.canvasSize = 2000;
+    const SandboxRun first = RunSandbox(settings, 6.0, "/tmp/sandbox_splatter.png");
+    const SandboxRun second = RunSandbox(settings, 6.0, nullptr);
+    ASSERT_FALSE(first.pixels.empty());
+    EXPECT_GT(first.paintedPixels, 2000 * 2000 / 100);
+    EXPECT_TRUE(first.pixels == second.pixels);
 }
 
 }  // namespace
