@@ -153,6 +153,8 @@ void ParticlePainter::DrawStroke() {
 
     const glm::vec3 origin = transform().position();
     std::optional<ds::RaycastHit> frameHit;
+    // The collider the stroke's coordinates were collected on.
+    ds::Collider* strokeCollider = nullptr;
     strokeList.clear();
     for (int i = 0; i < n; ++i) {
         const glm::vec3 sample = p + u * (static_cast<float>(i) * brushSpacing);
@@ -161,18 +163,24 @@ void ParticlePainter::DrawStroke() {
         if (!hit)
             continue;
         if (frameHit && hit->collider != frameHit->collider) {
-            // Crossing onto another surface: the stroke ends here and goes on next frame.
+            // Crossing onto another surface: the stroke ends here and goes on next frame from
+            // the crossing point.
             frameHit = hit;
             break;
         }
         strokeList.push_back(hit->textureCoord);
+        strokeCollider = hit->collider;
         frameHit = hit;
     }
     if (!frameHit) {
         LastPaintPosition.reset();
         return;
     }
-    ds::GameObject* surface = ds::PhysicsSystem::ObjectOf(*frameHit);
+    // The coordinates belong to the surface they were collected on, so they are stamped there
+    // even when the stroke ended on another one.
+    ds::RaycastHit strokeHit;
+    strokeHit.collider = strokeCollider;
+    ds::GameObject* surface = ds::PhysicsSystem::ObjectOf(strokeHit);
     if (surface != nullptr && surface->GetComponent<DrawableObject>() != nullptr &&
         !strokeList.empty())
         PaintTexture(strokeList, *surface);

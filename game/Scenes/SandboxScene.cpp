@@ -8,13 +8,16 @@
 #include "engine/Core/Time.h"
 #include "engine/Particles/ParticleSystem.h"
 #include "engine/Physics/CapsuleCollider.h"
+#include "engine/Physics/MeshCollider.h"
 #include "engine/Physics/PhysicsSystem.h"
-#include "engine/Physics/QuadCollider.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Physics/RopeJointComponent.h"
+#include "engine/Render/Material.h"
+#include "engine/Render/Mesh.h"
 #include "game/Game/CanvasPng.h"
 #include "game/Game/DrawableObject.h"
 #include "game/Game/LoopCounter.h"
+#include "game/Game/ModelRenderer.h"
 #include "game/Game/PaintContainer.h"
 #include "game/Game/PaintContainerRotator.h"
 #include "game/Game/ParticlePainter.h"
@@ -80,12 +83,21 @@ void BuildSandbox() {
     cameraObject.transform().LookAt({0.0f, 0.6f, 0.2f});
     cameraObject.AddComponent<SceneCamera>().camera.fieldOfView = 50.0f;
 
+    // The canvas collider is the drawn plane's own mesh, so the paint lands where the texture
+    // shows it.
     auto& plane = ds::GameObject::Create("DrawingPlane");
-    plane.AddComponent<ds::QuadCollider>().size = {kCanvasWorld, kCanvasWorld};
+    std::shared_ptr<ds::Mesh> planeMesh = ds::Mesh::Plane(kCanvasWorld, kCanvasWorld, 1);
+    auto& planeCollider = plane.AddComponent<ds::MeshCollider>();
+    planeCollider.positions = planeMesh->positions;
+    planeCollider.uvs = planeMesh->uvs;
+    planeCollider.indices = planeMesh->indices;
+    auto planeMaterial = std::make_shared<ds::Material>(ds::ShaderKind::Unlit);
+    plane.AddComponent<ModelRenderer>().parts.push_back({"Canvas", planeMesh, planeMaterial});
     auto& drawable = plane.AddComponent<DrawableObject>();
     drawable.size = {s.canvasSize, s.canvasSize};
     const ds::Color canvasColor = ds::Color::FromBytes(35, 33, 36, 255);
     drawable.fillColor = {canvasColor.r, canvasColor.g, canvasColor.b, 1.0f};
+    drawable.material = planeMaterial.get();
 
     const glm::vec3 pivot = kRopeTop + glm::vec3(0.0f, -1.2f, 0.0f);
     auto& can = ds::GameObject::Create("PaintCan");
