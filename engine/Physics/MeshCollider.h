@@ -20,6 +20,8 @@ public:
 
 protected:
     std::unique_ptr<Collider> MakeShape() const override {
+        if (indices.size() < 3 || uvs.size() != positions.size())
+            return Collider::None();
         return Collider::Mesh(positions, uvs, indices);
     }
 };
