@@ -1,6 +1,7 @@
 #include "game/Game/Models/CanvasModels.h"
 
 #include <cmath>
+#include <deque>
 #include <numbers>
 #include <optional>
 
@@ -44,7 +45,7 @@ private:
         MeshBuilder builder;
     };
     CanvasModel model;
-    std::vector<Entry> builders;
+    std::deque<Entry> builders;  // pieces hand out references that must stay put
 };
 
 // Car proportions: body length and height, cabin placement along the body, cabin length and
