@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Core/Ref.h"
 #include "engine/Core/Routine.h"
 
 namespace ds {
@@ -26,6 +27,8 @@ public:
     // Enabled, and its object active in the hierarchy.
     bool IsActiveAndEnabled() const;
     bool IsDestroyed() const { return destroyed; }
+    // Expires when the component is freed; see Ref<T>.
+    std::weak_ptr<const bool> Alive() const { return aliveToken.Watch(); }
 
     // Starts a routine owned by this component; it stops when the component is disabled or
     // destroyed.
@@ -51,6 +54,7 @@ private:
     void RunDestroy();
 
     GameObject* owner = nullptr;
+    AliveToken aliveToken;
     bool isEnabled = true;
     bool awoken = false;
     bool live = false;  // OnEnable ran without a matching OnDisable

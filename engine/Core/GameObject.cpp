@@ -154,10 +154,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void GameObject::RefreshHierarchy() {
-    for (std::size_t i = 0; i < components.size(); ++i)
-        components[i]->Refresh();
-    for (std::size_t i = 0; i < childViews.size(); ++i)
-        childViews[i]->RefreshHierarchy();
+    for (std::size_t i = 0; i < components.size(); ++i) components[i]->Refresh();
+    for (std::size_t i = 0; i < childViews.size(); ++i) childViews[i]->RefreshHierarchy();
 }
 
 void GameObject::MarkDestroyed() {
@@ -166,15 +164,12 @@ void GameObject::MarkDestroyed() {
         c->destroyed = true;
         c->StopAllRoutines();
     }
-    for (GameObject* child : childViews)
-        child->MarkDestroyed();
+    for (GameObject* child : childViews) child->MarkDestroyed();
 }
 
 void GameObject::RunDestroyCallbacks() {
-    for (std::size_t i = 0; i < components.size(); ++i)
-        components[i]->RunDestroy();
-    for (std::size_t i = 0; i < childViews.size(); ++i)
-        childViews[i]->RunDestroyCallbacks();
+    for (std::size_t i = 0; i < components.size(); ++i) components[i]->RunDestroy();
+    for (std::size_t i = 0; i < childViews.size(); ++i) childViews[i]->RunDestroyCallbacks();
 }
 
 std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child) {
@@ -200,8 +195,7 @@ void GameObject::RemoveDestroyedChildren() {
     RemoveDestroyedComponents();
     std::erase_if(childViews, [](GameObject* c) { return c->pendingDestroy; });
     std::erase_if(ownedChildren, [](const auto& c) { return c->pendingDestroy; });
-    for (auto& c : ownedChildren)
-        c->RemoveDestroyedChildren();
+    for (auto& c : ownedChildren) c->RemoveDestroyedChildren();
 }
 
 void GameObject::RemoveDestroyedComponents() {

@@ -52,6 +52,8 @@ public:
     bool activeInHierarchy() const;
     void SetActive(bool value);
     bool IsDestroyed() const { return pendingDestroy; }
+    // Expires when the object is freed; see Ref<T>.
+    std::weak_ptr<const bool> Alive() const { return aliveToken.Watch(); }
 
     Transform& transform() { return objectTransform; }
     const Transform& transform() const { return objectTransform; }
@@ -127,10 +129,8 @@ private:
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy())
             return;
-        for (T* t : GetComponents<T>())
-            out.push_back(t);
-        for (GameObject* child : childViews)
-            child->CollectInChildren<T>(out, includeInactive);
+        for (T* t : GetComponents<T>()) out.push_back(t);
+        for (GameObject* child : childViews) child->CollectInChildren<T>(out, includeInactive);
     }
 
     void Attach(std::unique_ptr<Component> component);
@@ -144,6 +144,7 @@ private:
     void RemoveDestroyedChildren();
     void RemoveDestroyedComponents();
 
+    AliveToken aliveToken;
     std::string objectName;
     std::string objectTag = "Untagged";
     int objectLayer = 0;

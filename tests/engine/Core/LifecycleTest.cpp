@@ -137,3 +137,15 @@ TEST_F(LifecycleTest, FindByPathTagAndHierarchy) {
     EXPECT_EQ(GameObject::Find("PaintBottomImage"), nullptr);
     EXPECT_EQ(GameObject::FindWithTag("Paint Can"), nullptr);
 }
+
+TEST_F(LifecycleTest, RefsReadNullOnceTheObjectIsFreed) {
+    GameObject& o = GameObject::Create("R");
+    auto& r = o.AddComponent<Recorder>("r");
+    Ref<GameObject> objectRef(&o);
+    Ref<Recorder> componentRef(&r);
+    GameObject::Destroy(o);
+    EXPECT_EQ(objectRef.get(), &o) << "still there until the end of the frame";
+    loop.Step();
+    EXPECT_FALSE(objectRef);
+    EXPECT_FALSE(componentRef);
+}
