@@ -4,9 +4,12 @@ namespace game {
 
 const std::string& GetLevelTypeValue(LevelType type) {
     switch (type) {
-        case LevelType::Bonus: return AnalyticsParameterValues::BonusLevel;
-        case LevelType::CrazyCool: return AnalyticsParameterValues::VipLevel;
-        default: return AnalyticsParameterValues::NormalLevel;
+        case LevelType::Bonus:
+            return AnalyticsParameterValues::BonusLevel;
+        case LevelType::CrazyCool:
+            return AnalyticsParameterValues::VipLevel;
+        default:
+            return AnalyticsParameterValues::NormalLevel;
     }
 }
 

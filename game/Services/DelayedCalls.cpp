@@ -17,8 +17,7 @@ void DelayedCalls::Run(double now) {
     std::sort(due.begin(), due.end(), [](const Pending& a, const Pending& b) {
         return a.due != b.due ? a.due < b.due : a.order < b.order;
     });
-    for (auto& p : due)
-        p.call();
+    for (auto& p : due) p.call();
 }
 
 }  // namespace game

@@ -52,8 +52,7 @@ bool LocalPrivacy::ShouldShowAgeGate() const {
 }
 
 void LocalPrivacy::ForgetUser() {
-    for (const char* key : {kConsentKey, kAgeKey, kRatedKey})
-        Prefs().DeleteKey(key);
+    for (const char* key : {kConsentKey, kAgeKey, kRatedKey}) Prefs().DeleteKey(key);
 }
 
 void LocalPrivacy::ShowPrivacySettings(std::function<void()> onClosed) {
@@ -67,8 +66,7 @@ void LocalPrivacy::ShowPrivacySettings(std::function<void()> onClosed) {
         return;
     }
     std::vector<std::string> labels;
-    for (const auto& [label, age] : AgeChoices())
-        labels.push_back(label);
+    for (const auto& [label, age] : AgeChoices()) labels.push_back(label);
     Open("Age", "How old are you?", std::move(labels),
          [this, onClosed = std::move(onClosed)](int index) mutable {
              if (index == LocalDialog::kDismissed) {

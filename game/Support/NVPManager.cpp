@@ -56,7 +56,8 @@ void NVPManager::SubscribeToNVPEvents() {
     auto& s = sdkSubscriptions;
     s.push_back(NVPCore::PauseGameMusicEvent.Subscribe(
         [this](bool pauseMusic) { NVPCore_PauseGameMusicEvent(pauseMusic); }));
-    s.push_back(NVPCore::OnNewNVPSessionEvent.Subscribe([this] { NVPCore_OnNewNVPSessionEvent(); }));
+    s.push_back(
+        NVPCore::OnNewNVPSessionEvent.Subscribe([this] { NVPCore_OnNewNVPSessionEvent(); }));
     s.push_back(
         NVPBanners::OnBannersReadyEvent.Subscribe([this] { NVPBanners_OnBannersReadyEvent(); }));
     s.push_back(NVPBanners::OnStatusChangeEvent.Subscribe(
@@ -90,8 +91,7 @@ void NVPManager::NVPInterstitials_ReadyEvent(bool isInterReady) {
     DebugLog("NVPInterstitials_ReadyEvent -> isInterReady = " + Text(isInterReady));
 }
 
-void NVPManager::NVPPrivacySettings_OnRemoteConsentModeReadyEvent(
-    ConsentFormType consentFormType) {
+void NVPManager::NVPPrivacySettings_OnRemoteConsentModeReadyEvent(ConsentFormType consentFormType) {
     DebugLog("OnRemoteConsentModeReadyEvent -> consentFormType = " +
              std::string(ToString(consentFormType)));
     OnGDPRConsentFormReadyEvent.Invoke(consentFormType == ConsentFormType::ANY ||
@@ -152,12 +152,14 @@ bool NVPManager::ShouldShowPrivacySettings() {
 
 void NVPManager::ShowPrivacyPolicy() {
     DebugLog("ShowPrivacyPolicy -> URL = " + PrivacyPolicyLink);
-    ServicesSdk::OpenUrl(PrivacyPolicyLink);
+    if (!PrivacyPolicyLink.empty())
+        ServicesSdk::OpenUrl(PrivacyPolicyLink);
 }
 
 void NVPManager::ShowTermsOfUse() {
     DebugLog("ShowTermsOfUse -> URL = " + TermsOfUseLink);
-    ServicesSdk::OpenUrl(TermsOfUseLink);
+    if (!TermsOfUseLink.empty())
+        ServicesSdk::OpenUrl(TermsOfUseLink);
 }
 
 void NVPManager::SetPrivacyConsent(bool gaveConsent) {

@@ -27,9 +27,10 @@ public:
     // Relays the SDK's pause-music event (true while an ad takes over the sound).
     static inline ds::Event<bool> OnPauseGameMusic;
 
-    // Settings: the publisher's privacy-policy and terms-of-use pages, and the rate-us schedule.
-    std::string PrivacyPolicyLink = "https://www.dripswing.game/privacy-policy";
-    std::string TermsOfUseLink = "https://www.dripswing.game/terms-of-use";
+    // Settings: the publisher's privacy-policy and terms-of-use pages (deployment values; an
+    // empty address opens nothing), and the rate-us schedule.
+    std::string PrivacyPolicyLink;
+    std::string TermsOfUseLink;
     RateUsData rateUsData;
 
     void Setup();
