@@ -63,6 +63,13 @@ ds::Subscription RemoteConfigHelper::JoinRemoteReady(std::function<void(bool)> l
 void RemoteConfigHelper::Awake() {
     fetchSubscription = NVPAnalytics::OnRemoteFetchCompletedEvent.Subscribe(
         [this](bool isReady) { OnRemoteConfigReady(isReady); });
+}
+
+void RemoteConfigHelper::OnEnable() {
+    // Routines run only on live components, so the first check comes right after Awake.
+    if (routineStarted)
+        return;
+    routineStarted = true;
     StartRoutine(WaitForRemote(RemoteTimeOut));
 }
 

@@ -34,6 +34,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
 
 private:
     void OnRemoteConfigReady(bool isReady);
@@ -42,6 +43,7 @@ private:
 
     static inline bool isRemoteReady = false;
     ds::Subscription fetchSubscription;
+    bool routineStarted = false;
 };
 
 }  // namespace game
