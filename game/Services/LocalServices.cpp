@@ -5,6 +5,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Core/Time.h"
 #include "engine/Platform/DataFolder.h"
+#include "engine/Platform/SystemInfo.h"
 #include "game/Services/LocalDialog.h"
 #include "game/Services/NVPAnalytics.h"
 #include "game/Services/NVPBanners.h"
@@ -103,7 +104,8 @@ bool LocalServices::OnBackPressed() {
 }
 
 bool LocalServices::IsConnectedToTheInternet() {
-    return !options.networkReachable || options.networkReachable();
+    return options.networkReachable ? options.networkReachable()
+                                    : ds::SystemInfo::IsNetworkReachable();
 }
 
 bool LocalServices::ShowBanners() {

@@ -21,7 +21,7 @@ struct LocalServicesOptions {
     int bannerHeight = 50;
     // Asks for consent at start, as an SDK's own consent form does, while none is stored.
     bool showConsentFormAtStart = true;
-    // The network probe; empty counts as online.
+    // The network probe; empty: the platform's reachability test.
     std::function<bool()> networkReachable;
 };
 

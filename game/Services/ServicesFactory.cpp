@@ -1,7 +1,6 @@
 #include "game/Services/ServicesFactory.h"
 
 #include "engine/Core/Log.h"
-#include "engine/Platform/SystemInfo.h"
 #include "game/Services/LocalServices.h"
 #include "game/Services/NullServices.h"
 #include "game/Services/ServicesSdk.h"
@@ -16,12 +15,10 @@ std::unique_ptr<ServicesBackend> ServicesFactory::Create(
         ds::Log::Warning("Services: unknown kind \"{}\", using the local services", kind);
     LocalServicesOptions options;
     options.remoteConfigFile = remoteConfig;
-    options.networkReachable = [] { return ds::SystemInfo::IsNetworkReachable(); };
     return std::make_unique<LocalServices>(std::move(options));
 }
 
 void ServicesFactory::Start(const std::string& kind, const std::filesystem::path& remoteConfig) {
-    ServicesSdk::SetUrlOpener([](const std::string& url) { return ds::SystemInfo::OpenUrl(url); });
     ServicesSdk::Install(Create(kind, remoteConfig));
 }
 

@@ -18,7 +18,7 @@ public:
     // An unknown kind gives the local services, with a warning.
     static std::unique_ptr<ServicesBackend> Create(const std::string& kind = kLocal,
                                                    const std::filesystem::path& remoteConfig = {});
-    // Creates and installs the backend, with the platform's browser and network probe.
+    // Creates and installs the backend.
     static void Start(const std::string& kind = kLocal,
                       const std::filesystem::path& remoteConfig = {});
 };

@@ -1,6 +1,5 @@
 #include "game/Services/ServicesSdk.h"
 
-#include "engine/Core/Log.h"
 #include "game/Services/NullServices.h"
 
 namespace game {
@@ -9,10 +8,6 @@ namespace {
 std::unique_ptr<ServicesBackend>& Installed() {
     static std::unique_ptr<ServicesBackend> backend;
     return backend;
-}
-std::function<bool(const std::string&)>& Opener() {
-    static std::function<bool(const std::string&)> opener;
-    return opener;
 }
 }  // namespace
 
@@ -31,18 +26,6 @@ ServicesBackend& ServicesSdk::Backend() {
 
 void ServicesSdk::Reset() {
     Installed().reset();
-}
-
-bool ServicesSdk::OpenUrl(const std::string& url) {
-    if (!Opener()) {
-        ds::Log::Warning("Services: no browser to open {}", url);
-        return false;
-    }
-    return Opener()(url);
-}
-
-void ServicesSdk::SetUrlOpener(std::function<bool(const std::string&)> opener) {
-    Opener() = std::move(opener);
 }
 
 }  // namespace game

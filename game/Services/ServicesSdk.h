@@ -2,9 +2,7 @@
 
 #include "game/Services/ServicesBackend.h"
 
-#include <functional>
 #include <memory>
-#include <string>
 
 namespace game {
 
@@ -16,10 +14,6 @@ public:
     static ServicesBackend& Backend();
     // Drops the installed backend (tests; the null backend answers again).
     static void Reset();
-
-    // Opens an address in the system browser; the start-up wiring sets the platform's opener.
-    static bool OpenUrl(const std::string& url);
-    static void SetUrlOpener(std::function<bool(const std::string&)> opener);
 };
 
 }  // namespace game

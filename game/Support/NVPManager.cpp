@@ -3,6 +3,7 @@
 #include "engine/Core/Engine.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
+#include "engine/Platform/SystemInfo.h"
 #include "game/Services/NVPAppsFlyer.h"
 #include "game/Services/NVPBanners.h"
 #include "game/Services/NVPCore.h"
@@ -11,7 +12,6 @@
 #include "game/Services/NVPPrivacySettings.h"
 #include "game/Services/NVPRateUs.h"
 #include "game/Services/NVPRewardedAds.h"
-#include "game/Services/ServicesSdk.h"
 #include "game/Support/JsonUtils.h"
 
 namespace game {
@@ -153,13 +153,13 @@ bool NVPManager::ShouldShowPrivacySettings() {
 void NVPManager::ShowPrivacyPolicy() {
     DebugLog("ShowPrivacyPolicy -> URL = " + PrivacyPolicyLink);
     if (!PrivacyPolicyLink.empty())
-        ServicesSdk::OpenUrl(PrivacyPolicyLink);
+        ds::SystemInfo::OpenUrl(PrivacyPolicyLink);
 }
 
 void NVPManager::ShowTermsOfUse() {
     DebugLog("ShowTermsOfUse -> URL = " + TermsOfUseLink);
     if (!TermsOfUseLink.empty())
-        ServicesSdk::OpenUrl(TermsOfUseLink);
+        ds::SystemInfo::OpenUrl(TermsOfUseLink);
 }
 
 void NVPManager::SetPrivacyConsent(bool gaveConsent) {

@@ -2,6 +2,7 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Platform/PreferenceStore.h"
+#include "engine/Platform/SystemInfo.h"
 #include "engine/Testing/TestLoop.h"
 #include "game/Services/LocalServices.h"
 #include "game/Services/ServicesSdk.h"
@@ -66,7 +67,7 @@ protected:
     }
     ~ServicesTest() override {
         ServicesSdk::Reset();
-        ServicesSdk::SetUrlOpener(nullptr);
+        ds::SystemInfo::SetUrlOpener(nullptr);
     }
 
     // Installs the local services with the current options and runs their set-up.

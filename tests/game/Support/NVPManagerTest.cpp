@@ -95,7 +95,7 @@ TEST_F(NVPManagerTest, AdsWithoutFillStillContinueAndLinksOpenTheirPages) {
     EXPECT_EQ(continued, 1);
 
     std::vector<std::string> opened;
-    ServicesSdk::SetUrlOpener([&](const std::string& url) {
+    ds::SystemInfo::SetUrlOpener([&](const std::string& url) {
         opened.push_back(url);
         return true;
     });
