@@ -2,6 +2,7 @@
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Time.h"
+#include "game/Services/LocalAdOverlayView.h"
 #include "game/Services/NVPCore.h"
 #include "game/Services/NVPInterstitials.h"
 #include "game/Services/NVPRewardedAds.h"
@@ -91,6 +92,7 @@ bool LocalAdNetwork::Open(Kind kind, const std::string& location,
                       // A rewarded video earns only when watched to the end.
                       onFinished(kind == Kind::Rewarded && completed);
                   });
+    object.AddComponent<LocalAdOverlayView>();
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Platform/PreferenceStore.h"
 #include "game/Services/LocalDialog.h"
+#include "game/Services/LocalDialogView.h"
 
 namespace game {
 
@@ -135,6 +136,7 @@ void LocalPrivacy::Open(std::string title, std::string message, std::vector<std:
                       dialog = nullptr;
                       onClosed(index);
                   });
+    object.AddComponent<LocalDialogView>();
 }
 
 }  // namespace game

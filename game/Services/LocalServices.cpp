@@ -6,6 +6,7 @@
 #include "engine/Core/Time.h"
 #include "engine/Platform/DataFolder.h"
 #include "engine/Platform/SystemInfo.h"
+#include "game/Services/LocalBannerView.h"
 #include "game/Services/LocalDialog.h"
 #include "game/Services/NVPAnalytics.h"
 #include "game/Services/NVPBanners.h"
@@ -71,6 +72,7 @@ void LocalServices::Setup() {
     auto& host = ds::GameObject::Create("LocalServices");
     ds::Engine::Instance().DontDestroyOnLoad(host);
     driver = &host.AddComponent<LocalServicesDriver>(*this);
+    bannerView = &host.AddComponent<LocalBannerView>();
     ads.SetHost(&host);
     privacy.SetHost(&host);
 
@@ -138,6 +140,8 @@ void LocalServices::ReportBanner(int height) {
     if (height == reportedBannerHeight)
         return;
     reportedBannerHeight = height;
+    if (bannerView)
+        bannerView->SetHeight(height);
     NVPBanners::OnStatusChangeEvent.Invoke(height);
 }
 
@@ -186,6 +190,7 @@ void LocalServices::Tick() {
 
 void LocalServices::DriverGone() {
     driver = nullptr;
+    bannerView = nullptr;
     ads.SetHost(nullptr);
     privacy.SetHost(nullptr);
 }

@@ -17,6 +17,7 @@ class GameObject;
 
 namespace game {
 
+class LocalBannerView;
 class LocalServicesDriver;
 
 // The services a player can use for real, without a publisher back end: simulated ads shown
@@ -83,6 +84,7 @@ private:
     LocalPrivacy privacy;
     LocalAdNetwork ads;
     LocalServicesDriver* driver = nullptr;
+    LocalBannerView* bannerView = nullptr;
     std::deque<std::string> crumbs;
     bool setupDone = false;
     bool fetchComplete = false;
