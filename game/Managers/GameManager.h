@@ -1,0 +1,205 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Core/Component.h"
+#include "engine/Core/Event.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Ref.h"
+#include "game/Data/LevelData.h"
+#include "game/Game/PaintSession.h"
+
+namespace ds {
+class Animator;
+class ColliderComponent;
+class Material;
+class MeshRenderer;
+class RopeJointComponent;
+class Text;
+class Texture;
+struct Image;
+}  // namespace ds
+
+namespace game {
+
+struct ColorPalette;
+class FastForwardControl;
+class LoopCounter;
+class PaintContainer;
+class PaintingModels3D;
+class PendulumSettings;
+class ProjectorScript;
+class SessionHud;
+class SessionServices;
+
+// What a finished level leaves behind, for the autoplay summary and tests.
+struct LevelResult {
+    int levelNumber = 0;
+    int loops = 0;
+    double gameSeconds = 0.0;
+    std::int64_t galleryId = 0;
+};
+
+// Runs one level in the game scene: sets up the can, canvas, floor, skin and texts from the
+// current level row, keeps the tutorial timer, drives fast-forward and the time scale, pauses
+// and resumes, and ends the level (soft completion, completion, the extra-loops offer, the
+// unlock popup and the hand-off to the menu).
+class GameManager : public ds::Component, public PaintSession {
+public:
+    GameManager();
+    ~GameManager() override;
+
+    static GameManager* Instance() { return instance; }
+    // Raised when a finished painting has been saved, just before the menu or the popup.
+    static inline ds::Event<const LevelResult&> OnArtworkSaved;
+
+    // Scene references.
+    ds::Ref<ds::GameObject> MainCamera;
+    ds::Ref<ds::GameObject> Custom3dPaintingModelCamera;
+    ds::Ref<ds::GameObject> ProjectorObject;
+    ds::Ref<PaintingModels3D> PaintingModels;
+    ds::Ref<ds::MeshRenderer> CanvasSpriteRenderer;
+    std::shared_ptr<ds::Texture> CanvasNormalSprite, CanvasCricleSprite, CanvasHeartSprite,
+        CanvasStarSprite, CanvasTriangleSprite;
+    ds::Ref<ds::GameObject> PaintItemPlaceholder;
+    ds::Ref<ds::MeshRenderer> GroundRenderer, GroundRendererExtended;
+    // The object carrying the HUD (a SessionHud).
+    ds::Ref<ds::GameObject> GUIManager;
+    ds::Ref<ds::GameObject> PaintCanContainerObject;
+    ds::Ref<ds::GameObject> DrawingPlane;
+    ds::Ref<ds::Text> LevelText, CompleteLoopsText, YouHaveDoneItText;
+    // Carries a FastForwardControl.
+    ds::Ref<ds::GameObject> FastForwardButton;
+    ds::Ref<ds::GameObject> AddLoopsForRVButton, SkipLoopsForRVButton;
+    ds::Ref<ds::RopeJointComponent> PaintCanRope;
+    ds::Ref<PendulumSettings> Pendulum;
+    ds::Ref<ds::GameObject> TutorialArrowObject;
+    ds::Ref<ds::Text> TutorialTextObject;
+    ds::Ref<ds::ColliderComponent> PaintCanGrabCollider;
+    ds::Ref<ds::GameObject> NewItemCanvas, NewItemParentObject;
+    ds::Template NewBucketItemTemplate, NewCanvasItemTemplate, NewThicknessItemTemplate;
+    ds::Ref<ds::Text> NewItemText, UnlockItemName;
+    ds::Ref<ds::Animator> LoopsCounterAnimator;
+    ds::Ref<ds::GameObject> LevelCompleteDialogInstance;
+    ds::Ref<ds::GameObject> ExitPopup;
+
+    // Scene content looked up by the names the progress store keeps: floor materials and
+    // bucket skin templates. Unset or empty answers leave the floor or skin as they are.
+    std::function<std::shared_ptr<ds::Material>(const std::string&)> FloorMaterials;
+    std::function<ds::Template(const std::string&)> PaintingItemTemplates;
+    // Frames a paint image for the menu and the gallery; unset: the paint image as it is.
+    std::function<std::shared_ptr<ds::Image>(const ds::Image& paint, ds::Color background,
+                                             CanvasShape shape)>
+        ArtworkFramer;
+    // Services, sound and gallery; LiveSessionServices when left unset at wake.
+    std::shared_ptr<SessionServices> services;
+
+    // PaintSession.
+    LevelData* CurrentLevel() override { return currentLevelData.get(); }
+    int LevelIndex() const override { return levelIndex; }
+    ds::GameObject* PaintCanContainer() override { return PaintCanContainerObject.get(); }
+    ds::RopeJointComponent* PaintCanJoint() override;
+
+    // Speed and pause.
+    void PauseGame();
+    void ResumeGame();
+    void PauseGameGradually();
+    void IncreaseSpeed();
+    void DecreaseSpeed();
+    void SetTimeScale(float scale);
+    void ResetToDefault();
+    void RestartScene();
+    void ExitApp();
+
+    // Paint tuner entry points.
+    void SetColorBlendDuration(float blendDuration);
+    void SetLoopCount(int loopCount);
+    void SetSplatterFrequency(float splashStrength);
+    void SetSplatterOffset(float splatterOffset);
+    void SetBaselineOffset(float baselineOffset);
+    void SetNumberOfHolesAndPalette(int holes, int colorPalleteId);
+
+    // Texts.
+    void ShowTutorial();
+    void HideTutorialAndGoal();
+    void ShowGoalText();
+    void Localize();
+
+    // Completion and the extra-loops offer.
+    void SoftCompleteLevel();
+    void ContinueAfterSoftCompleteLevel();
+    void CompleteLevel();
+    bool ShouldLoopsRVButtonBeShown() const;
+    void WatchRVForLoops();
+    void SkipRVForLoops();
+    void ShowUnlockOrClaimScreen();
+    void ShowUnlockItemPopup();
+    void OnTapToContinueClicked();
+    // The finished painting, framed (flat canvases) or the paint layer of the model.
+    std::shared_ptr<ds::Image> GetArtworkTexture();
+
+    void OnAndroidBackButtonPress(bool& isHandled);
+
+    // State, readable for the HUD, the tuner and tests.
+    std::shared_ptr<LevelData> currentLevelData;
+    PaintContainer* paintContainerObject = nullptr;
+    LoopCounter* loopCounter = nullptr;
+    bool isGamePaused = false;
+    bool isGamePausedGradually = false;
+    bool isSoftLevelComplete = false;
+    bool isLevelComplete = false;
+    double softLevelCompleteTime = 0.0;
+    bool didShowTutorial = false;
+    float elapsedTime = 0.0f;
+    float showTutorialTime = 5.0f;
+    float pauseTimeScale = 2.0f;
+    float defaultTimeScale = 2.0f;
+    float targetTimeScale = 2.0f;
+    bool configLonger20Loops = false;
+    bool configLoopsPause = false;
+    bool isRVLoopsSkipped = false;
+    LevelResult lastResult;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void SetUpColors();
+    void SetUpFloor();
+    void SetUpCanvasSprite();
+    void SetUpFastForward();
+    void SetUpBucketSkin();
+    void UpdateFastForward();
+    void UpdateLoopsOffer();
+    void CompletionStep();
+    void SetPaintersEnabled(bool enabled);
+    void SetGrabColliderEnabled(bool enabled);
+    void ApplyPalette(const ColorPalette& palette);
+    SessionHud* Hud() const;
+    FastForwardControl* FastForward() const;
+    ds::Routine MoveCameraTo3dView();
+    ds::Routine PauseGraduallyRoutine();
+    ds::Routine CompleteLevelRoutine();
+    int Online();
+    int GoalLoops() const;
+
+    static inline GameManager* instance = nullptr;
+    int levelIndex = 0;
+    bool isInstance = false;
+    bool fastForwardShown = false;
+    bool loopsOfferShown = false;
+    bool artworkSaved = false;
+    double sceneStartGameTime = 0.0;
+    ds::RoutineHandle pauseGameGraduallyRoutine;
+    ds::Subscription backButtonSubscription;
+    ds::Subscription doubleSpeedSubscription;
+    ds::Subscription normalSpeedSubscription;
+};
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "game/Managers/SessionServices.h"
+
+namespace game {
+
+// The session's services in the running game: the services facade (treated as offline with no
+// ads when missing), remote values, haptics and the gallery folder.
+class LiveSessionServices : public SessionServices {
+public:
+    // Named sound effects ("levelComplete", "newUnlock"); the sound manager installs itself here.
+    static inline std::function<void(const std::string&)> PlaySoundHook;
+    // Saves a painting in the gallery store and returns its id; until the store is wired the
+    // painting is written as a PNG under the data folder's "Gallery" folder.
+    static inline std::function<std::int64_t(int, const ds::Image&)> SaveArtworkHook;
+
+    bool HasFacade() override;
+    bool IsConnected() override;
+    bool IsRewardAdReady() override;
+    bool ShowRewardingAd(const std::string& location,
+                         std::function<void(bool)> onComplete) override;
+    void ShowInterstitialAd(const std::string& location, std::function<void()> onContinue) override;
+    void LogCustomEvent(const std::string& eventName, const EventParams& params) override;
+    bool GetRemoteBool(const std::string& key, bool fallback) override;
+    void PlaySoundLevelComplete() override;
+    void PlaySoundNewUnlock() override;
+    void Vibrate() override;
+    std::int64_t SaveArtwork(int level, const ds::Image& image) override;
+};
+
+}  // namespace game
