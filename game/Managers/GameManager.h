@@ -90,10 +90,6 @@ public:
     // bucket skin templates. Unset or empty answers leave the floor or skin as they are.
     std::function<std::shared_ptr<ds::Material>(const std::string&)> FloorMaterials;
     std::function<ds::Template(const std::string&)> PaintingItemTemplates;
-    // Frames a paint image for the menu and the gallery; unset: the paint image as it is.
-    std::function<std::shared_ptr<ds::Image>(const ds::Image& paint, ds::Color background,
-                                             CanvasShape shape)>
-        ArtworkFramer;
     // Services, sound and gallery; LiveSessionServices when left unset at wake.
     std::shared_ptr<SessionServices> services;
 

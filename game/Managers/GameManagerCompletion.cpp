@@ -5,6 +5,7 @@
 #include "engine/Core/Engine.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Time.h"
+#include "engine/Render/CameraComponent.h"
 #include "engine/UI/Graphic.h"
 #include "engine/UI/Text.h"
 #include "game/Data/AnalyticsConstants.h"
@@ -19,6 +20,7 @@
 #include "game/Managers/GameManager.h"
 #include "game/Managers/SessionHud.h"
 #include "game/Managers/SessionServices.h"
+#include "game/Other/ArtworkCapture.h"
 #include "game/UI/Menu.h"
 
 namespace game {
@@ -162,18 +164,15 @@ std::shared_ptr<ds::Image> GameManager::GetArtworkTexture() {
     auto* drawable = DrawingPlane ? DrawingPlane->GetComponent<DrawableObject>() : nullptr;
     if (drawable == nullptr || drawable->Canvas() == nullptr)
         return nullptr;
-    const ds::Image paint = drawable->Canvas()->ToImage();
-    const LevelData& level = *currentLevelData;
-    if (PaintingModels3D* models = PaintingModels.get();
-        models && models->IsCanvasShape3dPaintingObject(level.canvasShape)) {
-        // The can and the flat canvas leave the picture of the painted model.
-        if (ds::GameObject* c = PaintCanContainerObject.get())
-            c->SetActive(false);
-        DrawingPlane->SetActive(false);
-    }
-    if (ArtworkFramer)
-        return ArtworkFramer(paint, level.canvasColor, level.canvasShape);
-    return std::make_shared<ds::Image>(paint);
+    ArtworkSource source;
+    source.canvas = drawable->Canvas();
+    source.canvasColor = currentLevelData->canvasColor;
+    source.canvasShape = currentLevelData->canvasShape;
+    source.paintCanContainer = PaintCanContainerObject.get();
+    source.drawingPlane = DrawingPlane.get();
+    if (ds::GameObject* camera = Custom3dPaintingModelCamera.get())
+        source.modelCamera = camera->GetComponent<ds::CameraComponent>();
+    return std::make_shared<ds::Image>(ArtworkCapture::GetArtworkTexture(source));
 }
 
 bool GameManager::ShouldLoopsRVButtonBeShown() const {

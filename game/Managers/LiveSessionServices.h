@@ -8,14 +8,11 @@
 namespace game {
 
 // The session's services in the running game: the services facade (treated as offline with no
-// ads when missing), remote values, haptics and the gallery folder.
+// ads when missing), remote values, haptics and the gallery store.
 class LiveSessionServices : public SessionServices {
 public:
     // Named sound effects ("levelComplete", "newUnlock"); the sound manager installs itself here.
     static inline std::function<void(const std::string&)> PlaySoundHook;
-    // Saves a painting in the gallery store and returns its id; until the store is wired the
-    // painting is written as a PNG under the data folder's "Gallery" folder.
-    static inline std::function<std::int64_t(int, const ds::Image&)> SaveArtworkHook;
 
     bool HasFacade() override;
     bool IsConnected() override;
