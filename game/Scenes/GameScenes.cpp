@@ -1,15 +1,22 @@
 #include "game/Scenes/GameScenes.h"
 
+#include "engine/Core/Engine.h"
 #include "game/Scenes/DemoScene.h"
+#include "game/Scenes/MainScene.h"
+#include "game/Scenes/MenuScene.h"
+#include "game/Scenes/SandboxScene.h"
 
 namespace game {
 
 void RegisterGameScenes() {
     RegisterDemoScene();
+    RegisterSandboxScene(ds::Engine::Instance());
+    RegisterMainScene(ds::Engine::Instance());
+    RegisterMenuScenes();
 }
 
 std::string DefaultScene() {
-    return "demo";
+    return "LoadingScene";
 }
 
 }  // namespace game

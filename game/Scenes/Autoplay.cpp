@@ -1,0 +1,150 @@
+#include "game/Scenes/Autoplay.h"
+
+#include <cstdio>
+#include <ostream>
+
+#include <glm/geometric.hpp>
+
+#include "engine/Core/Engine.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Random.h"
+#include "engine/Core/Scene.h"
+#include "engine/Core/Time.h"
+#include "engine/Input/Input.h"
+#include "engine/Physics/Rigidbody.h"
+#include "game/Game/PaintContainer.h"
+#include "game/Game/SceneCamera.h"
+#include "game/Scenes/MainSceneHud.h"
+
+namespace game {
+
+namespace {
+constexpr float kStillSpeed = 0.25f;
+constexpr double kStillSeconds = 1.0;
+constexpr double kFrame = 1.0 / 60.0;
+}  // namespace
+
+std::string Autoplay::Summary(const LevelResult& r) {
+    char line[160];
+    std::snprintf(line, sizeof line, "level %d: %d loops, %.1f s, gallery %lld", r.levelNumber,
+                  r.loops, r.gameSeconds, static_cast<long long>(r.galleryId));
+    return line;
+}
+
+int Autoplay::Run(ds::Engine& engine, int levels, std::ostream& out,
+                  const std::function<void(long long)>& afterFrame, double maxSecondsPerLevel) {
+    results.clear();
+    active = true;
+    ds::Subscription saved =
+        GameManager::OnArtworkSaved.Subscribe([](const LevelResult& r) { results.push_back(r); });
+    // A scene that was built before the run began gets its driver now.
+    if (GameManager* manager = GameManager::Instance();
+        manager && !manager->gameObject().GetComponent<AutoplayDriver>())
+        manager->gameObject().AddComponent<AutoplayDriver>();
+    long long frame = 0;
+    double sinceLast = 0.0;
+    std::size_t finished = 0;
+    int status = 0;
+    while (static_cast<int>(results.size()) < levels) {
+        engine.RunFrame(kFrame);
+        if (afterFrame)
+            afterFrame(frame);
+        ++frame;
+        sinceLast += kFrame;
+        if (results.size() != finished) {
+            finished = results.size();
+            sinceLast = 0.0;
+            out << Summary(results.back()) << std::endl;
+        }
+        if (sinceLast > maxSecondsPerLevel) {
+            out << "autoplay: no level finished in " << maxSecondsPerLevel << " s, stopping"
+                << std::endl;
+            status = 1;
+            break;
+        }
+    }
+    // Let the last scene load finish, so the saved progress is what the player would see.
+    engine.RunFrame(kFrame);
+    active = false;
+    return status;
+}
+
+void AutoplayDriver::Start() {
+    StartRoutine(Play());
+    StartRoutine(TapThrough());
+}
+
+ds::Routine AutoplayDriver::Throw() {
+    PaintContainer* can =
+        GameManager::Instance() ? GameManager::Instance()->paintContainerObject : nullptr;
+    SceneCamera* camera = SceneCamera::Main();
+    if (can == nullptr || camera == nullptr)
+        co_return;
+    const glm::vec3 p = camera->Synced().WorldToScreenPoint(can->transform().position());
+    const glm::vec2 start{p.x, p.y};
+    // Wind out to one side, then flick across so the release carries the can round the rope.
+    const float side = ds::Random::Value() < 0.5f ? -1.0f : 1.0f;
+    const glm::vec2 wound = start + glm::vec2(side * ds::Random::Range(80.0f, 110.0f),
+                                              ds::Random::Range(-20.0f, 20.0f));
+    const glm::vec2 flick = wound + glm::vec2(0.0f, ds::Random::Range(70.0f, 100.0f));
+    ds::Input::InjectPointer(start, true);
+    co_await ds::NextFrame();
+    for (int i = 1; i <= 30; ++i) {
+        ds::Input::InjectPointerPosition(start + (wound - start) * (float(i) / 30));
+        co_await ds::NextFrame();
+    }
+    for (int i = 1; i <= 5; ++i) {
+        ds::Input::InjectPointerPosition(wound + (flick - wound) * (float(i) / 5));
+        co_await ds::NextFrame();
+    }
+    ds::Input::InjectPointer(flick, false);
+    co_await ds::NextFrame();
+    throws += 1;
+}
+
+ds::Routine AutoplayDriver::Play() {
+    co_await ds::WaitRealSeconds(0.8);
+    while (GameManager* manager = GameManager::Instance()) {
+        if (manager->isSoftLevelComplete || manager->isLevelComplete)
+            co_return;
+        co_await Throw();
+        co_await ds::WaitSeconds(2.0);
+        // Throw again once the can has hung still for a while.
+        double still = 0.0;
+        while (still < kStillSeconds) {
+            co_await ds::WaitRealSeconds(0.1);
+            manager = GameManager::Instance();
+            if (manager == nullptr || manager->isSoftLevelComplete)
+                co_return;
+            PaintContainer* can = manager->paintContainerObject;
+            auto* body = can ? can->gameObject().GetComponent<ds::Rigidbody>() : nullptr;
+            const float speed = body ? glm::length(body->velocity()) : 0.0f;
+            still = speed < kStillSpeed ? still + 0.1 : 0.0;
+        }
+    }
+}
+
+ds::Routine AutoplayDriver::TapThrough() {
+    while (true) {
+        co_await ds::WaitRealSeconds(0.25);
+        GameManager* manager = GameManager::Instance();
+        if (manager == nullptr)
+            co_return;
+        ds::GameObject* popup = manager->NewItemCanvas.get();
+        if (popup != nullptr && popup->activeInHierarchy()) {
+            co_await ds::WaitRealSeconds(1.5);
+            if ((manager = GameManager::Instance()) != nullptr)
+                manager->OnTapToContinueClicked();
+            co_return;
+        }
+        ds::GameObject* gui = manager->GUIManager.get();
+        auto* hud = gui ? gui->GetComponent<MainSceneHud>() : nullptr;
+        if (hud != nullptr && hud->DialogShown()) {
+            co_await ds::WaitRealSeconds(1.5);
+            if ((hud = gui ? gui->GetComponent<MainSceneHud>() : nullptr) != nullptr)
+                hud->TapToContinue();
+        }
+    }
+}
+
+}  // namespace game

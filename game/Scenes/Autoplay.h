@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <vector>
+
+#include "engine/Core/Component.h"
+#include "game/Managers/GameManager.h"
+
+namespace ds {
+class Engine;
+}
+
+namespace game {
+
+// Plays levels by itself: the game scene gets an AutoplayDriver that throws the can with
+// scripted drags (again whenever the swing dies out) and taps through the dialog and popups,
+// and the menu starts the next level. Every saved painting is one finished level.
+class Autoplay {
+public:
+    // Runs frames of exactly 1/60 s from the scene already loaded until `levels` levels are
+    // finished or `maxSecondsPerLevel` of real time pass without one; then prints one line per
+    // level ("level 3: 4 loops, 31.5 s, gallery 1766481234") and returns 0, or 1 on a stall.
+    // `afterFrame` runs after every frame (screenshots, tests).
+    static int Run(ds::Engine& engine, int levels, std::ostream& out,
+                   const std::function<void(long long frame)>& afterFrame = {},
+                   double maxSecondsPerLevel = 600.0);
+
+    // Whether a run is going on (scenes add their drivers then).
+    static bool Active() { return active; }
+    static void SetActive(bool value) { active = value; }
+    static const std::vector<LevelResult>& Results() { return results; }
+    static std::string Summary(const LevelResult& result);
+
+private:
+    static inline bool active = false;
+    static inline std::vector<LevelResult> results;
+};
+
+// The autoplay's hands in the game scene.
+class AutoplayDriver : public ds::Component {
+public:
+    int throws = 0;
+
+protected:
+    void Start() override;
+
+private:
+    ds::Routine Play();
+    ds::Routine Throw();
+    ds::Routine TapThrough();
+};
+
+}  // namespace game

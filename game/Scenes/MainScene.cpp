@@ -1,0 +1,381 @@
+#include "game/Scenes/MainScene.h"
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/Core/Engine.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Paint/PaintCanvas.h"
+#include "engine/Particles/ParticleSystem.h"
+#include "engine/Physics/CapsuleCollider.h"
+#include "engine/Physics/MeshCollider.h"
+#include "engine/Physics/PhysicsSystem.h"
+#include "engine/Physics/Rigidbody.h"
+#include "engine/Physics/RopeJointComponent.h"
+#include "engine/Render/CameraComponent.h"
+#include "engine/Render/LightComponent.h"
+#include "engine/Render/Material.h"
+#include "engine/Render/Mesh.h"
+#include "engine/Render/MeshRenderer.h"
+#include "engine/Render/ParticleRenderer.h"
+#include "engine/Render/Texture.h"
+#include "game/Data/ProgressHelper.h"
+#include "game/Game/DrawableObject.h"
+#include "game/Game/LoopCounter.h"
+#include "game/Game/ModelRenderer.h"
+#include "game/Game/PaintContainer.h"
+#include "game/Game/PaintContainerRotator.h"
+#include "game/Game/PaintingModels3D.h"
+#include "game/Game/ParticlePainter.h"
+#include "game/Game/PendulumSettings.h"
+#include "game/Game/ProjectorScript.h"
+#include "game/Game/SceneCamera.h"
+#include "game/Managers/GameManager.h"
+#include "game/Other/OutlineShapes.h"
+#include "game/Scenes/Autoplay.h"
+#include "game/Scenes/MainSceneHud.h"
+#include "game/Scenes/ModelRendererLink.h"
+#include "game/Scenes/SceneArt.h"
+
+namespace game {
+
+namespace {
+
+// The can keeps to its own layer so the holes' rays and drops pass through it.
+constexpr int kCanLayer = 8;
+constexpr std::uint32_t kAllButCan = ~(1u << kCanLayer);
+constexpr float kCanvasWorld = 8.0f;
+constexpr glm::vec3 kRopeTop{0.0f, 4.4f, 0.0f};
+constexpr float kRopeLength = 1.7f;
+constexpr float kCanHalfHeight = 0.3f;
+constexpr int kOutlineSize = 512;
+// The can container's local height units: one hole hangs at -5.7, several at -10.
+constexpr float kContainerUnit = 0.1f;
+
+// Keeps the scene's GPU textures alive as long as the scene.
+class SceneTextures : public ds::Component {
+public:
+    std::vector<std::shared_ptr<ds::Texture>> textures;
+    std::vector<std::shared_ptr<ds::Material>> materials;
+};
+
+// Draws the rope as a thin cylinder from its top to the can's handle.
+class RopeView : public ds::Component {
+public:
+    ds::Ref<ds::GameObject> can;
+    glm::vec3 top{0.0f};
+
+protected:
+    void LateUpdate() override {
+        ds::GameObject* c = can.get();
+        if (c == nullptr)
+            return;
+        const glm::vec3 bottom = c->transform().TransformPoint({0.0f, kCanHalfHeight + 0.3f, 0.0f});
+        const glm::vec3 d = top - bottom;
+        const float length = glm::length(d);
+        if (length < 1e-4f)
+            return;
+        transform().SetPosition((top + bottom) * 0.5f);
+        transform().SetRotation(glm::quat(glm::vec3(0, 1, 0), d / length));
+        transform().SetLocalScale({1.0f, length, 1.0f});
+    }
+};
+
+// On 3D levels the painted parts of the shown model wear the canvas texture (their UVs are the
+// canvas's top-down projection).
+class ModelCanvasLink : public ds::Component {
+public:
+    ds::Ref<DrawableObject> canvas;
+    ds::Ref<PaintingModels3D> models;
+
+protected:
+    void LateUpdate() override {
+        DrawableObject* drawable = canvas.get();
+        if (drawable == nullptr || drawable->GpuTexture() == nullptr)
+            return;
+        for (ds::GameObject* model : gameObject().children()) {
+            if (!model->activeSelf())
+                continue;
+            auto* renderer = model->GetComponent<ModelRenderer>();
+            if (renderer == nullptr)
+                continue;
+            for (ModelPart& part : renderer->parts) {
+                std::string name = part.materialName;
+                std::transform(name.begin(), name.end(), name.begin(), [](unsigned char ch) {
+                    return static_cast<char>(std::tolower(ch));
+                });
+                if (name.find("paint") != std::string::npos && part.material)
+                    part.material->SetMainTexture(drawable->GpuTexture());
+            }
+        }
+    }
+};
+
+ds::ParticleEmitterSettings DripSettings() {
+    ds::ParticleEmitterSettings drip;
+    drip.rateOverTime = 40.0f;
+    drip.startSpeed = 0.4f;
+    drip.startLifetime = 3.0f;
+    drip.startSize = 0.06f;
+    drip.shape = ds::EmitShape::Cone;
+    drip.direction = {0.0f, 0.0f, 1.0f};
+    drip.coneAngle = 3.0f;
+    drip.maxParticles = 200;
+    drip.collisionLayers = kAllButCan;
+    return drip;
+}
+
+void PainterTemplate(ds::GameObject& o) {
+    o.SetName("Painter");
+    o.transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    o.AddComponent<ds::ParticleSystem>(DripSettings());
+    auto& painter = o.AddComponent<ParticlePainter>();
+    painter.brushStartScale = 0.008f;
+    painter.brushEndScale = 0.005f;
+    painter.brushSpacing = 0.02f;
+    painter.smallSplashBrushScale = 8.0f;
+    painter.bigSplashBrushScale = 16.0f;
+    painter.rayLayers = kAllButCan;
+    o.AddComponent<ds::ParticleRenderer>();
+    o.AddComponent<ParticleRendererLink>();
+}
+
+ds::MeshRenderer& AddMesh(ds::GameObject& o, std::shared_ptr<ds::Mesh> mesh,
+                          std::shared_ptr<ds::Material> material) {
+    auto& r = o.AddComponent<ds::MeshRenderer>();
+    r.mesh = std::move(mesh);
+    r.material = std::move(material);
+    return r;
+}
+
+std::shared_ptr<ds::Material> Colour(ds::ShaderKind kind, glm::vec4 colour) {
+    auto m = std::make_shared<ds::Material>(kind);
+    m->SetColor(colour);
+    return m;
+}
+
+void BuildMainScene() {
+    const std::shared_ptr<LevelData> level = ProgressHelper::Instance().GetCurrentLevel();
+    const CanvasShape shape = level ? level->canvasShape : CanvasShape::Normal;
+    const ds::Color canvasColor = level ? level->canvasColor : ds::Color::FromBytes(35, 33, 36);
+    const bool modelLevel = IsModelShape(shape);
+
+    auto& art = ds::GameObject::Create("SceneArt").AddComponent<SceneTextures>();
+    const auto keep = [&art](std::shared_ptr<ds::Texture> t) {
+        if (t)
+            art.textures.push_back(t);
+        return t;
+    };
+
+    // Camera and light.
+    auto& cameraObject = ds::GameObject::Create("Main Camera");
+    cameraObject.SetTag("MainCamera");
+    cameraObject.transform().SetPosition({0.0f, 12.0f, -8.2f});
+    cameraObject.transform().LookAt({0.0f, 0.9f, 0.4f});
+    auto& camera = cameraObject.AddComponent<ds::CameraComponent>();
+    camera.camera.fieldOfView = 52.0f;
+    camera.camera.backgroundColor = {0.99f, 0.90f, 0.84f, 1.0f};
+    cameraObject.AddComponent<SceneCamera>().camera.fieldOfView = 52.0f;
+
+    auto& lightObject = ds::GameObject::Create("Directional Light");
+    lightObject.transform().SetEulerAngles({55.0f, -25.0f, 0.0f});
+    auto& light = lightObject.AddComponent<ds::LightComponent>();
+    light.light.intensity = 0.65f;
+    light.light.ambient = {0.52f, 0.50f, 0.52f};
+
+    // Floors: the room floor and the wider floor beyond it.
+    auto& ground = ds::GameObject::Create("Ground");
+    ground.transform().SetPosition({0.0f, -0.05f, 2.0f});
+    auto& groundRenderer = AddMesh(ground, ds::Mesh::Plane(26.0f, 26.0f, 4),
+                                   Colour(ds::ShaderKind::Lit, {0.93f, 0.82f, 0.68f, 1.0f}));
+    auto& groundExtended = ds::GameObject::Create("GroundExtended");
+    groundExtended.transform().SetPosition({0.0f, -0.06f, 28.0f});
+    auto& groundExtendedRenderer =
+        AddMesh(groundExtended, ds::Mesh::Plane(60.0f, 30.0f, 4), groundRenderer.material);
+
+    // The canvas: a soft shadow, the outline in the canvas colour and the paint plane above it.
+    auto& shadow = ds::GameObject::Create("CanvasShadow");
+    shadow.transform().SetPosition({0.06f, -0.03f, -0.08f});
+    auto shadowMaterial = Colour(ds::ShaderKind::Unlit, {0.25f, 0.18f, 0.15f, 0.18f});
+    shadowMaterial->blend = ds::BlendMode::Alpha;
+    shadowMaterial->renderQueue = 2900;
+    AddMesh(shadow, ds::Mesh::Plane(kCanvasWorld + 0.35f, kCanvasWorld + 0.35f, 1), shadowMaterial);
+
+    std::array<std::shared_ptr<ds::Texture>, 5> outlines;
+    std::shared_ptr<ds::Texture> paintMask;
+    for (int s = 0; s < 5; ++s) {
+        const OutlinePair pair =
+            OutlineShapes::Make(static_cast<CanvasShape>(s), kOutlineSize, kOutlineSize);
+        outlines[s] =
+            keep(SceneArt::Upload(OutlineShapes::Tinted(pair.outline, ds::Color::White())));
+        if (static_cast<CanvasShape>(s) == OutlineShapes::PairFor(shape))
+            paintMask =
+                keep(SceneArt::Upload(OutlineShapes::Tinted(pair.mask, ds::Color::White())));
+    }
+    auto& canvasSprite = ds::GameObject::Create("CanvasSprite");
+    canvasSprite.transform().SetPosition({0.0f, 0.0f, 0.0f});
+    auto spriteMaterial = std::make_shared<ds::Material>(ds::ShaderKind::Unlit);
+    spriteMaterial->blend = ds::BlendMode::Alpha;
+    spriteMaterial->renderQueue = 2950;
+    auto& spriteRenderer =
+        AddMesh(canvasSprite, ds::Mesh::Plane(kCanvasWorld, kCanvasWorld, 1), spriteMaterial);
+
+    auto& plane = ds::GameObject::Create("DrawingPlane");
+    plane.transform().SetPosition({0.0f, 0.01f, 0.0f});
+    std::shared_ptr<ds::Mesh> planeMesh = ds::Mesh::Plane(kCanvasWorld, kCanvasWorld, 1);
+    auto& planeCollider = plane.AddComponent<ds::MeshCollider>();
+    planeCollider.positions = planeMesh->positions;
+    planeCollider.uvs = planeMesh->uvs;
+    planeCollider.indices = planeMesh->indices;
+    ds::Shader* masked = SceneArt::MaskedPaintShader();
+    auto planeMaterial = masked ? std::make_shared<ds::Material>(masked)
+                                : std::make_shared<ds::Material>(ds::ShaderKind::Unlit);
+    planeMaterial->blend = ds::BlendMode::Alpha;
+    planeMaterial->renderQueue = 3000;
+    planeMaterial->SetTexture("_MaskTex", paintMask.get());
+    auto& planeRenderer = AddMesh(plane, planeMesh, planeMaterial);
+    auto& drawable = plane.AddComponent<DrawableObject>();
+    // Paint blends onto the canvas colour at zero alpha, so thin edges keep their hue; a model's
+    // paint starts on white.
+    auto paintCanvas = std::make_shared<ds::PaintCanvas>();
+    paintCanvas->Clear(modelLevel ? glm::vec4(1.0f)
+                                  : glm::vec4(canvasColor.r, canvasColor.g, canvasColor.b, 0.0f));
+    drawable.SetCanvas(paintCanvas);
+    drawable.material = planeMaterial.get();
+    DrawableObject::SetGpuUploadEnabled(SceneArt::HasGraphics());
+    if (modelLevel)
+        planeRenderer.SetEnabled(false);
+
+    // The can on its rope.
+    const glm::vec3 pivot = kRopeTop + glm::vec3(0.0f, -1.2f, 0.0f);
+    const glm::vec3 canStart = pivot - glm::vec3(0.0f, kRopeLength + kCanHalfHeight, 0.0f);
+    auto& containerRoot = ds::GameObject::Create("PaintCanRoot");
+    containerRoot.transform().SetPosition(canStart + glm::vec3(0.0f, 5.7f * kContainerUnit, 0.0f));
+    containerRoot.transform().SetLocalScale(glm::vec3(kContainerUnit));
+    auto& container = ds::GameObject::Create("PaintCanContainer", &containerRoot);
+    container.transform().SetLocalPosition({0.0f, -5.7f, 0.0f});
+
+    auto& can = ds::GameObject::Create("PaintCan");
+    can.SetTag("Paint Can");
+    can.SetLayer(kCanLayer);
+    can.transform().SetPosition(canStart);
+    auto& capsule = can.AddComponent<ds::CapsuleCollider>();
+    capsule.radius = 0.34f;
+    capsule.height = 2.0f * kCanHalfHeight + 0.2f;
+    auto& body = can.AddComponent<ds::Rigidbody>();
+    body.desc.mass = 1.0f;
+    body.desc.linearDrag = 0.002f;
+    body.desc.angularDrag = 0.5f;
+    auto& skin = ds::GameObject::Create("PaintItemPlaceholder", &can);
+    skin.SetLayer(kCanLayer);
+    auto& ring = ds::GameObject::Create("Ring", &can);
+    ring.transform().SetLocalPosition({0.0f, -kCanHalfHeight - 0.05f, 0.0f});
+    ring.AddComponent<PaintContainerRotator>();
+
+    auto& ropeTop = ds::GameObject::Create("RopeTop");
+    ropeTop.transform().SetPosition(kRopeTop);
+    auto& rope = ropeTop.AddComponent<ds::RopeJointComponent>();
+    rope.SetAnchor({0.0f, -1.2f, 0.0f});
+    rope.connectedBody = &body;
+    rope.connectedAnchor = {0.0f, kCanHalfHeight, 0.0f};
+    rope.maxLength = kRopeLength;
+    auto& ropeView = ds::GameObject::Create("RopeView");
+    AddMesh(ropeView, ds::Mesh::Cylinder(0.014f, 1.0f, 8),
+            Colour(ds::ShaderKind::Lit, {0.42f, 0.34f, 0.30f, 1.0f}));
+    auto& ropeViewComponent = ropeView.AddComponent<RopeView>();
+    ropeViewComponent.can = &can;
+    ropeViewComponent.top = pivot;
+    auto& hook = ds::GameObject::Create("RopeHook");
+    hook.transform().SetPosition(pivot);
+    AddMesh(hook, ds::Mesh::Sphere(0.05f, 12, 8),
+            Colour(ds::ShaderKind::Lit, {0.45f, 0.47f, 0.52f, 1.0f}));
+
+    auto& center = ds::GameObject::Create("LoopCenter");
+    center.transform().SetPosition(pivot);
+
+    auto& paintContainer = can.AddComponent<PaintContainer>();
+    paintContainer.RotationRootObject = &ring;
+    paintContainer.PainterTemplate = &PainterTemplate;
+    paintContainer.joint = &rope;
+
+    // The 3D canvas models, their projector and the camera that photographs them.
+    auto& modelsObject = ds::GameObject::Create("PaintingModels3D");
+    auto& models = modelsObject.AddComponent<PaintingModels3D>();
+    models.CreateModels(&modelsObject);
+    for (ds::GameObject* model : modelsObject.children()) {
+        model->AddComponent<ModelRendererLink>();
+        model->AddComponent<DrawableObject>().SetCanvas(paintCanvas);
+    }
+    auto& modelLink = modelsObject.AddComponent<ModelCanvasLink>();
+    modelLink.canvas = &drawable;
+    modelLink.models = &models;
+    auto& projectorObject = ds::GameObject::Create("ProjectorObject");
+    projectorObject.transform().SetPosition({0.0f, 8.0f, 0.0f});
+    projectorObject.transform().SetEulerAngles({90.0f, 0.0f, 0.0f});
+    projectorObject.AddComponent<ProjectorScript>().projector.orthographicSize = kCanvasWorld / 2;
+    projectorObject.SetActive(false);
+    auto& modelCamera = ds::GameObject::Create("Custom3dPaintingModelCamera");
+    modelCamera.transform().SetPosition({0.0f, 6.0f, -4.6f});
+    modelCamera.transform().LookAt({0.0f, 0.4f, 0.0f});
+    auto& modelCameraComponent = modelCamera.AddComponent<ds::CameraComponent>();
+    modelCameraComponent.camera.fieldOfView = 40.0f;
+    modelCameraComponent.camera.backgroundColor = {0.99f, 0.90f, 0.84f, 1.0f};
+    modelCamera.SetActive(false);
+
+    // Game logic.
+    auto& logic = ds::GameObject::Create("GameLogic");
+    auto& pendulum = logic.AddComponent<PendulumSettings>();
+    pendulum.joint = &rope;
+    pendulum.containerBody = &body;
+    auto& counter = logic.AddComponent<LoopCounter>();
+    counter.loopObject = &can;
+    counter.loopCenterObject = &center;
+    paintContainer.loopCounter = &counter;
+
+    auto& manager = logic.AddComponent<GameManager>();
+    manager.MainCamera = &cameraObject;
+    manager.Custom3dPaintingModelCamera = &modelCamera;
+    manager.ProjectorObject = &projectorObject;
+    manager.PaintingModels = &models;
+    manager.CanvasSpriteRenderer = &spriteRenderer;
+    manager.CanvasNormalSprite = outlines[0];
+    manager.CanvasCricleSprite = outlines[1];
+    manager.CanvasHeartSprite = outlines[2];
+    manager.CanvasStarSprite = outlines[3];
+    manager.CanvasTriangleSprite = outlines[4];
+    manager.PaintItemPlaceholder = &skin;
+    manager.GroundRenderer = &groundRenderer;
+    manager.GroundRendererExtended = &groundExtendedRenderer;
+    manager.PaintCanContainerObject = &container;
+    manager.DrawingPlane = &plane;
+    manager.PaintCanRope = &rope;
+    manager.Pendulum = &pendulum;
+    manager.PaintCanGrabCollider = &capsule;
+    manager.FloorMaterials = [&art](const std::string& name) {
+        std::shared_ptr<ds::Material> m = SceneArt::FloorMaterial(name);
+        if (m)
+            art.materials.push_back(m);
+        return m;
+    };
+    manager.PaintingItemTemplates = &SceneArt::PaintingItemTemplate;
+
+    MainSceneHud& hud = MainSceneHud::Create(manager, counter);
+    manager.GUIManager = &hud.gameObject();
+
+    if (Autoplay::Active())
+        logic.AddComponent<AutoplayDriver>();
+}
+
+}  // namespace
+
+void RegisterMainScene(ds::Engine& engine) {
+    if (engine.GetSystem<ds::PhysicsSystem>() == nullptr)
+        engine.AddSystem(std::make_unique<ds::PhysicsSystem>());
+    engine.RegisterScene("MainScene", &BuildMainScene);
+}
+
+}  // namespace game

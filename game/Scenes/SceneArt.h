@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "engine/Core/Color.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Platform/Image.h"
+
+namespace ds {
+class Material;
+class Mesh;
+class Shader;
+class Texture;
+class UIImage;
+}  // namespace ds
+
+namespace game {
+
+// Generated content of the game scene: floor pictures, the default paint can and the shader
+// that cuts the paint to the canvas outline. Pictures are plain images; GPU objects are made
+// only while a graphics context exists (headless tests get none).
+class SceneArt {
+public:
+    // The floors by name ("floor1", "floor6", "floor18"); other names give "floor1".
+    static ds::Image FloorPicture(const std::string& name, int size = 256);
+    // A lit, tiled floor material for that name, or null without a graphics context.
+    static std::shared_ptr<ds::Material> FloorMaterial(const std::string& name);
+
+    // The default can "bucket1": a low-poly tapered bucket with a rim, a wire handle and a paint
+    // surface. Its ModelRenderer parts are named "Body", "Rim", "Handle" and "paint".
+    static void BucketTemplate(ds::GameObject& o);
+    // The bucket template for a store name (every bucket uses the default model for now).
+    static ds::Template PaintingItemTemplate(const std::string& name);
+
+    // Unlit paint with an outline mask in "_MaskTex" (alpha), for the drawing plane.
+    static ds::Shader* MaskedPaintShader();
+
+    // Whether a graphics context is up (textures and shaders can be made).
+    static bool HasGraphics();
+    // Gives an image widget a soft-cornered look (needs a graphics context; else unchanged).
+    static void Round(ds::UIImage& image, glm::vec2 size, float radius);
+    // An image on the GPU, or null without a graphics context.
+    static std::shared_ptr<ds::Texture> Upload(const ds::Image& image);
+};
+
+}  // namespace game
