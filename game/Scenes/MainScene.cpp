@@ -118,7 +118,7 @@ protected:
 ds::ParticleEmitterSettings DripSettings() {
     ds::ParticleEmitterSettings drip;
     drip.rateOverTime = 40.0f;
-    drip.startSpeed = 0.4f;
+    drip.startSpeed = 1.6f;
     drip.startLifetime = 3.0f;
     drip.startSize = 0.06f;
     drip.shape = ds::EmitShape::Cone;
@@ -163,6 +163,9 @@ void BuildMainScene() {
     const CanvasShape shape = level ? level->canvasShape : CanvasShape::Normal;
     const ds::Color canvasColor = level ? level->canvasColor : ds::Color::FromBytes(35, 33, 36);
     const bool modelLevel = IsModelShape(shape);
+    // Several holes and 3D models hang the can lower (their drops live only 0.3 s).
+    const bool lowRig = modelLevel || (level && level->numberOfHoles > 1);
+    const glm::vec3 ropeTop = kRopeTop + glm::vec3(0.0f, lowRig ? -0.45f : 0.0f, 0.0f);
 
     auto& art = ds::GameObject::Create("SceneArt").AddComponent<SceneTextures>();
     const auto keep = [&art](std::shared_ptr<ds::Texture> t) {
@@ -251,10 +254,13 @@ void BuildMainScene() {
         planeRenderer.SetEnabled(false);
 
     // The can on its rope.
-    const glm::vec3 pivot = kRopeTop + glm::vec3(0.0f, -1.2f, 0.0f);
+    const glm::vec3 pivot = ropeTop + glm::vec3(0.0f, -1.2f, 0.0f);
     const glm::vec3 canStart = pivot - glm::vec3(0.0f, kRopeLength + kCanHalfHeight, 0.0f);
     auto& containerRoot = ds::GameObject::Create("PaintCanRoot");
-    containerRoot.transform().SetPosition(canStart + glm::vec3(0.0f, 5.7f * kContainerUnit, 0.0f));
+    // The controller moves the container to its height for the hole count; it then marks the
+    // can's start height, the lowest point of a drag.
+    containerRoot.transform().SetPosition(
+        canStart + glm::vec3(0.0f, (lowRig ? 10.0f : 5.7f) * kContainerUnit, 0.0f));
     containerRoot.transform().SetLocalScale(glm::vec3(kContainerUnit));
     auto& container = ds::GameObject::Create("PaintCanContainer", &containerRoot);
     container.transform().SetLocalPosition({0.0f, -5.7f, 0.0f});
@@ -276,9 +282,9 @@ void BuildMainScene() {
     ring.transform().SetLocalPosition({0.0f, -kCanHalfHeight - 0.05f, 0.0f});
     ring.AddComponent<PaintContainerRotator>();
 
-    auto& ropeTop = ds::GameObject::Create("RopeTop");
-    ropeTop.transform().SetPosition(kRopeTop);
-    auto& rope = ropeTop.AddComponent<ds::RopeJointComponent>();
+    auto& ropeTopObject = ds::GameObject::Create("RopeTop");
+    ropeTopObject.transform().SetPosition(ropeTop);
+    auto& rope = ropeTopObject.AddComponent<ds::RopeJointComponent>();
     rope.SetAnchor({0.0f, -1.2f, 0.0f});
     rope.connectedBody = &body;
     rope.connectedAnchor = {0.0f, kCanHalfHeight, 0.0f};

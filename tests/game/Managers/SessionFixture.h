@@ -110,7 +110,6 @@ public:
 class SessionFixture : public ProgressFixture {
 protected:
     SessionFixture() {
-        loop.engine().AddSystem(std::make_unique<ds::TweenSystem>());
         loop.engine().RegisterScene("MenuScene", [] {});
         loads = loop.engine().OnSceneLoaded.Subscribe(
             [this](const std::string& name) { loaded.push_back(name); });

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "engine/Core/Engine.h"
+#include "engine/Core/Random.h"
+#include "engine/Core/Scene.h"
+#include "engine/Platform/DataFolder.h"
+#include "engine/Testing/TestLoop.h"
+#include "game/Data/LevelDataProvider.h"
+#include "game/Data/ProgressHelper.h"
+#include "engine/UI/Text.h"
+#include "game/Game/LoopCounter.h"
+#include "game/Game/PaintContainer.h"
+#include "game/Managers/GalleryManager.h"
+#include "game/Managers/GameManager.h"
+#include "game/Scenes/Autoplay.h"
+#include "game/Scenes/MainScene.h"
+#include "game/Scenes/MenuScene.h"
+#include "game/Support/RemoteConfigHelper.h"
+#include "game/UI/LoadingScene.h"
+#include "game/UI/Menu.h"
+#include "tests/game/Data/ProgressFixture.h"
+
+namespace game::test {
+namespace {
+
+// The real scenes in a headless loop, with the data folder in the test's temporary folder.
+class MainSceneTest : public ProgressFixture {
+protected:
+    void SetUp() override {
+        ProgressFixture::SetUp();
+        ds::DataFolder::SetPath(folder);
+        GalleryManager::DestroyInstance();
+        LevelDataProvider::ReloadLevels();
+        RemoteConfigHelper::ResetReadiness();
+        ds::Random::InitState(7);
+        RegisterMainScene(loop.engine());
+        RegisterMenuScenes();
+        loads = loop.engine().OnSceneLoaded.Subscribe(
+            [this](const std::string& name) { loaded.push_back(name); });
+    }
+    void TearDown() override {
+        loop.engine().LoadSceneNow("MenuScene");
+        GalleryManager::DestroyInstance();
+        Menu::ArtWorkTexture.reset();
+        Menu::ArtWorkOnlyPaintTexture.reset();
+        ProgressFixture::TearDown();
+    }
+
+    ds::TestLoop loop;
+    ds::Subscription loads;
+    std::vector<std::string> loaded;
+};
+
+TEST_F(MainSceneTest, TheSceneWiresTheControllerToItsParts) {
+    loop.engine().LoadSceneNow("MainScene");
+    loop.Step(3);
+    GameManager* manager = GameManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_NE(manager->paintContainerObject, nullptr);
+    EXPECT_NE(manager->loopCounter, nullptr);
+    EXPECT_EQ(manager->loopCounter->painter.get(), manager->paintContainerObject->Painters.front());
+    EXPECT_TRUE(manager->TutorialArrowObject->activeSelf()) << "first level: tutorial at once";
+    EXPECT_FALSE(manager->NewItemCanvas->activeSelf());
+    EXPECT_FALSE(manager->LevelCompleteDialogInstance->activeSelf());
+    EXPECT_EQ(manager->PaintItemPlaceholder->ChildCount(), 1u) << "the bucket skin";
+    EXPECT_EQ(manager->LevelText->text, "Level 1");
+}
+
+TEST_F(MainSceneTest, AutoplayFinishesTheFirstLevelSavesThePaintingAndOpensTheMenu) {
+    loop.engine().LoadSceneNow("MainScene");
+    std::ostringstream out;
+    ASSERT_EQ(Autoplay::Run(loop.engine(), 1, out, {}, 120.0), 0) << out.str();
+
+    ASSERT_EQ(Autoplay::Results().size(), 1u);
+    const LevelResult& result = Autoplay::Results().front();
+    EXPECT_EQ(result.levelNumber, 1);
+    EXPECT_GE(result.loops, 2);
+    EXPECT_GT(result.gameSeconds, 1.0);
+    EXPECT_EQ(out.str().substr(0, 8), "level 1:");
+    EXPECT_EQ(ProgressHelper::Instance().CurrentLevel(), 1);
+    EXPECT_TRUE(
+        std::filesystem::exists(GalleryManager::Instance().GetImagePath(result.galleryId, false)));
+    EXPECT_EQ(loaded.back(), "MenuScene");
+
+    // The painting reached the menu and holds paint.
+    ASSERT_TRUE(Menu::ArtWorkOnlyPaintTexture);
+    const ds::Image& paint = *Menu::ArtWorkOnlyPaintTexture;
+    int painted = 0;
+    for (std::size_t i = 3; i < paint.pixels.size(); i += 4) painted += paint.pixels[i] > 128;
+    EXPECT_GT(painted, 1000);
+}
+
+TEST_F(MainSceneTest, StartUpOpensTheGameForANewPlayerAndTheMenuOtherwiseOnce) {
+    for (const int level : {0, 3}) {
+        SCOPED_TRACE(level);
+        ProgressHelper::Instance().SetCurrentLevel(level);
+        RemoteConfigHelper::ResetReadiness();
+        loaded.clear();
+        loop.engine().LoadSceneNow("LoadingScene");
+        loop.StepSeconds(5.0);  // the remote time-out declares readiness
+        RemoteConfigHelper::OnRemoteReady.Invoke(true);
+        loop.Step(2);
+        ASSERT_EQ(loaded.size(), 2u);
+        EXPECT_EQ(loaded[1], level == 0 ? "MainScene" : "MenuScene");
+    }
+}
+
+}  // namespace
+}  // namespace game::test
