@@ -37,7 +37,9 @@ class SessionServices;
 
 // What a finished level leaves behind, for the autoplay summary and tests.
 struct LevelResult {
+    int levelIndex = 0;
     int levelNumber = 0;
+    LevelType levelType = LevelType::Normal;
     int loops = 0;
     double gameSeconds = 0.0;
     std::int64_t galleryId = 0;

@@ -107,7 +107,9 @@ void GameManager::CompleteLevel() {
 
     const LevelData& level = *currentLevelData;
     ProgressHelper::Instance().SetCurrentLevel(levelIndex + 1);
+    lastResult.levelIndex = levelIndex;
     lastResult.levelNumber = level.levelNumber;
+    lastResult.levelType = level.levelType;
     lastResult.loops = loopCounter != nullptr ? loopCounter->loopCount : 0;
     lastResult.gameSeconds = ds::Time::GameTime() - sceneStartGameTime;
 

@@ -5,6 +5,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "game/Data/LevelData.h"
+
 #include "engine/Core/Engine.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Random.h"
@@ -25,9 +27,14 @@ constexpr double kFrame = 1.0 / 60.0;
 }  // namespace
 
 std::string Autoplay::Summary(const LevelResult& r) {
-    char line[160];
-    std::snprintf(line, sizeof line, "level %d: %d loops, %.1f s, gallery %lld", r.levelNumber,
-                  r.loops, r.gameSeconds, static_cast<long long>(r.galleryId));
+    // Bonus and crazy-cool levels keep their own numbering, so the kind goes with the number.
+    const char* kind = r.levelType == LevelType::Bonus       ? " bonus"
+                       : r.levelType == LevelType::CrazyCool ? " crazy cool"
+                                                             : "";
+    char line[200];
+    std::snprintf(line, sizeof line, "level %d%s (index %d): %d loops, %.1f s, gallery %lld",
+                  r.levelNumber, kind, r.levelIndex, r.loops, r.gameSeconds,
+                  static_cast<long long>(r.galleryId));
     return line;
 }
 

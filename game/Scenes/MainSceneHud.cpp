@@ -191,7 +191,7 @@ MainSceneHud& MainSceneHud::Create(GameManager& manager, LoopCounter& counter) {
     ds::GameObject& play = UIFactory::CreateStretched(root, "HUD").gameObject();
     hud.HUD = &play;
     ds::UIImage& levelPill =
-        Panel(play, "LevelPill", {0.5f, 1.0f}, {440, 110}, kCream, {0, -150}, 55);
+        Panel(play, "LevelPill", {0.5f, 1.0f}, {640, 110}, kCream, {0, -150}, 55);
     ds::Text& levelText = UIFactory::CreateText(levelPill.gameObject(), "LevelText", "", 54,
                                                 {0.5f, 0.5f}, {420, 100}, kInk);
     levelText.bold = true;

@@ -8,9 +8,9 @@
 #include "engine/Core/Scene.h"
 #include "engine/Platform/DataFolder.h"
 #include "engine/Testing/TestLoop.h"
+#include "engine/UI/Text.h"
 #include "game/Data/LevelDataProvider.h"
 #include "game/Data/ProgressHelper.h"
-#include "engine/UI/Text.h"
 #include "game/Game/LoopCounter.h"
 #include "game/Game/PaintContainer.h"
 #include "game/Managers/GalleryManager.h"
@@ -79,7 +79,7 @@ TEST_F(MainSceneTest, AutoplayFinishesTheFirstLevelSavesThePaintingAndOpensTheMe
     EXPECT_EQ(result.levelNumber, 1);
     EXPECT_GE(result.loops, 2);
     EXPECT_GT(result.gameSeconds, 1.0);
-    EXPECT_EQ(out.str().substr(0, 8), "level 1:");
+    EXPECT_EQ(out.str().substr(0, 17), "level 1 (index 0)");
     EXPECT_EQ(ProgressHelper::Instance().CurrentLevel(), 1);
     EXPECT_TRUE(
         std::filesystem::exists(GalleryManager::Instance().GetImagePath(result.galleryId, false)));
