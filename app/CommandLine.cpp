@@ -4,6 +4,7 @@
 #include "app/GameRunner.h"
 #include "engine/Platform/DataFolder.h"
 #include "engine/Platform/PreferenceStore.h"
+#include "game/Data/LevelDump.h"
 
 #include <CLI/CLI.hpp>
 
@@ -49,6 +50,14 @@ int RunFromCommandLine(int argc, char** argv) {
         std::cout << PreferenceStore::Instance().ToJson().dump(
                          2, ' ', false, nlohmann::json::error_handler_t::replace)
                   << "\n";
+        return 0;
+    }
+    if (options.dumpLevel) {
+        std::cout << game::LevelDump::Level(*options.dumpLevel) << "\n";
+        return 0;
+    }
+    if (options.dumpLevels) {
+        std::cout << game::LevelDump::All() << "\n";
         return 0;
     }
     return RunGame(options);

@@ -28,8 +28,7 @@ Engine::Engine(std::unique_ptr<Clock> clock)
 Engine::~Engine() {
     // Scenes go first so OnDestroy callbacks can still reach the engine.
     for (Scene* scene : {activeScene.get(), persistentScene.get()}) {
-        for (GameObject* root : scene->RootObjects())
-            root->RunDestroyCallbacks();
+        for (GameObject* root : scene->RootObjects()) root->RunDestroyCallbacks();
     }
     activeScene.reset();
     persistentScene.reset();
@@ -62,9 +61,9 @@ void Engine::RunFrame(double unscaledDelta) {
     time.deltaTime = delta * time.timeScale;
     time.gameTime += time.deltaTime;
 
-    for (auto& s : systems)
-        s->BeginFrame();
+    for (auto& s : systems) s->PollEvents();
     Input::BeginFrame();
+    for (auto& s : systems) s->BeginFrame();
     MainThreadQueue::Instance().Drain();
 
     RunStarts();
@@ -74,22 +73,18 @@ void Engine::RunFrame(double unscaledDelta) {
         time.fixedTime += Time::kFixedStep;
         time.inFixedStep = true;
         ForEachLive([](Component& c) { c.FixedUpdate(); });
-        for (auto& s : systems)
-            s->FixedStep(Time::kFixedStep);
+        for (auto& s : systems) s->FixedStep(Time::kFixedStep);
         time.inFixedStep = false;
     }
 
     RunStarts();
     ForEachLive([](Component& c) { c.Update(); });
     routines.RunUpdatePhase();
-    for (auto& s : systems)
-        s->AfterUpdate();
+    for (auto& s : systems) s->AfterUpdate();
     ForEachLive([](Component& c) { c.LateUpdate(); });
-    for (auto& s : systems)
-        s->Render();
+    for (auto& s : systems) s->Render();
     routines.RunEndOfFramePhase();
-    for (auto& s : systems)
-        s->EndFrame();
+    for (auto& s : systems) s->EndFrame();
 
     ProcessDestroyed();
     ApplySceneLoad();
@@ -100,10 +95,10 @@ void Engine::RunStarts() {
         std::vector<Component*> batch;
         batch.swap(unstarted);
         for (Component* c : batch) {
-            if (c->live && !c->started && !c->destroyed) {
-                c->started = true;
+            if (c->isLive && !c->hasStarted && !c->markedDestroyed) {
+                c->hasStarted = true;
                 c->Start();
-            } else if (!c->started && !c->destroyed && c->awoken) {
+            } else if (!c->hasStarted && !c->markedDestroyed && c->hasAwoken) {
                 // Disabled before its first frame: it starts when next enabled.
             }
         }
@@ -114,14 +109,14 @@ void Engine::ForEachLive(void (*call)(Component&)) {
     // Components enabled during this pass join from the next pass; none is freed mid-frame.
     const std::vector<Component*> snapshot = liveComponents;
     for (Component* c : snapshot) {
-        if (c->live && c->started && !c->destroyed)
+        if (c->isLive && c->hasStarted && !c->markedDestroyed)
             call(*c);
     }
 }
 
 void Engine::Register(Component& component) {
     liveComponents.push_back(&component);
-    if (!component.started)
+    if (!component.hasStarted)
         unstarted.push_back(&component);
 }
 
@@ -153,14 +148,12 @@ Engine::ConstructionScope::~ConstructionScope() {
 void Engine::WakePending() {
     std::vector<GameObject*> batch;
     batch.swap(awaitingWake);
-    for (GameObject* o : batch)
-        o->awaitingWake = false;
+    for (GameObject* o : batch) o->awaitingWake = false;
     // Parents were created before their children, so they wake first.
     for (GameObject* o : batch) {
         if (o->IsDestroyed())
             continue;
-        for (std::size_t i = 0; i < o->components.size(); ++i)
-            o->components[i]->Refresh();
+        for (std::size_t i = 0; i < o->components.size(); ++i) o->components[i]->Refresh();
     }
 }
 
@@ -180,14 +173,11 @@ void Engine::ProcessDestroyed() {
         objects.swap(destroyQueue);
         std::vector<Component*> comps;
         comps.swap(componentDestroyQueue);
-        for (GameObject* o : objects)
-            o->RunDestroyCallbacks();
-        for (Component* c : comps)
-            c->RunDestroy();
+        for (GameObject* o : objects) o->RunDestroyCallbacks();
+        for (Component* c : comps) c->RunDestroy();
     }
     // Nothing was freed yet, so every pointer above stayed valid; now free in one sweep.
-    for (Scene* scene : {activeScene.get(), persistentScene.get()})
-        scene->RemoveDestroyedRoots();
+    for (Scene* scene : {activeScene.get(), persistentScene.get()}) scene->RemoveDestroyedRoots();
 }
 
 void Engine::RegisterScene(const std::string& name, std::function<void()> builder) {
@@ -211,8 +201,7 @@ void Engine::ApplySceneLoad() {
     if (!pendingScene)
         return;
     const std::string name = std::exchange(pendingScene, std::nullopt).value();
-    for (GameObject* root : activeScene->RootObjects())
-        GameObject::Destroy(*root);
+    for (GameObject* root : activeScene->RootObjects()) GameObject::Destroy(*root);
     ProcessDestroyed();
     activeScene = std::make_unique<Scene>(name);
     {
@@ -225,8 +214,7 @@ void Engine::ApplySceneLoad() {
 
 void Engine::DontDestroyOnLoad(GameObject& object) {
     GameObject* root = &object;
-    while (root->parent())
-        root = root->parent();
+    while (root->parent()) root = root->parent();
     if (&root->scene() == persistentScene.get())
         return;
     auto owned = root->scene().DetachRoot(*root);

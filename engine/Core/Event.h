@@ -53,8 +53,7 @@ public:
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
     ~Event() {
-        for (auto& slot : *slots)
-            slot->active = false;
+        for (auto& slot : *slots) slot->active = false;
     }
 
     [[nodiscard]] Subscription Subscribe(std::function<void(Args...)> callback) {
@@ -85,8 +84,7 @@ public:
 
     std::size_t SubscriberCount() const { return slots->size(); }
     void Clear() {
-        for (auto& slot : *slots)
-            slot->active = false;
+        for (auto& slot : *slots) slot->active = false;
         slots->clear();
     }
 

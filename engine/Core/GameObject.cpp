@@ -43,9 +43,9 @@ void GameObject::Destroy(GameObject& object) {
 }
 
 void GameObject::Destroy(Component& component) {
-    if (component.destroyed)
+    if (component.markedDestroyed)
         return;
-    component.destroyed = true;
+    component.markedDestroyed = true;
     component.StopAllRoutines();
     Engine::Instance().QueueDestroy(component);
 }
@@ -147,34 +147,29 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
-    component->owner = this;
+    component->ownerObject = this;
     Component& ref = *component;
     components.push_back(std::move(component));
     ref.Refresh();
 }
 
 void GameObject::RefreshHierarchy() {
-    for (std::size_t i = 0; i < components.size(); ++i)
-        components[i]->Refresh();
-    for (std::size_t i = 0; i < childViews.size(); ++i)
-        childViews[i]->RefreshHierarchy();
+    for (std::size_t i = 0; i < components.size(); ++i) components[i]->Refresh();
+    for (std::size_t i = 0; i < childViews.size(); ++i) childViews[i]->RefreshHierarchy();
 }
 
 void GameObject::MarkDestroyed() {
     pendingDestroy = true;
     for (auto& c : components) {
-        c->destroyed = true;
+        c->markedDestroyed = true;
         c->StopAllRoutines();
     }
-    for (GameObject* child : childViews)
-        child->MarkDestroyed();
+    for (GameObject* child : childViews) child->MarkDestroyed();
 }
 
 void GameObject::RunDestroyCallbacks() {
-    for (std::size_t i = 0; i < components.size(); ++i)
-        components[i]->RunDestroy();
-    for (std::size_t i = 0; i < childViews.size(); ++i)
-        childViews[i]->RunDestroyCallbacks();
+    for (std::size_t i = 0; i < components.size(); ++i) components[i]->RunDestroy();
+    for (std::size_t i = 0; i < childViews.size(); ++i) childViews[i]->RunDestroyCallbacks();
 }
 
 std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child) {
@@ -200,12 +195,11 @@ void GameObject::RemoveDestroyedChildren() {
     RemoveDestroyedComponents();
     std::erase_if(childViews, [](GameObject* c) { return c->pendingDestroy; });
     std::erase_if(ownedChildren, [](const auto& c) { return c->pendingDestroy; });
-    for (auto& c : ownedChildren)
-        c->RemoveDestroyedChildren();
+    for (auto& c : ownedChildren) c->RemoveDestroyedChildren();
 }
 
 void GameObject::RemoveDestroyedComponents() {
-    std::erase_if(components, [](const auto& c) { return c->destroyed; });
+    std::erase_if(components, [](const auto& c) { return c->markedDestroyed; });
 }
 
 }  // namespace ds

@@ -129,10 +129,8 @@ private:
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy())
             return;
-        for (T* t : GetComponents<T>())
-            out.push_back(t);
-        for (GameObject* child : childViews)
-            child->CollectInChildren<T>(out, includeInactive);
+        for (T* t : GetComponents<T>()) out.push_back(t);
+        for (GameObject* child : childViews) child->CollectInChildren<T>(out, includeInactive);
     }
 
     void Attach(std::unique_ptr<Component> component);

@@ -11,7 +11,8 @@ public:
     AliveToken(const AliveToken&) = delete;
     AliveToken& operator=(const AliveToken&) = delete;
     std::weak_ptr<const bool> Watch() const {
-        if (!alive) alive = std::make_shared<const bool>(true);
+        if (!alive)
+            alive = std::make_shared<const bool>(true);
         return alive;
     }
 

@@ -107,8 +107,7 @@ detail::WaitAwaiter WaitUntil(std::function<bool()> predicate) {
 // ---- scheduler ----------------------------------------------------------------------------
 
 RoutineScheduler::~RoutineScheduler() {
-    for (auto& record : records)
-        DestroyFrames(*record);
+    for (auto& record : records) DestroyFrames(*record);
 }
 
 RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {

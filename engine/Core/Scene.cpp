@@ -11,8 +11,7 @@ Scene::~Scene() = default;
 std::vector<GameObject*> Scene::RootObjects() const {
     std::vector<GameObject*> result;
     result.reserve(roots.size());
-    for (const auto& r : roots)
-        result.push_back(r.get());
+    for (const auto& r : roots) result.push_back(r.get());
     return result;
 }
 
@@ -49,8 +48,7 @@ std::unique_ptr<GameObject> Scene::DetachRoot(GameObject& object) {
 
 void Scene::RemoveDestroyedRoots() {
     std::erase_if(roots, [](const auto& r) { return r->IsDestroyed(); });
-    for (auto& r : roots)
-        r->RemoveDestroyedChildren();
+    for (auto& r : roots) r->RemoveDestroyedChildren();
 }
 
 }  // namespace ds

@@ -10,14 +10,22 @@ int gHeight = 960;
 float gDpi = 96.0f;
 }  // namespace
 
-int Screen::Width() { return gWidth; }
-int Screen::Height() { return gHeight; }
+int Screen::Width() {
+    return gWidth;
+}
+int Screen::Height() {
+    return gHeight;
+}
 void Screen::SetSize(int width, int height) {
     gWidth = width;
     gHeight = height;
     Input::SetScreenHeight(height);
 }
-float Screen::Dpi() { return gDpi; }
-void Screen::SetDpi(float dpi) { gDpi = dpi; }
+float Screen::Dpi() {
+    return gDpi;
+}
+void Screen::SetDpi(float dpi) {
+    gDpi = dpi;
+}
 
 }  // namespace ds

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Platform/WebClient.h"
 #include "game/Data/ColorPalette.h"
+#include "game/Data/SheetEndpoint.h"
 
 namespace game {
 
@@ -44,7 +44,7 @@ private:
 
     std::vector<ColorPalette> crazyCool;
     std::vector<ColorPalette> bonus;
-    ds::WebRequestHandle remoteRequest;
+    SheetEndpoint endpoint;
 };
 
 }  // namespace game

@@ -31,7 +31,9 @@ enum class CanvasShape {
 };
 
 // True for the shapes that are 3D models rather than flat outlines.
-constexpr bool IsModelShape(CanvasShape shape) { return static_cast<int>(shape) >= 5; }
+constexpr bool IsModelShape(CanvasShape shape) {
+    return static_cast<int>(shape) >= 5;
+}
 
 enum class LevelUnlockType { Color = 0, Canvas = 1, Thickness = 2 };
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Platform/WebClient.h"
 #include "game/Data/LevelData.h"
+#include "game/Data/SheetEndpoint.h"
 
 namespace game {
 
@@ -20,15 +20,6 @@ struct LevelProgressSource {
     std::function<int()> extraLoops;
     // CurrentLevel: index of the level the player plays next.
     std::function<int()> currentLevel;
-};
-
-// Where the remote content tables are fetched from (deployment settings, empty = not set).
-struct SheetEndpointSettings {
-    // Base address of the spreadsheet values service, without a trailing slash.
-    std::string baseAddress;
-    std::string spreadsheetId;
-    // Secret: never logged.
-    std::string apiKey;
 };
 
 // The level table: parses the embedded table on first use, answers rows for every level index
@@ -49,7 +40,9 @@ public:
     // and skipped. Throws SheetTableError when the text is not a sheet table.
     static LevelRows parseLevelsJSON(std::string_view jsonText);
 
-    static void SetProgressSource(LevelProgressSource source);
+    // Installs the progress queries; returns the ones in force before.
+    static LevelProgressSource SetProgressSource(LevelProgressSource source);
+    // Same as SheetEndpoint::Configure / Settings (shared by every remote table).
     static void SetEndpointSettings(SheetEndpointSettings settings);
     static const SheetEndpointSettings& EndpointSettings();
 
@@ -72,10 +65,13 @@ public:
 
 private:
     explicit LevelDataProvider(LevelRows rows);
+    void SetLevels(LevelRows rows);
 
     LevelRows levels;
     std::vector<int> levelNumbersAlreadySet;
-    ds::WebRequestHandle remoteRequest;
+    // levelNumber of the table's last row as loaded: the cycle length past the end.
+    int lastLevelNumber = 0;
+    SheetEndpoint endpoint;
 };
 
 }  // namespace game

@@ -1,0 +1,158 @@
+#include "engine/UI/Canvas.h"
+
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Screen.h"
+#include "engine/UI/CanvasGroup.h"
+#include "engine/UI/Graphic.h"
+#include "engine/UI/LayoutGroup.h"
+#include "engine/UI/RectMask.h"
+#include "engine/UI/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ds {
+
+namespace {
+
+std::vector<Canvas*>& Registry() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+UIRect ScreenBounds(const RectTransform& rt) {
+    const auto c = rt.ScreenCorners();
+    UIRect r{c[0], c[0]};
+    for (const auto& p : c) {
+        r.min = glm::min(r.min, p);
+        r.max = glm::max(r.max, p);
+    }
+    return r;
+}
+
+void LayoutChildren(GameObject& parent, const UIRect& rect, const glm::mat3& toScreen) {
+    if (auto* group = parent.GetComponent<LayoutGroup>(); group && group->enabled()) {
+        group->Arrange(rect);
+    }
+    for (GameObject* child : parent.children()) {
+        if (!child->activeSelf())
+            continue;
+        if (auto* rt = child->GetComponent<RectTransform>()) {
+            rt->Layout(rect, toScreen);
+            LayoutChildren(*child, rt->rect(), rt->ToScreen());
+        } else {
+            LayoutChildren(*child, rect, toScreen);
+        }
+    }
+}
+
+// Walks widgets in drawing order; `visit` sees each with its alpha, clip and raycast state.
+template <typename Visit>
+void Walk(const GameObject& object, float alpha, std::optional<UIRect> clip, bool raycastable,
+          const Visit& visit) {
+    for (GameObject* child : object.children()) {
+        if (!child->activeSelf())
+            continue;
+        float a = alpha;
+        bool rc = raycastable;
+        if (auto* group = child->GetComponent<CanvasGroup>(); group && group->enabled()) {
+            a *= group->alpha;
+            rc = rc && group->blocksRaycasts;
+        }
+        auto* rt = child->GetComponent<RectTransform>();
+        std::optional<UIRect> childClip = clip;
+        if (rt) {
+            visit(*child, *rt, a, clip, rc);
+            if (auto* mask = child->GetComponent<RectMask>(); mask && mask->enabled()) {
+                const UIRect bounds = ScreenBounds(*rt);
+                childClip = clip ? clip->Intersect(bounds) : bounds;
+            }
+        }
+        Walk(*child, a, childClip, rc, visit);
+    }
+}
+
+}  // namespace
+
+float Canvas::ScaleFactor() const {
+    const float logW = std::log2(Screen::Width() / referenceResolution.x);
+    const float logH = std::log2(Screen::Height() / referenceResolution.y);
+    return std::exp2(logW + (logH - logW) * matchWidthOrHeight);
+}
+
+glm::vec2 Canvas::Size() const {
+    return glm::vec2(Screen::Width(), Screen::Height()) / ScaleFactor();
+}
+
+void Canvas::Rebuild() {
+    const float scale = ScaleFactor();
+    glm::mat3 toScreen(1.0f);
+    toScreen[0][0] = toScreen[1][1] = scale;
+    const UIRect root{glm::vec2(0.0f), Size()};
+    if (auto* rt = gameObject().GetComponent<RectTransform>()) {
+        // The canvas itself always covers the screen.
+        rt->anchorMin = glm::vec2(0.0f);
+        rt->anchorMax = glm::vec2(1.0f);
+        rt->sizeDelta = glm::vec2(0.0f);
+        rt->SetAnchoredPosition(glm::vec2(0.0f));
+        rt->Layout(root, toScreen);
+    }
+    LayoutChildren(gameObject(), root, toScreen);
+}
+
+void Canvas::BuildDrawList(UIDrawList& list) const {
+    float alpha = 1.0f;
+    if (auto* group = gameObject().GetComponent<CanvasGroup>())
+        alpha = group->alpha;
+    Walk(gameObject(), alpha, std::nullopt, true,
+         [&](GameObject& o, RectTransform& rt, float a, const std::optional<UIRect>& clip, bool) {
+             for (Graphic* g : o.GetComponents<Graphic>()) {
+                 if (g->enabled())
+                     g->Populate(list, rt, a, clip);
+             }
+         });
+}
+
+GameObject* Canvas::Raycast(glm::vec2 screen) const {
+    GameObject* hit = nullptr;
+    bool rootBlocks = true;
+    if (auto* group = gameObject().GetComponent<CanvasGroup>())
+        rootBlocks = group->blocksRaycasts;
+    Walk(gameObject(), 1.0f, std::nullopt, rootBlocks,
+         [&](GameObject& o, RectTransform& rt, float, const std::optional<UIRect>& clip, bool rc) {
+             if (!rc || (clip && !clip->Contains(screen)))
+                 return;
+             for (Graphic* g : o.GetComponents<Graphic>()) {
+                 if (g->enabled() && g->raycastTarget && g->HitTest(rt, screen)) {
+                     hit = &o;  // later in drawing order means on top
+                     return;
+                 }
+             }
+         });
+    return hit;
+}
+
+void Canvas::OnEnable() {
+    Registry().push_back(this);
+}
+void Canvas::OnDisable() {
+    std::erase(Registry(), this);
+}
+
+std::vector<Canvas*> Canvas::All() {
+    std::vector<Canvas*> all = Registry();
+    std::stable_sort(all.begin(), all.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return all;
+}
+
+GameObject* Canvas::RaycastAll(glm::vec2 screen) {
+    auto all = All();
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        if (GameObject* hit = (*it)->Raycast(screen))
+            return hit;
+    }
+    return nullptr;
+}
+
+}  // namespace ds

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/Core/Component.h"
+#include "engine/UI/UIDrawList.h"
+
+#include <glm/vec2.hpp>
+
+#include <vector>
+
+namespace ds {
+
+class GameObject;
+
+// The root of a screen-space interface. It scales a reference layout (1080 × 1920 by default)
+// to the screen, lays out its widgets, draws them back to front and finds the one under a point.
+class Canvas : public Component {
+public:
+    glm::vec2 referenceResolution{1080.0f, 1920.0f};
+    // 0 matches the screen's width, 1 its height, in between blends the two.
+    float matchWidthOrHeight = 0.5f;
+    int sortingOrder = 0;
+
+    float ScaleFactor() const;
+    // Size of the whole canvas in reference units at the current screen size.
+    glm::vec2 Size() const;
+    // Lays out every widget below the canvas for the current screen.
+    void Rebuild();
+    void BuildDrawList(UIDrawList& list) const;
+    // The top-most widget under a screen point that catches the pointer, or null.
+    GameObject* Raycast(glm::vec2 screen) const;
+
+    // Enabled canvases, lowest sorting order first.
+    static std::vector<Canvas*> All();
+    // The top-most widget under a point across all canvases, or null.
+    static GameObject* RaycastAll(glm::vec2 screen);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace ds

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/Core/Color.h"
+
+#include <glm/common.hpp>
+#include <glm/vec2.hpp>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace ds {
+
+class Texture;
+
+// An axis-aligned rectangle in screen pixels, lower-left origin.
+struct UIRect {
+    glm::vec2 min{0.0f};
+    glm::vec2 max{0.0f};
+
+    glm::vec2 Size() const { return max - min; }
+    glm::vec2 Center() const { return (min + max) * 0.5f; }
+    bool Contains(glm::vec2 p) const {
+        return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+    }
+    UIRect Intersect(const UIRect& o) const {
+        UIRect r{glm::max(min, o.min), glm::min(max, o.max)};
+        r.max = glm::max(r.max, r.min);
+        return r;
+    }
+};
+
+// A picture and the part of it a widget shows.
+struct Sprite {
+    std::shared_ptr<Texture> texture;
+    // Texture coordinates of the shown part (lower-left origin).
+    glm::vec2 uvMin{0.0f};
+    glm::vec2 uvMax{1.0f};
+    // Natural size in pixels, for preserving aspect.
+    glm::vec2 size{1.0f};
+};
+
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
+};
+
+// One textured or plain quad: corners lower-left, lower-right, upper-right, upper-left.
+struct UIQuadCommand {
+    std::array<glm::vec2, 4> corners;
+    Color color;
+    const Texture* texture = nullptr;
+    glm::vec2 uvMin{0.0f};
+    glm::vec2 uvMax{1.0f};
+    std::optional<UIRect> clip;
+};
+
+// A run of text laid out in a screen rectangle.
+struct UITextCommand {
+    std::string text;
+    UIRect rect;
+    float fontSize = 32.0f;  // pixels on screen
+    bool bold = false;
+    Color color;
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    bool wrap = true;
+    float lineSpacing = 1.0f;
+    std::optional<UIRect> clip;
+};
+
+using UIDrawCommand = std::variant<UIQuadCommand, UITextCommand>;
+
+// Everything the interface draws this frame, back to front.
+struct UIDrawList {
+    std::vector<UIDrawCommand> commands;
+    void Clear() { commands.clear(); }
+};
+
+}  // namespace ds

@@ -1,2 +1,0 @@
-// The game library needs at least one source until its first component lands.
-namespace game {}

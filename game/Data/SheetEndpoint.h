@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/Platform/WebClient.h"
+
+namespace game {
+
+// Where the remote content tables are fetched from (deployment settings, empty = not set).
+struct SheetEndpointSettings {
+    // Base address of the spreadsheet values service, without a trailing slash.
+    std::string baseAddress;
+    std::string spreadsheetId;
+    // Secret: never logged.
+    std::string apiKey;
+};
+
+// Fetches sheet tables from the spreadsheet values endpoint. Requests still running when the
+// object is destroyed are cancelled, so their callbacks never reach a dead owner.
+class SheetEndpoint {
+public:
+    SheetEndpoint() = default;
+    SheetEndpoint(const SheetEndpoint&) = delete;
+    SheetEndpoint& operator=(const SheetEndpoint&) = delete;
+
+    static void Configure(SheetEndpointSettings settings);
+    static const SheetEndpointSettings& Settings();
+    // The values address of a sheet, with id and key percent-encoded; nullopt when a setting is
+    // missing.
+    static std::optional<std::string> ValuesUrl(std::string_view sheetName);
+
+    // GETs a sheet's values. `onBody` gets the body of a 2xx response, or nullopt when the
+    // endpoint is not configured or the request failed (logged without the address).
+    void Fetch(std::string_view sheetName,
+               std::function<void(std::optional<std::string> body)> onBody);
+
+private:
+    std::map<int, ds::WebRequestHandle> pending;
+    int nextRequestId = 0;
+};
+
+}  // namespace game

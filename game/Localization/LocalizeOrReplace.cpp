@@ -1,0 +1,24 @@
+#include "game/Localization/LocalizeOrReplace.h"
+
+#include <utility>
+
+namespace game {
+
+std::size_t LocalizeOrReplace::CharacterCount(const std::string& utf8) {
+    std::size_t count = 0;
+    for (unsigned char c : utf8) {
+        // Continuation bytes (10xxxxxx) belong to the character before them.
+        if ((c & 0xC0) != 0x80)
+            ++count;
+    }
+    return count;
+}
+
+LocalizedLabel LocalizeOrReplace::Resolve(const Localization& localization) const {
+    std::string text = localization.GetString(localizationKey);
+    if (CharacterCount(text) <= maxTextLength)
+        return {std::move(text), false};
+    return {replacementText, true};
+}
+
+}  // namespace game
