@@ -42,13 +42,20 @@ struct WebResponse {
 class WebRequestHandle {
 public:
     WebRequestHandle() = default;
-    explicit WebRequestHandle(std::function<void()> onCancel) : cancel(std::move(onCancel)) {}
-    WebRequestHandle(WebRequestHandle&&) noexcept = default;
+    explicit WebRequestHandle(std::function<void()> cancelRequest)
+        : cancel(std::move(cancelRequest)) {}
+    // A moved-from handle owns nothing (a moved std::function is not guaranteed empty).
+    WebRequestHandle(WebRequestHandle&& other) noexcept
+        : cancel(std::exchange(other.cancel, nullptr)) {}
     WebRequestHandle& operator=(WebRequestHandle&& other) noexcept {
-        Cancel();
-        cancel = std::move(other.cancel);
+        if (this != &other) {
+            Cancel();
+            cancel = std::exchange(other.cancel, nullptr);
+        }
         return *this;
     }
+    WebRequestHandle(const WebRequestHandle&) = delete;
+    WebRequestHandle& operator=(const WebRequestHandle&) = delete;
     ~WebRequestHandle() { Cancel(); }
     void Cancel() {
         if (cancel)
