@@ -19,16 +19,13 @@ using glm::vec2;
 
 constexpr Color kBackdrop{0.10f, 0.11f, 0.20f, 0.55f};
 constexpr Color kCard{0.99f, 0.97f, 0.93f, 1.0f};
-constexpr Color kCardShadow{0.0f, 0.0f, 0.0f, 0.16f};
-constexpr Color kInk{0.33f, 0.27f, 0.36f, 1.0f};
-constexpr Color kDivider{0.90f, 0.86f, 0.80f, 1.0f};
+constexpr Color kRibbon{1.0f, 0.70f, 0.42f, 1.0f};
 constexpr Color kMusic{0.53f, 0.78f, 0.98f, 1.0f};
 constexpr Color kSound{0.56f, 0.86f, 0.68f, 1.0f};
 constexpr Color kVibration{0.78f, 0.68f, 0.96f, 1.0f};
 constexpr Color kLegal{0.36f, 0.72f, 0.77f, 1.0f};
 constexpr Color kClose{0.98f, 0.52f, 0.47f, 1.0f};
 constexpr Color kIcon = Color::White();
-constexpr Color kOffCover{0.55f, 0.55f, 0.60f, 0.55f};
 constexpr Color kOffSlash{0.93f, 0.33f, 0.36f, 1.0f};
 
 constexpr vec2 kCardSize{920, 960};
@@ -59,12 +56,12 @@ void VibrationIcon(ds::GameObject& icon, Color background) {
     }
 }
 
-// A switch button with its icon and the cover shown while the switch is off.
+// A switch button with its icon and the slash shown while the switch is off.
 ds::Button& Switch(ds::GameObject& card, const std::string& name, Color color, float x,
                    ds::GameObject*& disabledIcon) {
     ds::Button& button =
-        SoftShapes::RaisedButton(card, name, "", vec2(0.5f), kSwitchSize, color, {x, 130});
-    ds::GameObject& face = *button.gameObject().FindChild("Face");
+        SoftShapes::RaisedButton(card, name, "", vec2(0.5f), kSwitchSize, color, {x, 120}, 14);
+    ds::GameObject& face = button.gameObject();
     ds::GameObject& icon =
         ds::UIFactory::CreateRect(face, "Icon", vec2(0.5f), {200, 200}).gameObject();
     if (name == "MusicButton")
@@ -74,21 +71,20 @@ ds::Button& Switch(ds::GameObject& card, const std::string& name, Color color, f
     else
         VibrationIcon(icon, color);
 
-    ds::UIImage& cover =
-        ds::UIFactory::CreateImage(face, "DisabledIcon", vec2(0.5f), kSwitchSize, kOffCover);
-    cover.raycastTarget = false;
-    SoftShapes::Bar(cover.gameObject(), "Slash", {250, 24}, kOffSlash, {0, 0}, 45);
-    disabledIcon = &cover.gameObject();
+    ds::GameObject& off =
+        ds::UIFactory::CreateRect(face, "DisabledIcon", vec2(0.5f), kSwitchSize).gameObject();
+    SoftShapes::Bar(off, "SlashEdge", {236, 46}, Color::White(), {0, 0}, 45);
+    SoftShapes::Bar(off, "Slash", {220, 26}, kOffSlash, {0, 0}, 45);
+    disabledIcon = &off;
     button.gameObject().AddComponent<ButtonSoundPlayer>();
     return button;
 }
 
 ds::Button& LegalButton(ds::GameObject& card, const std::string& name, float y) {
     ds::Button& button =
-        SoftShapes::RaisedButton(card, name, "", vec2(0.5f), kLegalSize, kLegal, {0, y});
-    ds::GameObject& face = *button.gameObject().FindChild("Face");
-    ds::Text& label =
-        ds::UIFactory::CreateText(face, "Text", "", 54, vec2(0.5f), kLegalSize, Color::White());
+        SoftShapes::RaisedButton(card, name, "", vec2(0.5f), kLegalSize, kLegal, {0, y}, 12);
+    ds::Text& label = ds::UIFactory::CreateText(button.gameObject(), "Text", "", 54, vec2(0.5f),
+                                                kLegalSize, Color::White());
     label.gameObject().GetComponent<ds::RectTransform>()->Stretch(24, 24, 0, 0);
     label.bold = true;
     button.gameObject().AddComponent<ButtonSoundPlayer>();
@@ -102,18 +98,16 @@ Settings& SettingsScreen::Build(ds::GameObject& parent) {
     ds::UIImage& backdrop = root.gameObject().AddComponent<ds::UIImage>();
     backdrop.color = kBackdrop;  // catches the pointer, so the menu behind stays untouched
 
-    SoftShapes::Panel(root.gameObject(), "PanelShadow", vec2(0.5f), kCardSize, kCardShadow, 48,
-                      {0, 24});
-    ds::GameObject& card =
-        SoftShapes::Panel(root.gameObject(), "Panel", vec2(0.5f), kCardSize, kCard, 48, {0, 40})
-            .gameObject();
+    ds::GameObject& card = SoftShapes::Raised(root.gameObject(), "Panel", vec2(0.5f), kCardSize,
+                                              kCard, 56, {0, 40}, 20)
+                               .gameObject();
     auto& settings = card.AddComponent<Settings>();
 
-    ds::Text& title =
-        ds::UIFactory::CreateText(card, "Title", "", 84, {0.5f, 1.0f}, {720, 130}, kInk, {0, -110});
+    // The title sits on a ribbon across the top of the card.
+    SoftShapes::Raised(card, "Ribbon", {0.5f, 1.0f}, {700, 140}, kRibbon, 36, {0, -116}, 10);
+    ds::Text& title = ds::UIFactory::CreateText(card, "Title", "", 80, {0.5f, 1.0f}, {660, 130},
+                                                Color::White(), {0, -116});
     title.bold = true;
-    ds::UIFactory::CreateImage(card, "Divider", {0.5f, 1.0f}, {760, 6}, kDivider, {0, -196})
-        .raycastTarget = false;
 
     ds::GameObject* musicOff = nullptr;
     ds::GameObject* soundOff = nullptr;
@@ -129,9 +123,9 @@ Settings& SettingsScreen::Build(ds::GameObject& parent) {
     settings.Bind(vibra, [&settings] { settings.OnSettingsButtonClicked("vibra"); });
 
     // The privacy-settings button and the policy button share a place: only one of them shows.
-    ds::Button& privacySettings = LegalButton(card, "PrivacySettingsButton", -130);
-    ds::Button& privacyPolicy = LegalButton(card, "PrivacyPolicyButton", -130);
-    ds::Button& termsOfUse = LegalButton(card, "TermsOfUseButton", -310);
+    ds::Button& privacySettings = LegalButton(card, "PrivacySettingsButton", -150);
+    ds::Button& privacyPolicy = LegalButton(card, "PrivacyPolicyButton", -150);
+    ds::Button& termsOfUse = LegalButton(card, "TermsOfUseButton", -330);
     privacySettings.gameObject().SetActive(false);
     settings.privacyPolicySettingsButton = &privacySettings.gameObject();
     settings.privacyPolicyButton = &privacyPolicy.gameObject();
@@ -143,7 +137,7 @@ Settings& SettingsScreen::Build(ds::GameObject& parent) {
     // Round-looking close button over the card's top-right corner, with an X of two bars.
     ds::Button& close = SoftShapes::RaisedButton(card, "CloseButton", "", {1.0f, 1.0f}, {120, 120},
                                                  kClose, {-24, -24}, 10);
-    ds::GameObject& closeFace = *close.gameObject().FindChild("Face");
+    ds::GameObject& closeFace = close.gameObject();
     SoftShapes::Bar(closeFace, "StrokeA", {72, 18}, Color::White(), {0, 0}, 45);
     SoftShapes::Bar(closeFace, "StrokeB", {72, 18}, Color::White(), {0, 0}, -45);
     close.gameObject().AddComponent<ButtonSoundPlayer>();
