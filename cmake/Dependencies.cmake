@@ -30,5 +30,10 @@ set(IMGUI_BACKEND_DIR /usr/share/doc/libimgui-dev/examples/backends)
 add_library(dripswing_imgui STATIC
   ${IMGUI_BACKEND_DIR}/imgui_impl_sdl.cpp ${IMGUI_BACKEND_DIR}/imgui_impl_opengl3.cpp)
 target_include_directories(dripswing_imgui SYSTEM PUBLIC /usr/include/imgui /usr/include/imgui/backends)
-target_link_libraries(dripswing_imgui PUBLIC PkgConfig::IMGUI SDL2::SDL2)
+target_link_libraries(dripswing_imgui PUBLIC PkgConfig::IMGUI SDL2::SDL2 PkgConfig::DEPS)
+# The OpenGL3 backend runs on the GL ES 3 context ("#version 300 es") and calls GL through
+# libepoxy like the rest of the engine (see ImGuiEpoxyGl.h).
+target_compile_definitions(dripswing_imgui PRIVATE IMGUI_IMPL_OPENGL_ES3)
+target_compile_options(dripswing_imgui PRIVATE
+  -include ${CMAKE_CURRENT_LIST_DIR}/ImGuiEpoxyGl.h)
 target_link_libraries(dripswing_deps INTERFACE dripswing_imgui)

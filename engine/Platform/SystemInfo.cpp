@@ -59,11 +59,15 @@ std::optional<SystemLocale> SystemInfo::ParseLanguageTag(const std::string& tag)
 }
 
 SystemLocale SystemInfo::Locale() {
-    {
-        std::lock_guard lock(gMutex);
-        if (gOverride)
-            return *gOverride;
-    }
+    std::lock_guard lock(gMutex);
+    if (gOverride)
+        return *gOverride;
+    // The system's choice is read once: number formatting asks for it on every call.
+    static const SystemLocale system = PreferredLocale();
+    return system;
+}
+
+SystemLocale SystemInfo::PreferredLocale() {
     SystemLocale result{"en", ""};
     if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
         for (SDL_Locale* l = locales; l->language != nullptr; ++l) {

@@ -35,6 +35,10 @@ public:
     // "pt-BR", "pt_BR" or "de" to a lower-case language and upper-case region; nullopt when
     // the tag is not of that form.
     static std::optional<SystemLocale> ParseLanguageTag(const std::string& tag);
+
+private:
+    // The first usable locale SDL reports, or English.
+    static SystemLocale PreferredLocale();
 };
 
 }  // namespace ds

@@ -12,7 +12,7 @@ namespace game {
 namespace {
 
 using namespace std::chrono;
-using testing::ProgressFixture;
+using test::ProgressFixture;
 
 class ProgressHelperTest : public ProgressFixture {};
 
@@ -213,7 +213,7 @@ TEST_F(ProgressHelperTest, SelectedFloorAndBucketResolveAgainstTheCatalogue) {
     EXPECT_EQ(progress.CurrentPaintingItemTemplate(), "Buckets/bucket5_2");
 
     // Names of the wrong kind, or only in the configuration, resolve to nothing.
-    testing::LogCapture log;
+    test::LogCapture log;
     progress.SetCurrentFloorName("bucket1");
     progress.SetCurrentBucketName("floor1");
     EXPECT_EQ(progress.CurrentFloorMaterial(), std::nullopt);

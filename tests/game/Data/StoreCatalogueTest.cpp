@@ -3,6 +3,7 @@
 #include "game/Data/LevelDataProvider.h"
 #include "game/Data/ProgressHelper.h"
 #include "game/Data/SheetEndpoint.h"
+#include "tests/game/Data/FakeWebClient.h"
 #include "tests/game/Data/ProgressFixture.h"
 
 #include <gtest/gtest.h>
@@ -12,27 +13,11 @@
 namespace game {
 namespace {
 
-// Keeps each request so the test decides when and how it completes.
-class FakeWebClient : public ds::WebClient {
-public:
-    struct Pending {
-        ds::WebRequest request;
-        ds::WebCallback onComplete;
-    };
-    ds::WebRequestHandle Send(ds::WebRequest request, ds::WebCallback onComplete) override {
-        pending->push_back({std::move(request), std::move(onComplete)});
-        return ds::WebRequestHandle([] {});
-    }
-    std::shared_ptr<std::vector<Pending>> pending = std::make_shared<std::vector<Pending>>();
-};
-
-class StoreCatalogueTest : public testing::ProgressFixture {
+class StoreCatalogueTest : public test::ProgressFixture {
 protected:
     void SetUp() override {
         ProgressFixture::SetUp();
-        auto client = std::make_unique<FakeWebClient>();
-        requests = client->pending;
-        ds::WebClient::SetInstance(std::move(client));
+        web = &test::FakeWebClient::Install();
         SheetEndpoint::Configure({"https://sheets.example", "sheet id/1", "key&x"});
     }
     void TearDown() override {
@@ -40,13 +25,11 @@ protected:
         SheetEndpoint::Configure({});
         ds::WebClient::SetInstance(nullptr);
     }
+    // The next request is answered at once with this reply.
     void Reply(long code, const std::string& body) {
-        ASSERT_EQ(requests->size(), 1u);
-        auto request = std::move(requests->front());
-        requests->clear();
-        request.onComplete(ds::WebResponse{code, body, ""});
+        web->response = ds::WebResponse{code, body, ""};
     }
-    std::shared_ptr<std::vector<FakeWebClient::Pending>> requests;
+    test::FakeWebClient* web = nullptr;
 };
 
 TEST_F(StoreCatalogueTest, CreationBuildsTheEmbeddedCatalogueAndLoopPacks) {
@@ -103,29 +86,29 @@ TEST_F(StoreCatalogueTest, LockedItemsWithinTheBalanceLightTheShopBadge) {
 
 TEST_F(StoreCatalogueTest, RemoteRefreshReplacesTheCatalogueOnlyWithASheetTable) {
     auto& progress = ProgressHelper::Instance();
+    Reply(403, R"({"error": {"code": 403}})");
     auto failed = progress.LoadRemoteStoreItems();
-    ASSERT_EQ(requests->size(), 1u);
-    EXPECT_EQ(requests->front().request.method, "GET");
-    EXPECT_EQ(requests->front().request.url,
+    ASSERT_EQ(web->requests.size(), 1u);
+    EXPECT_EQ(web->requests[0]->request.method, "GET");
+    EXPECT_EQ(web->requests[0]->request.url,
               "https://sheets.example/v4/spreadsheets/sheet%20id%2F1/values/StoreItems"
               "?key=key%26x&majorDimension=ROWS");
-    Reply(403, R"({"error": {"code": 403}})");
     ASSERT_TRUE(failed.Ready());
     EXPECT_FALSE(failed.Value().replaced);
     EXPECT_EQ(failed.Value().items.size(), 53u);
 
-    auto notASheet = progress.LoadRemoteStoreItems();
     Reply(200, "<html>maintenance</html>");
+    auto notASheet = progress.LoadRemoteStoreItems();
     ASSERT_TRUE(notASheet.Ready());
     EXPECT_FALSE(notASheet.Value().replaced);
     EXPECT_EQ(progress.StoreItems.size(), 53u);
 
-    auto refreshed = progress.LoadRemoteStoreItems();
     Reply(200, R"({"range": "StoreItems!A1:Y3", "majorDimension": "ROWS", "values": [
         ["Store item", "Item name", "Store price", "Claim with RV"],
         ["bucket2", "Coper Bucket", "75", "FALSE"],
         ["nope", "Unknown", "1"],
         ["floor2", "Light straight floor", "5"]]})");
+    auto refreshed = progress.LoadRemoteStoreItems();
     ASSERT_TRUE(refreshed.Ready());
     EXPECT_TRUE(refreshed.Value().replaced);
     ASSERT_EQ(progress.StoreItems.size(), 2u);
@@ -135,8 +118,25 @@ TEST_F(StoreCatalogueTest, RemoteRefreshReplacesTheCatalogueOnlyWithASheetTable)
     EXPECT_EQ(refreshed.Value().items.size(), 2u);
 }
 
+TEST_F(StoreCatalogueTest, RemoteRefreshIsCancelledWithTheProgressStore) {
+    web->answerAtOnce = false;
+    auto pending = ProgressHelper::Instance().LoadRemoteStoreItems();
+    ASSERT_EQ(web->requests.size(), 1u);
+    ProgressHelper::DestroyInstance();
+    EXPECT_TRUE(*web->requests[0]->cancelled);
+    EXPECT_FALSE(pending.Ready());
+
+    // Without endpoint settings nothing is sent and the catalogue stays.
+    SheetEndpoint::Configure({});
+    auto unconfigured = ProgressHelper::Instance().LoadRemoteStoreItems();
+    EXPECT_EQ(web->requests.size(), 1u);
+    ASSERT_TRUE(unconfigured.Ready());
+    EXPECT_FALSE(unconfigured.Value().replaced);
+    EXPECT_EQ(unconfigured.Value().items.size(), 53u);
+}
+
 TEST_F(StoreCatalogueTest, MissingConfigurationLeavesAnEmptyCatalogue) {
-    testing::LogCapture log;
+    test::LogCapture log;
     const auto assets = ds::Assets::Root();
     ds::Assets::SetRoot(folder);
     auto& progress = ProgressHelper::Instance();

@@ -34,8 +34,7 @@ std::string Sheet(const Rows& values) {
 
 std::vector<std::string> Names(const std::vector<StoreItem>& items) {
     std::vector<std::string> names;
-    for (const auto& item : items)
-        names.push_back(item.Name);
+    for (const auto& item : items) names.push_back(item.Name);
     return names;
 }
 
@@ -107,7 +106,7 @@ TEST(StoreTableParser, BadRowsAreLoggedWithTheirIndexAndSkipped) {
         {"bucket1", "F", "99999999999"},  // 7: beyond 32 bits
         {"bucket2", "G", " -7 ", "true"},
     };
-    testing::LogCapture log;
+    test::LogCapture log;
     const auto items = StoreTableParser::ParseStoreItems(Sheet(values), configuration, nullptr);
     ASSERT_TRUE(items.has_value());
     EXPECT_EQ(Names(*items), (std::vector<std::string>{"floor1", "bucket2"}));
@@ -140,7 +139,7 @@ TEST(StoreTableParser, ColumnsAreFoundByKeyAndMissingOnesFailOrReadFalse) {
     EXPECT_FALSE((*items)[1].IsLockedForDaily);
 
     // Without a "Store price" column every row fails.
-    testing::LogCapture log;
+    test::LogCapture log;
     const Rows noPrice = {{"Store item", "Claim with RV"}, {"floor1", "TRUE"}, {"bucket1"}};
     items = StoreTableParser::ParseStoreItems(Sheet(noPrice), configuration, nullptr);
     ASSERT_TRUE(items.has_value());
@@ -159,7 +158,7 @@ TEST(StoreTableParser, UnlistedConfigurationItemsAreOfferedOnlyWhenAsked) {
     auto items = StoreTableParser::ParseStoreItems(Sheet(values), configuration, unlock);
     EXPECT_EQ(Names(*items), (std::vector<std::string>{"bucket1"}));
 
-    testing::LogCapture log;
+    test::LogCapture log;
     items = StoreTableParser::ParseStoreItems(Sheet(values), configuration, unlock, true);
     EXPECT_EQ(Names(*items), (std::vector<std::string>{"bucket1", "floor1", "floor18"}));
     EXPECT_EQ((*items)[1].Price, 10);
@@ -198,7 +197,7 @@ TEST(StoreTableParser, LoopPacksReadTheirCountFromTheName) {
         {"Loop +8"},              // 5: no price
         {"Loop + 9", "20"},
     };
-    testing::LogCapture log;
+    test::LogCapture log;
     loops = StoreTableParser::ParseStoreLoops(Sheet(values));
     ASSERT_TRUE(loops.has_value());
     ASSERT_EQ(loops->size(), 2u);

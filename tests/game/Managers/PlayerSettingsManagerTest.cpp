@@ -7,7 +7,7 @@
 namespace game {
 namespace {
 
-class PlayerSettingsManagerTest : public testing::ProgressFixture {};
+class PlayerSettingsManagerTest : public test::ProgressFixture {};
 
 TEST_F(PlayerSettingsManagerTest, AnAbsentSwitchTurnsAllThreeOn) {
     Prefs().SetInt("IsSoundOn", 0);

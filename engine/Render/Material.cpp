@@ -1,0 +1,68 @@
+#include "engine/Render/Material.h"
+
+namespace ds {
+
+void Material::SetColor(std::string_view name, const glm::vec4& color) {
+    colors_.insert_or_assign(std::string(name), color);
+}
+
+glm::vec4 Material::GetColor(std::string_view name, const glm::vec4& fallback) const {
+    auto it = colors_.find(name);
+    return it != colors_.end() ? it->second : fallback;
+}
+
+bool Material::HasColor(std::string_view name) const {
+    return colors_.find(name) != colors_.end();
+}
+
+void Material::SetTexture(std::string_view name, Texture* texture) {
+    auto it = textures_.find(name);
+    if (it == textures_.end())
+        it = textures_.emplace(std::string(name), TextureProperty{}).first;
+    it->second.texture = texture;
+}
+
+const TextureProperty* Material::FindTexture(std::string_view name) const {
+    auto it = textures_.find(name);
+    return it != textures_.end() ? &it->second : nullptr;
+}
+
+Texture* Material::GetTexture(std::string_view name) const {
+    const TextureProperty* p = FindTexture(name);
+    return p ? p->texture : nullptr;
+}
+
+void Material::SetTextureScale(std::string_view name, const glm::vec2& scale) {
+    auto it = textures_.find(name);
+    if (it == textures_.end())
+        it = textures_.emplace(std::string(name), TextureProperty{}).first;
+    it->second.scale = scale;
+}
+
+void Material::SetTextureOffset(std::string_view name, const glm::vec2& offset) {
+    auto it = textures_.find(name);
+    if (it == textures_.end())
+        it = textures_.emplace(std::string(name), TextureProperty{}).first;
+    it->second.offset = offset;
+}
+
+glm::vec2 Material::GetTextureScale(std::string_view name) const {
+    const TextureProperty* p = FindTexture(name);
+    return p ? p->scale : glm::vec2(1.0f);
+}
+
+glm::vec2 Material::GetTextureOffset(std::string_view name) const {
+    const TextureProperty* p = FindTexture(name);
+    return p ? p->offset : glm::vec2(0.0f);
+}
+
+void Material::SetFloat(std::string_view name, float value) {
+    floats_.insert_or_assign(std::string(name), value);
+}
+
+float Material::GetFloat(std::string_view name, float fallback) const {
+    auto it = floats_.find(name);
+    return it != floats_.end() ? it->second : fallback;
+}
+
+}  // namespace ds

@@ -1,0 +1,188 @@
+#include "engine/Render/QuadBatch.h"
+
+#include "engine/Render/Shader.h"
+#include "engine/Render/ShaderLibrary.h"
+#include "engine/Render/Texture.h"
+
+#include <epoxy/gl.h>
+#include <glm/common.hpp>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <cmath>
+
+namespace ds {
+
+namespace {
+
+std::uint32_t PackColor(const glm::vec4& c) {
+    glm::vec4 v = glm::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f;
+    return static_cast<std::uint32_t>(v.r) | static_cast<std::uint32_t>(v.g) << 8 |
+           static_cast<std::uint32_t>(v.b) << 16 | static_cast<std::uint32_t>(v.a) << 24;
+}
+
+}  // namespace
+
+QuadBatch::QuadBatch(const Shader& shader, const Texture& white) : shader_(shader), white_(white) {
+    vertices_.reserve(1024);
+    std::vector<std::uint16_t> indices(static_cast<std::size_t>(kMaxQuads) * 6);
+    for (int q = 0; q < kMaxQuads; ++q) {
+        auto v = static_cast<std::uint16_t>(q * 4);
+        std::uint16_t* i = indices.data() + static_cast<std::size_t>(q) * 6;
+        // Lower-left, upper-left, upper-right / lower-left, upper-right, lower-right.
+        i[0] = v;
+        i[1] = static_cast<std::uint16_t>(v + 3);
+        i[2] = static_cast<std::uint16_t>(v + 2);
+        i[3] = v;
+        i[4] = static_cast<std::uint16_t>(v + 2);
+        i[5] = static_cast<std::uint16_t>(v + 1);
+    }
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ibo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)), indices.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    glEnableVertexAttribArray(attrib::kPosition);
+    glVertexAttribPointer(attrib::kPosition, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(attrib::kUv);
+    glVertexAttribPointer(attrib::kUv, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glEnableVertexAttribArray(attrib::kColor);
+    glVertexAttribPointer(attrib::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glEnableVertexAttribArray(attrib::kTextureSlot);
+    glVertexAttribPointer(attrib::kTextureSlot, 1, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, slot)));
+    glBindVertexArray(0);
+}
+
+QuadBatch::~QuadBatch() {
+    glDeleteVertexArrays(1, &vao_);
+    glDeleteBuffers(1, &vbo_);
+    glDeleteBuffers(1, &ibo_);
+}
+
+glm::mat4 QuadBatch::PixelMatrix(int width, int height) {
+    return glm::orthoLH_NO(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f,
+                           1.0f);
+}
+
+void QuadBatch::Begin(const glm::mat4& viewProjection, bool depthTest) {
+    if (active_)
+        End();
+    viewProjection_ = viewProjection;
+    depthTest_ = depthTest;
+    clip_.reset();
+    active_ = true;
+}
+
+void QuadBatch::SetClipRect(std::optional<FloatRect> pixels) {
+    auto same = [](const std::optional<FloatRect>& a, const std::optional<FloatRect>& b) {
+        if (a.has_value() != b.has_value())
+            return false;
+        return !a ||
+               (a->x == b->x && a->y == b->y && a->width == b->width && a->height == b->height);
+    };
+    if (same(clip_, pixels))
+        return;
+    Flush();
+    clip_ = pixels;
+}
+
+float QuadBatch::SlotFor(const Texture* texture) {
+    const unsigned id = texture != nullptr ? texture->Id() : white_.Id();
+    for (int i = 0; i < slotCount_; ++i) {
+        if (slots_[static_cast<std::size_t>(i)] == id)
+            return static_cast<float>(i);
+    }
+    if (slotCount_ == kSlots)
+        Flush();
+    slots_[static_cast<std::size_t>(slotCount_)] = id;
+    return static_cast<float>(slotCount_++);
+}
+
+void QuadBatch::Draw(const Texture* texture, const FloatRect& rect, const glm::vec4& color,
+                     const FloatRect& uv) {
+    DrawQuad(texture,
+             {glm::vec3(rect.x, rect.y, 0.0f), glm::vec3(rect.Right(), rect.y, 0.0f),
+              glm::vec3(rect.Right(), rect.Top(), 0.0f), glm::vec3(rect.x, rect.Top(), 0.0f)},
+             color, uv);
+}
+
+void QuadBatch::DrawQuad(const Texture* texture, const std::array<glm::vec3, 4>& corners,
+                         const glm::vec4& color, const FloatRect& uv) {
+    if (!active_)
+        return;
+    if (vertices_.size() >= static_cast<std::size_t>(kMaxQuads) * 4)
+        Flush();
+    const float slot = SlotFor(texture);
+    const std::uint32_t c = PackColor(color);
+    vertices_.push_back({corners[0], {uv.x, uv.y}, c, slot});
+    vertices_.push_back({corners[1], {uv.Right(), uv.y}, c, slot});
+    vertices_.push_back({corners[2], {uv.Right(), uv.Top()}, c, slot});
+    vertices_.push_back({corners[3], {uv.x, uv.Top()}, c, slot});
+    ++quadCount_;
+}
+
+void QuadBatch::Flush() {
+    if (vertices_.empty()) {
+        slotCount_ = 0;
+        return;
+    }
+    shader_.Use();
+    glUniformMatrix4fv(shader_.Location("u_ViewProj"), 1, GL_FALSE,
+                       glm::value_ptr(viewProjection_));
+    static constexpr GLint kUnits[kSlots] = {0, 1, 2, 3, 4, 5, 6, 7};
+    glUniform1iv(shader_.Location("u_Tex"), kSlots, kUnits);
+    for (int i = 0; i < kSlots; ++i) {
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(i));
+        glBindTexture(GL_TEXTURE_2D,
+                      i < slotCount_ ? slots_[static_cast<std::size_t>(i)] : white_.Id());
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    if (depthTest_) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+    if (clip_) {
+        glEnable(GL_SCISSOR_TEST);
+        const int x = static_cast<int>(std::floor(clip_->x));
+        const int y = static_cast<int>(std::floor(clip_->y));
+        glScissor(x, y, std::max(0, static_cast<int>(std::ceil(clip_->Right())) - x),
+                  std::max(0, static_cast<int>(std::ceil(clip_->Top())) - y));
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const auto bytes = static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex));
+    glBufferData(GL_ARRAY_BUFFER, bytes, vertices_.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT,
+                   nullptr);
+    glBindVertexArray(0);
+    glDisable(GL_SCISSOR_TEST);
+    ++drawCalls_;
+    vertices_.clear();
+    slotCount_ = 0;
+}
+
+void QuadBatch::End() {
+    if (!active_)
+        return;
+    Flush();
+    active_ = false;
+}
+
+}  // namespace ds

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/Render/FloatRect.h"
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace ds {
+
+class Shader;
+class Texture;
+
+// Draws many coloured, textured quads in few draw calls: up to eight textures share one call,
+// and a call ends only when a ninth texture, a new clip rectangle or End() comes. Quads are
+// alpha-blended in the order given. Used for the UI (pixel space), text and world sprites.
+class QuadBatch {
+public:
+    QuadBatch(const Shader& shader, const Texture& white);
+    ~QuadBatch();
+    QuadBatch(const QuadBatch&) = delete;
+    QuadBatch& operator=(const QuadBatch&) = delete;
+
+    // Pixel space of a width x height target: (0, 0) at the lower-left, y up.
+    static glm::mat4 PixelMatrix(int width, int height);
+
+    // Starts drawing into the bound target with this matrix; depth testing for world sprites.
+    void Begin(const glm::mat4& viewProjection, bool depthTest = false);
+    // Limits drawing to a rectangle of target pixels (lower-left origin); none for no limit.
+    void SetClipRect(std::optional<FloatRect> pixels);
+    // A quad in the z = 0 plane of the batch's space; null texture draws plain colour.
+    void Draw(const Texture* texture, const FloatRect& rect, const glm::vec4& color,
+              const FloatRect& uv = {0.0f, 0.0f, 1.0f, 1.0f});
+    // A quad from four corners: lower-left, lower-right, upper-right, upper-left.
+    void DrawQuad(const Texture* texture, const std::array<glm::vec3, 4>& corners,
+                  const glm::vec4& color, const FloatRect& uv = {0.0f, 0.0f, 1.0f, 1.0f});
+    void End();
+
+    // Draw calls and quads since the last ResetStats().
+    int DrawCalls() const { return drawCalls_; }
+    int QuadCount() const { return quadCount_; }
+    void ResetStats() { drawCalls_ = quadCount_ = 0; }
+
+private:
+    struct Vertex {
+        glm::vec3 position;
+        glm::vec2 uv;
+        std::uint32_t color;
+        float slot;
+    };
+    static constexpr int kMaxQuads = 16384;
+    static constexpr int kSlots = 8;
+
+    float SlotFor(const Texture* texture);
+    void Flush();
+
+    const Shader& shader_;
+    const Texture& white_;
+    unsigned vao_ = 0;
+    unsigned vbo_ = 0;
+    unsigned ibo_ = 0;
+    std::vector<Vertex> vertices_;
+    std::array<unsigned, kSlots> slots_{};
+    int slotCount_ = 0;
+    glm::mat4 viewProjection_{1.0f};
+    std::optional<FloatRect> clip_;
+    bool depthTest_ = false;
+    bool active_ = false;
+    int drawCalls_ = 0;
+    int quadCount_ = 0;
+};
+
+}  // namespace ds

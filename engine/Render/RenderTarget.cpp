@@ -1,0 +1,104 @@
+#include "engine/Render/RenderTarget.h"
+
+#include "engine/Core/Log.h"
+
+#include <epoxy/gl.h>
+
+#include <cstring>
+#include <vector>
+
+namespace ds {
+
+RenderTarget::RenderTarget(int width, int height, bool depth)
+    : color_(std::make_unique<Texture>(width, height)) {
+    glGenFramebuffers(1, &fbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_->Id(), 0);
+    if (depth) {
+        glGenRenderbuffers(1, &depth_);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, color_->Width(),
+                              color_->Height());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    }
+    GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        Log::Error("Render target {}x{} incomplete (0x{:x})", width, height, status);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+RenderTarget::~RenderTarget() {
+    if (depth_ != 0)
+        glDeleteRenderbuffers(1, &depth_);
+    if (fbo_ != 0)
+        glDeleteFramebuffers(1, &fbo_);
+}
+
+void RenderTarget::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glViewport(0, 0, Width(), Height());
+}
+
+void RenderTarget::BindDefault(int width, int height) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+}
+
+void RenderTarget::Clear(const glm::vec4& color, bool clearDepth) const {
+    Bind();
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(color.r, color.g, color.b, color.a);
+    GLbitfield bits = GL_COLOR_BUFFER_BIT;
+    if (clearDepth && depth_ != 0) {
+        glDepthMask(GL_TRUE);
+        bits |= GL_DEPTH_BUFFER_BIT;
+    }
+    glClear(bits);
+}
+
+void RenderTarget::CopyFrom(const Texture& source) {
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    GLuint read = 0;
+    glGenFramebuffers(1, &read);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, read);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, source.Id(),
+                           0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo_);
+    glDisable(GL_SCISSOR_TEST);
+    const bool sameSize = source.Width() == Width() && source.Height() == Height();
+    glBlitFramebuffer(0, 0, source.Width(), source.Height(), 0, 0, Width(), Height(),
+                      GL_COLOR_BUFFER_BIT, sameSize ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    glDeleteFramebuffers(1, &read);
+}
+
+Image RenderTarget::ReadPixels(unsigned framebuffer, int w, int h) {
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    std::vector<std::uint8_t> raw(static_cast<std::size_t>(w) * h * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    // GL rows run bottom to top; images run top to bottom.
+    Image image(w, h);
+    const std::size_t rowBytes = static_cast<std::size_t>(w) * 4;
+    for (int row = 0; row < h; ++row) {
+        std::memcpy(image.Row(row), raw.data() + static_cast<std::size_t>(h - 1 - row) * rowBytes,
+                    rowBytes);
+    }
+    return image;
+}
+
+Image RenderTarget::ReadBack() const {
+    return ReadPixels(fbo_, Width(), Height());
+}
+
+Image RenderTarget::ReadBackDefault(int width, int height) {
+    return ReadPixels(0, width, height);
+}
+
+}  // namespace ds

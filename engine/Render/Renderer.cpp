@@ -1,0 +1,351 @@
+#include "engine/Render/Renderer.h"
+
+#include "engine/Render/Camera.h"
+#include "engine/Render/Material.h"
+#include "engine/Render/Mesh.h"
+#include "engine/Render/ParticleBuffer.h"
+#include "engine/Render/Projector.h"
+#include "engine/Render/RenderTarget.h"
+
+#include <epoxy/gl.h>
+#include <glm/geometric.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/matrix.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace ds {
+
+namespace {
+
+Image SoftDot(int size) {
+    Image image(size, size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(size) * 2.0f - 1.0f;
+            float dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(size) * 2.0f - 1.0f;
+            float d = std::sqrt(dx * dx + dy * dy);
+            float a = std::clamp((1.0f - d) * 3.0f, 0.0f, 1.0f);
+            std::uint8_t* p = image.Row(y) + x * 4;
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<std::uint8_t>(a * 255.0f + 0.5f);
+        }
+    }
+    return image;
+}
+
+bool InMask(std::uint32_t mask, int layer) {
+    return layer >= 0 && layer < 32 && (mask >> layer) & 1u;
+}
+
+}  // namespace
+
+Renderer::Renderer() : shaders_(std::make_unique<ShaderLibrary>()) {
+    const std::uint8_t whitePixel[4] = {255, 255, 255, 255};
+    white_ = std::make_unique<Texture>(1, 1, whitePixel);
+    particleTexture_ = Texture::FromImage(SoftDot(64));
+    quads_ = std::make_unique<QuadBatch>(*shaders_->Get(ShaderKind::Quad), *white_);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::BeginFrame() {
+    items_.clear();
+    projectors_.clear();
+    stats_ = {};
+    quads_->ResetStats();
+}
+
+void Renderer::Submit(const Mesh& mesh, const Material& material, const glm::mat4& world,
+                      int layer) {
+    Item item;
+    item.mesh = &mesh;
+    item.material = &material;
+    item.world = world;
+    item.center = glm::vec3(world * glm::vec4(mesh.BoundsCenter(), 1.0f));
+    item.layer = layer;
+    items_.push_back(item);
+}
+
+void Renderer::SubmitParticles(const ParticleBuffer& particles, const Material& material,
+                               int layer) {
+    Item item;
+    item.particles = &particles;
+    item.material = &material;
+    item.center = particles.Center();
+    item.layer = layer;
+    items_.push_back(item);
+}
+
+void Renderer::AddProjector(const Projector& projector) {
+    projectors_.push_back(&projector);
+}
+
+RenderStats Renderer::Stats() const {
+    RenderStats s = stats_;
+    s.drawCalls += quads_->DrawCalls();
+    return s;
+}
+
+Shader* Renderer::ShaderOf(const Material& material) const {
+    if (material.CustomShader() != nullptr)
+        return material.CustomShader();
+    return shaders_->Get(material.Kind());
+}
+
+std::vector<std::size_t> Renderer::DrawOrder(const Camera& camera) const {
+    std::vector<std::size_t> opaque;
+    std::vector<std::size_t> transparent;
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        if (!InMask(camera.cullingMask, items_[i].layer))
+            continue;
+        (items_[i].material->IsTransparent() ? transparent : opaque).push_back(i);
+    }
+    // Opaque: by queue, then grouped by shader and material to save state changes.
+    std::stable_sort(opaque.begin(), opaque.end(), [&](std::size_t a, std::size_t b) {
+        const Material& ma = *items_[a].material;
+        const Material& mb = *items_[b].material;
+        if (ma.renderQueue != mb.renderQueue)
+            return ma.renderQueue < mb.renderQueue;
+        Shader* sa = ShaderOf(ma);
+        Shader* sb = ShaderOf(mb);
+        if (sa != sb)
+            return std::less<>()(sa, sb);
+        return std::less<>()(&ma, &mb);
+    });
+    // Transparent: by queue, then farthest first (distance for perspective, depth along the
+    // view for orthographic cameras); ties keep submission order.
+    const glm::vec3 eye = camera.Position();
+    const glm::vec3 forward = camera.Forward();
+    std::vector<float> key(items_.size(), 0.0f);
+    for (std::size_t i : transparent) {
+        glm::vec3 d = items_[i].center - eye;
+        key[i] = camera.orthographic ? glm::dot(d, forward) : glm::dot(d, d);
+    }
+    std::stable_sort(transparent.begin(), transparent.end(), [&](std::size_t a, std::size_t b) {
+        const int qa = items_[a].material->renderQueue;
+        const int qb = items_[b].material->renderQueue;
+        if (qa != qb)
+            return qa < qb;
+        return key[a] > key[b];
+    });
+    opaque.insert(opaque.end(), transparent.begin(), transparent.end());
+    return opaque;
+}
+
+void Renderer::ApplyState(const Material& material) {
+    if (material.depthTest) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+    switch (material.blend) {
+        case BlendMode::Opaque:
+            glDisable(GL_BLEND);
+            glDepthMask(material.IsTransparent() ? GL_FALSE : GL_TRUE);
+            break;
+        case BlendMode::Alpha:
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                                GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+            break;
+        case BlendMode::Additive:
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+            glDepthMask(GL_FALSE);
+            break;
+    }
+    switch (material.cull) {
+        case CullMode::Back:
+            glEnable(GL_CULL_FACE);
+            glCullFace(GL_BACK);
+            break;
+        case CullMode::Front:
+            glEnable(GL_CULL_FACE);
+            glCullFace(GL_FRONT);
+            break;
+        case CullMode::Off:
+            glDisable(GL_CULL_FACE);
+            break;
+    }
+}
+
+void Renderer::ApplyMaterial(const Shader& shader, const Material& material) {
+    int unit = 0;
+    for (const ShaderUniform& u : shader.Uniforms()) {
+        if (u.name.empty() || u.name[0] != '_')
+            continue;
+        switch (u.type) {
+            case GL_FLOAT_VEC4: {
+                if (u.name.size() > 3 && u.name.ends_with("_ST")) {
+                    std::string_view tex(u.name.data(), u.name.size() - 3);
+                    glm::vec2 s = material.GetTextureScale(tex);
+                    glm::vec2 o = material.GetTextureOffset(tex);
+                    glUniform4f(u.location, s.x, s.y, o.x, o.y);
+                } else {
+                    glm::vec4 c = material.GetColor(u.name);
+                    glUniform4f(u.location, c.r, c.g, c.b, c.a);
+                }
+                break;
+            }
+            case GL_FLOAT:
+                glUniform1f(u.location, material.GetFloat(u.name));
+                break;
+            case GL_SAMPLER_2D: {
+                const Texture* t = material.GetTexture(u.name);
+                if (t == nullptr) {
+                    t = material.Kind() == ShaderKind::Particle && !material.CustomShader()
+                            ? particleTexture_.get()
+                            : white_.get();
+                }
+                glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+                glBindTexture(GL_TEXTURE_2D, t->Id());
+                glUniform1i(u.location, unit);
+                ++unit;
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void Renderer::DrawItem(const Item& item, const Camera& camera) {
+    const Material& material = *item.material;
+    Shader* shader = ShaderOf(material);
+    if (shader == nullptr)
+        return;
+    if (shader != boundShader_) {
+        shader->Use();
+        glUniformMatrix4fv(shader->Location("u_ViewProj"), 1, GL_FALSE,
+                           glm::value_ptr(camera.ViewProjection()));
+        glm::vec3 dir = glm::normalize(light.direction);
+        glUniform3fv(shader->Location("u_LightDir"), 1, glm::value_ptr(dir));
+        glm::vec3 lightColor = light.color * light.intensity;
+        glUniform3fv(shader->Location("u_LightColor"), 1, glm::value_ptr(lightColor));
+        glUniform3fv(shader->Location("u_Ambient"), 1, glm::value_ptr(light.ambient));
+        glm::vec3 right = glm::normalize(glm::vec3(camera.world[0]));
+        glm::vec3 up = glm::normalize(glm::vec3(camera.world[1]));
+        glUniform3fv(shader->Location("u_CameraRight"), 1, glm::value_ptr(right));
+        glUniform3fv(shader->Location("u_CameraUp"), 1, glm::value_ptr(up));
+        boundShader_ = shader;
+        boundMaterial_ = nullptr;
+    }
+    if (&material != boundMaterial_) {
+        ApplyState(material);
+        ApplyMaterial(*shader, material);
+        boundMaterial_ = &material;
+    }
+    if (item.mesh != nullptr) {
+        glUniformMatrix4fv(shader->Location("u_Model"), 1, GL_FALSE, glm::value_ptr(item.world));
+        glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.world)));
+        glUniformMatrix3fv(shader->Location("u_NormalMatrix"), 1, GL_FALSE,
+                           glm::value_ptr(normalMatrix));
+        item.mesh->Draw();
+        ++stats_.meshes;
+    } else if (item.particles != nullptr) {
+        item.particles->Draw();
+        stats_.particles += static_cast<int>(item.particles->Count());
+    }
+    ++stats_.drawCalls;
+}
+
+void Renderer::DrawProjector(const Projector& projector, const std::vector<std::size_t>& opaque,
+                             const Camera& camera) {
+    Shader* shader = shaders_->Get(ShaderKind::Projector);
+    if (shader == nullptr)
+        return;
+    shader->Use();
+    boundShader_ = shader;
+    boundMaterial_ = nullptr;
+    glUniformMatrix4fv(shader->Location("u_ViewProj"), 1, GL_FALSE,
+                       glm::value_ptr(camera.ViewProjection()));
+    glUniformMatrix4fv(shader->Location("u_Projector"), 1, GL_FALSE,
+                       glm::value_ptr(projector.ViewProjection()));
+    glm::vec3 forward = projector.Forward();
+    glUniform3fv(shader->Location("u_ProjectorDir"), 1, glm::value_ptr(forward));
+    glm::vec3 dir = glm::normalize(light.direction);
+    glUniform3fv(shader->Location("u_LightDir"), 1, glm::value_ptr(dir));
+    glm::vec3 lightColor = light.color * light.intensity;
+    glUniform3fv(shader->Location("u_LightColor"), 1, glm::value_ptr(lightColor));
+    glUniform3fv(shader->Location("u_Ambient"), 1, glm::value_ptr(light.ambient));
+    ApplyMaterial(*shader, projector.material);
+    // Paint over the surfaces already drawn, at their exact depth.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    for (std::size_t i : opaque) {
+        const Item& item = items_[i];
+        if (item.mesh == nullptr || InMask(projector.ignoreLayers, item.layer))
+            continue;
+        glUniformMatrix4fv(shader->Location("u_Model"), 1, GL_FALSE, glm::value_ptr(item.world));
+        glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.world)));
+        glUniformMatrix3fv(shader->Location("u_NormalMatrix"), 1, GL_FALSE,
+                           glm::value_ptr(normalMatrix));
+        item.mesh->Draw();
+        ++stats_.drawCalls;
+    }
+}
+
+void Renderer::Render(const Camera& camera) {
+    if (camera.target != nullptr) {
+        camera.target->Bind();
+    } else {
+        glm::ivec2 size = camera.TargetSize();
+        RenderTarget::BindDefault(size.x, size.y);
+    }
+    const glm::ivec4 rect = camera.PixelRect();
+    glViewport(rect.x, rect.y, rect.z, rect.w);
+    if (camera.clear != CameraClear::Nothing) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(rect.x, rect.y, rect.z, rect.w);
+        glDepthMask(GL_TRUE);
+        GLbitfield bits = GL_DEPTH_BUFFER_BIT;
+        if (camera.clear == CameraClear::SolidColor) {
+            const glm::vec4& c = camera.backgroundColor;
+            glClearColor(c.r, c.g, c.b, c.a);
+            bits |= GL_COLOR_BUFFER_BIT;
+        }
+        glClear(bits);
+        glDisable(GL_SCISSOR_TEST);
+    }
+    glFrontFace(GL_CW);
+    boundShader_ = nullptr;
+    boundMaterial_ = nullptr;
+
+    const std::vector<std::size_t> order = DrawOrder(camera);
+    std::size_t firstTransparent = 0;
+    while (firstTransparent < order.size() &&
+           !items_[order[firstTransparent]].material->IsTransparent()) {
+        ++firstTransparent;
+    }
+    for (std::size_t k = 0; k < firstTransparent; ++k)
+        DrawItem(items_[order[k]], camera);
+    if (!projectors_.empty()) {
+        std::vector<std::size_t> opaque(
+            order.begin(), order.begin() + static_cast<std::ptrdiff_t>(firstTransparent));
+        for (const Projector* p : projectors_)
+            DrawProjector(*p, opaque, camera);
+        boundShader_ = nullptr;
+        boundMaterial_ = nullptr;
+    }
+    for (std::size_t k = firstTransparent; k < order.size(); ++k)
+        DrawItem(items_[order[k]], camera);
+
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+}
+
+}  // namespace ds

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "engine/Render/QuadBatch.h"
+#include "engine/Render/ShaderLibrary.h"
+#include "engine/Render/Texture.h"
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace ds {
+
+class Camera;
+class Material;
+class Mesh;
+class ParticleBuffer;
+class Projector;
+
+// The scene's one directional light and its ambient term.
+struct DirectionalLight {
+    glm::vec3 direction{0.3f, -1.0f, 0.4f};  // the way the light travels
+    glm::vec3 color{1.0f, 0.97f, 0.92f};
+    float intensity = 0.75f;
+    glm::vec3 ambient{0.42f, 0.44f, 0.48f};
+};
+
+// What the last frame cost.
+struct RenderStats {
+    int drawCalls = 0;
+    int meshes = 0;
+    int particles = 0;
+};
+
+// Draws what is submitted for the frame through each camera: opaque items first (sorted by
+// render queue and state), then projectors onto them, then transparent items back to front.
+// The scene submits every visible renderer once per frame, then renders each camera.
+class Renderer {
+public:
+    // Needs the window's GL context to be current.
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Forgets last frame's submissions and projectors, and resets the statistics.
+    void BeginFrame();
+    // Draws mesh with material at world, when a camera's culling mask includes layer. The
+    // mesh and material must live until the frame's cameras have rendered.
+    void Submit(const Mesh& mesh, const Material& material, const glm::mat4& world, int layer = 0);
+    void SubmitParticles(const ParticleBuffer& particles, const Material& material, int layer = 0);
+    void AddProjector(const Projector& projector);
+
+    // Clears the camera's viewport as it says and draws the submissions it sees, into its
+    // target or the window.
+    void Render(const Camera& camera);
+    // Indices of the submissions (in submission order) that camera draws, in drawing order.
+    std::vector<std::size_t> DrawOrder(const Camera& camera) const;
+
+    DirectionalLight light;
+
+    QuadBatch& Quads() { return *quads_; }
+    ShaderLibrary& Shaders() { return *shaders_; }
+    Texture& WhiteTexture() { return *white_; }
+    // A soft round dot, the default look of particles.
+    Texture& ParticleTexture() { return *particleTexture_; }
+    RenderStats Stats() const;
+
+private:
+    struct Item {
+        const Mesh* mesh = nullptr;
+        const ParticleBuffer* particles = nullptr;
+        const Material* material = nullptr;
+        glm::mat4 world{1.0f};
+        glm::vec3 center{0.0f};
+        int layer = 0;
+    };
+
+    Shader* ShaderOf(const Material& material) const;
+    void ApplyMaterial(const Shader& shader, const Material& material);
+    void ApplyState(const Material& material);
+    void DrawItem(const Item& item, const Camera& camera);
+    void DrawProjector(const Projector& projector, const std::vector<std::size_t>& opaque,
+                       const Camera& camera);
+
+    std::unique_ptr<ShaderLibrary> shaders_;
+    std::unique_ptr<Texture> white_;
+    std::unique_ptr<Texture> particleTexture_;
+    std::unique_ptr<QuadBatch> quads_;
+    std::vector<Item> items_;
+    std::vector<const Projector*> projectors_;
+    RenderStats stats_;
+    const Shader* boundShader_ = nullptr;
+    const Material* boundMaterial_ = nullptr;
+};
+
+}  // namespace ds

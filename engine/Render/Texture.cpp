@@ -1,0 +1,142 @@
+#include "engine/Render/Texture.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace ds {
+
+namespace {
+
+// Copies rows into bottom-up order for GL, into a scratch buffer kept between calls (the
+// canvas uploads a dirty rectangle every frame).
+const std::vector<std::uint8_t>& FlipRows(const std::uint8_t* rgba, int w, int h, int strideBytes) {
+    static thread_local std::vector<std::uint8_t> out;
+    out.resize(static_cast<std::size_t>(w) * h * 4);
+    const std::size_t rowBytes = static_cast<std::size_t>(w) * 4;
+    for (int row = 0; row < h; ++row) {
+        std::memcpy(out.data() + static_cast<std::size_t>(h - 1 - row) * rowBytes,
+                    rgba + static_cast<std::ptrdiff_t>(row) * strideBytes, rowBytes);
+    }
+    return out;
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, const std::uint8_t* rgba)
+    : width_(std::max(width, 1)), height_(std::max(height, 1)) {
+    glGenTextures(1, &id_);
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (rgba != nullptr && width == width_ && height == height_) {
+        Allocate(FlipRows(rgba, width_, height_, width_ * 4).data());
+    } else {
+        Allocate(nullptr);
+    }
+}
+
+std::unique_ptr<Texture> Texture::FromImage(const Image& image) {
+    if (image.Empty())
+        return std::make_unique<Texture>(1, 1);
+    return std::make_unique<Texture>(image.width, image.height, image.pixels.data());
+}
+
+Texture::~Texture() {
+    if (id_ != 0)
+        glDeleteTextures(1, &id_);
+}
+
+void Texture::Allocate(const std::uint8_t* bottomUpRgba) {
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bottomUpRgba);
+}
+
+void Texture::Upload(const Image& image) {
+    if (image.Empty())
+        return;
+    const std::vector<std::uint8_t>& flipped =
+        FlipRows(image.pixels.data(), image.width, image.height, image.width * 4);
+    if (image.width != width_ || image.height != height_) {
+        width_ = image.width;
+        height_ = image.height;
+        Allocate(flipped.data());
+        return;
+    }
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE,
+                    flipped.data());
+}
+
+void Texture::UpdateRegion(int x, int y, int w, int h, const std::uint8_t* rgba, int strideBytes) {
+    if (rgba == nullptr)
+        return;
+    // Clip to the texture, moving the source pointer along.
+    if (x < 0) {
+        rgba += static_cast<std::ptrdiff_t>(-x) * 4;
+        w += x;
+        x = 0;
+    }
+    if (y < 0) {
+        rgba += static_cast<std::ptrdiff_t>(-y) * strideBytes;
+        h += y;
+        y = 0;
+    }
+    w = std::min(w, width_ - x);
+    h = std::min(h, height_ - y);
+    if (w <= 0 || h <= 0)
+        return;
+    const std::vector<std::uint8_t>& flipped = FlipRows(rgba, w, h, strideBytes);
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    // Picture row y (from the top) is GL row height - 1 - y.
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, height_ - y - h, w, h, GL_RGBA, GL_UNSIGNED_BYTE,
+                    flipped.data());
+}
+
+Image Texture::ReadBack() const {
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    GLuint fbo = 0;
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id_, 0);
+    Image image(width_, height_);
+    std::vector<std::uint8_t> raw(image.pixels.size());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    glDeleteFramebuffers(1, &fbo);
+    const std::size_t rowBytes = static_cast<std::size_t>(width_) * 4;
+    for (int row = 0; row < height_; ++row) {
+        std::memcpy(image.Row(row),
+                    raw.data() + static_cast<std::size_t>(height_ - 1 - row) * rowBytes, rowBytes);
+    }
+    return image;
+}
+
+void Texture::SetFilter(TextureFilter filter) {
+    GLint mode = filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mode);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mode);
+}
+
+void Texture::SetWrap(TextureWrap wrap) {
+    GLint mode = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
+}
+
+}  // namespace ds

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/Platform/Image.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace ds {
+
+enum class TextureFilter { Nearest, Linear };
+enum class TextureWrap { Clamp, Repeat };
+
+// An RGBA8 texture on the GPU. Pictures go in with rows top to bottom (as Image holds them)
+// and are stored bottom row first, so texture coordinate (0, 0) is the picture's lower-left.
+class Texture {
+public:
+    // A texture of the given size; rgba (rows top to bottom, tightly packed) may be null.
+    Texture(int width, int height, const std::uint8_t* rgba = nullptr);
+    static std::unique_ptr<Texture> FromImage(const Image& image);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // Replaces the whole picture; the texture takes the image's size.
+    void Upload(const Image& image);
+    // Uploads one rectangle in picture coordinates (x right, y down from the top-left);
+    // rgba points at the rectangle's top-left pixel, strideBytes apart from row to row.
+    // The rectangle is clipped to the texture.
+    void UpdateRegion(int x, int y, int w, int h, const std::uint8_t* rgba, int strideBytes);
+    // Reads the picture back (rows top to bottom).
+    Image ReadBack() const;
+
+    void SetFilter(TextureFilter filter);
+    void SetWrap(TextureWrap wrap);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    unsigned Id() const { return id_; }
+
+private:
+    friend class RenderTarget;
+    void Allocate(const std::uint8_t* bottomUpRgba);
+
+    unsigned id_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+}  // namespace ds

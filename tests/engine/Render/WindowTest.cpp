@@ -1,0 +1,63 @@
+#include "tests/engine/Render/RenderTestContext.h"
+
+#include <SDL2/SDL.h>
+
+namespace ds::test {
+namespace {
+
+using WindowTest = RenderTest;
+
+TEST_F(WindowTest, OpensPortraitWithAnEsContext) {
+    Window& window = *SharedRenderContext().window;
+    EXPECT_EQ(window.Size(), glm::ivec2(540, 960));
+    EXPECT_EQ(window.DrawableSize(), glm::ivec2(540, 960));
+    EXPECT_FLOAT_EQ(window.PixelRatio(), 1.0f);
+    EXPECT_TRUE(window.IsOffscreen());
+    EXPECT_TRUE(window.IsGlEs()) << window.GlVersion();
+}
+
+// Focus changes reach the callback once per change; events of other windows are not ours.
+TEST_F(WindowTest, ReportsFocusChanges) {
+    Window& window = *SharedRenderContext().window;
+    std::vector<bool> seen;
+    window.onFocusChanged = [&](bool focused) { seen.push_back(focused); };
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = SDL_GetWindowID(window.Handle());
+    for (Uint8 e :
+         {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}) {
+        event.window.event = e;
+        EXPECT_TRUE(window.HandleEvent(event));
+    }
+    event.window.windowID += 100;
+    event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    EXPECT_FALSE(window.HandleEvent(event));
+    window.onFocusChanged = nullptr;
+    EXPECT_EQ(seen, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(window.HasFocus());
+}
+
+// A resize is reported with the new drawable size, once.
+TEST_F(WindowTest, ReportsResizes) {
+    Window& window = *SharedRenderContext().window;
+    glm::ivec2 reported{0, 0};
+    window.onResize = [&](glm::ivec2 size) { reported = size; };
+    window.ConsumeResized();
+    SDL_SetWindowSize(window.Handle(), 600, 800);
+    SDL_Event event;
+    bool handled = false;
+    SDL_PumpEvents();
+    while (SDL_PollEvent(&event)) handled |= window.HandleEvent(event);
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(reported, glm::ivec2(600, 800));
+    EXPECT_TRUE(window.ConsumeResized());
+    EXPECT_FALSE(window.ConsumeResized());
+    SDL_SetWindowSize(window.Handle(), 540, 960);
+    SDL_PumpEvents();
+    while (SDL_PollEvent(&event)) window.HandleEvent(event);
+    window.onResize = nullptr;
+    EXPECT_EQ(window.DrawableSize(), glm::ivec2(540, 960));
+}
+
+}  // namespace
+}  // namespace ds::test
