@@ -15,7 +15,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class AudioManagerTest : public testing::SoundFixture {
+class AudioManagerTest : public test::SoundFixture {
 protected:
     // The clip each of the three players holds ("" for none).
     static Strings PlayerClips() {
@@ -93,7 +93,7 @@ TEST_F(AudioManagerTest, SoundOffTouchesNoPlayerAndUnknownNamesAreLogged) {
     EXPECT_EQ(PlayerClips(), (Strings{"", "", ""}));
 
     PlayerSettingsManager::SetIsSoundOn(true);
-    testing::LogCapture log;
+    test::LogCapture log;
     audio.soundClips["silent"] = AudioManager::LoadedSound{SoundClip{"silent", "", 1.0f}, nullptr};
     for (const char* name : {"fanfare", "silent"}) {
         audio.PlaySound(name);

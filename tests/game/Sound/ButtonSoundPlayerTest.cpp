@@ -17,7 +17,7 @@ using Strings = std::vector<std::string>;
 using ds::HapticKind;
 using Kinds = std::vector<HapticKind>;
 
-class ButtonSoundPlayerTest : public testing::SoundFixture {
+class ButtonSoundPlayerTest : public test::SoundFixture {
 protected:
     ButtonSoundPlayer& MakeButton() {
         canvas = &ds::UIFactory::CreateCanvas("Canvas");

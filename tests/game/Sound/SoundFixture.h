@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace game::testing {
+namespace game::test {
 
 // A fresh preference file, a frame loop with pointer routing, and empty records of the sounds
 // and haptics played.
@@ -48,4 +48,4 @@ protected:
     ds::TestLoop loop;
 };
 
-}  // namespace game::testing
+}  // namespace game::test

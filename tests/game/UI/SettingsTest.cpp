@@ -34,7 +34,7 @@ public:
     void ShowTermsOfUse() override { shown.push_back("termsOfUse"); }
 };
 
-class SettingsTest : public testing::SoundFixture {
+class SettingsTest : public test::SoundFixture {
 protected:
     void TearDown() override {
         PrivacyServices::SetCurrent(nullptr);

@@ -14,7 +14,7 @@ namespace {
 using ds::HapticKind;
 using Kinds = std::vector<HapticKind>;
 
-class VibrationTest : public testing::SoundFixture {};
+class VibrationTest : public test::SoundFixture {};
 
 struct Feeling {
     void (Vibration::*operation)();
