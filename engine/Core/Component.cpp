@@ -7,7 +7,7 @@
 namespace ds {
 
 Transform& Component::transform() const {
-    return owner->transform();
+    return ownerObject->transform();
 }
 
 void Component::SetEnabled(bool value) {
@@ -18,12 +18,12 @@ void Component::SetEnabled(bool value) {
 }
 
 bool Component::IsActiveAndEnabled() const {
-    return live && !destroyed;
+    return isLive && !markedDestroyed;
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!IsActiveAndEnabled()) {
-        Log::Warning("Routine not started: '{}' is inactive", owner->name());
+        Log::Warning("Routine not hasStarted: '{}' is inactive", ownerObject->name());
         return {};
     }
     return Engine::Instance().Routines().Start(std::move(routine), this);
@@ -34,20 +34,20 @@ void Component::StopAllRoutines() {
 }
 
 void Component::Refresh() {
-    if (destroyed || Engine::Instance().IsAwaitingWake(*owner))
+    if (markedDestroyed || Engine::Instance().IsAwaitingWake(*ownerObject))
         return;
-    const bool active = owner->activeInHierarchy();
-    if (!awoken && active) {
-        awoken = true;
+    const bool active = ownerObject->activeInHierarchy();
+    if (!hasAwoken && active) {
+        hasAwoken = true;
         Awake();
     }
-    const bool shouldBeLive = awoken && isEnabled && !destroyed && owner->activeInHierarchy();
-    if (shouldBeLive && !live) {
-        live = true;
+    const bool shouldBeLive = hasAwoken && isEnabled && !markedDestroyed && ownerObject->activeInHierarchy();
+    if (shouldBeLive && !isLive) {
+        isLive = true;
         Engine::Instance().Register(*this);
         OnEnable();
-    } else if (!shouldBeLive && live) {
-        live = false;
+    } else if (!shouldBeLive && isLive) {
+        isLive = false;
         Engine::Instance().Unregister(*this);
         StopAllRoutines();
         OnDisable();
@@ -55,17 +55,17 @@ void Component::Refresh() {
 }
 
 void Component::RunDestroy() {
-    if (live) {
-        live = false;
+    if (isLive) {
+        isLive = false;
         Engine::Instance().Unregister(*this);
         StopAllRoutines();
         OnDisable();
     }
-    if (awoken) {
-        awoken = false;
+    if (hasAwoken) {
+        hasAwoken = false;
         OnDestroy();
     }
-    destroyed = true;
+    markedDestroyed = true;
 }
 
 }  // namespace ds

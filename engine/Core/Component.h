@@ -19,14 +19,14 @@ public:
     Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
 
-    GameObject& gameObject() const { return *owner; }
+    GameObject& gameObject() const { return *ownerObject; }
     Transform& transform() const;
 
     bool enabled() const { return isEnabled; }
     void SetEnabled(bool value);
     // Enabled, and its object active in the hierarchy.
     bool IsActiveAndEnabled() const;
-    bool IsDestroyed() const { return destroyed; }
+    bool IsDestroyed() const { return markedDestroyed; }
     // Expires when the component is freed; see Ref<T>.
     std::weak_ptr<const bool> Alive() const { return aliveToken.Watch(); }
 
@@ -53,13 +53,13 @@ private:
     void Refresh();
     void RunDestroy();
 
-    GameObject* owner = nullptr;
+    GameObject* ownerObject = nullptr;
     AliveToken aliveToken;
     bool isEnabled = true;
-    bool awoken = false;
-    bool live = false;  // OnEnable ran without a matching OnDisable
-    bool started = false;
-    bool destroyed = false;
+    bool hasAwoken = false;
+    bool isLive = false;  // OnEnable ran without a matching OnDisable
+    bool hasStarted = false;
+    bool markedDestroyed = false;
 };
 
 }  // namespace ds

@@ -95,10 +95,10 @@ void Engine::RunStarts() {
         std::vector<Component*> batch;
         batch.swap(unstarted);
         for (Component* c : batch) {
-            if (c->live && !c->started && !c->destroyed) {
-                c->started = true;
+            if (c->isLive && !c->hasStarted && !c->markedDestroyed) {
+                c->hasStarted = true;
                 c->Start();
-            } else if (!c->started && !c->destroyed && c->awoken) {
+            } else if (!c->hasStarted && !c->markedDestroyed && c->hasAwoken) {
                 // Disabled before its first frame: it starts when next enabled.
             }
         }
@@ -109,14 +109,14 @@ void Engine::ForEachLive(void (*call)(Component&)) {
     // Components enabled during this pass join from the next pass; none is freed mid-frame.
     const std::vector<Component*> snapshot = liveComponents;
     for (Component* c : snapshot) {
-        if (c->live && c->started && !c->destroyed)
+        if (c->isLive && c->hasStarted && !c->markedDestroyed)
             call(*c);
     }
 }
 
 void Engine::Register(Component& component) {
     liveComponents.push_back(&component);
-    if (!component.started)
+    if (!component.hasStarted)
         unstarted.push_back(&component);
 }
 

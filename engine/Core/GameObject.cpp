@@ -43,9 +43,9 @@ void GameObject::Destroy(GameObject& object) {
 }
 
 void GameObject::Destroy(Component& component) {
-    if (component.destroyed)
+    if (component.markedDestroyed)
         return;
-    component.destroyed = true;
+    component.markedDestroyed = true;
     component.StopAllRoutines();
     Engine::Instance().QueueDestroy(component);
 }
@@ -147,7 +147,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
-    component->owner = this;
+    component->ownerObject = this;
     Component& ref = *component;
     components.push_back(std::move(component));
     ref.Refresh();
@@ -161,7 +161,7 @@ void GameObject::RefreshHierarchy() {
 void GameObject::MarkDestroyed() {
     pendingDestroy = true;
     for (auto& c : components) {
-        c->destroyed = true;
+        c->markedDestroyed = true;
         c->StopAllRoutines();
     }
     for (GameObject* child : childViews) child->MarkDestroyed();
@@ -199,7 +199,7 @@ void GameObject::RemoveDestroyedChildren() {
 }
 
 void GameObject::RemoveDestroyedComponents() {
-    std::erase_if(components, [](const auto& c) { return c->destroyed; });
+    std::erase_if(components, [](const auto& c) { return c->markedDestroyed; });
 }
 
 }  // namespace ds

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Platform/TaskHandle.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -39,27 +41,7 @@ struct WebResponse {
 };
 
 // Cancels its request when destroyed: keep it as long as the callback may run.
-class WebRequestHandle {
-public:
-    WebRequestHandle() = default;
-    explicit WebRequestHandle(std::function<void()> onCancel) : cancel(std::move(onCancel)) {}
-    WebRequestHandle(WebRequestHandle&&) noexcept = default;
-    WebRequestHandle& operator=(WebRequestHandle&& other) noexcept {
-        Cancel();
-        cancel = std::move(other.cancel);
-        return *this;
-    }
-    ~WebRequestHandle() { Cancel(); }
-    void Cancel() {
-        if (cancel)
-            std::exchange(cancel, nullptr)();
-    }
-    // Lets the request run to completion with no owner.
-    void Release() { cancel = nullptr; }
-
-private:
-    std::function<void()> cancel;
-};
+using WebRequestHandle = TaskHandle;
 
 using WebCallback = std::function<void(const WebResponse&)>;
 

@@ -10,6 +10,10 @@ struct Constants {
     static const std::string_view LevelsJSON;
     // The palette table, sheet "ColorPalettes", 60 data rows.
     static const std::string_view ColorPalettesJSON;
+    // The store items table, sheet "StoreItems", 53 data rows in display order (StoreTables.cpp).
+    static const std::string_view StoreItemsJSON;
+    // The loop-pack table, sheet "StoreLoopsPlus5", 9 packs in purchase order (StoreTables.cpp).
+    static const std::string_view StoreLoopsJSON5;
 
     static constexpr bool IsAndroidTesting = true;
     static constexpr bool IsIOSTesting = false;

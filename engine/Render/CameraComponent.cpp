@@ -1,0 +1,44 @@
+#include "engine/Render/CameraComponent.h"
+
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Screen.h"
+
+#include <algorithm>
+
+namespace ds {
+
+namespace {
+std::vector<CameraComponent*>& Registry() {
+    static std::vector<CameraComponent*> cameras;
+    return cameras;
+}
+}  // namespace
+
+const Camera& CameraComponent::Synced() {
+    camera.world = transform().LocalToWorldMatrix();
+    camera.SetScreenSize({Screen::Width(), Screen::Height()});
+    return camera;
+}
+
+CameraComponent* CameraComponent::Main() {
+    for (CameraComponent* c : Registry()) {
+        if (c->gameObject().CompareTag("MainCamera"))
+            return c;
+    }
+    return Registry().empty() ? nullptr : Registry().front();
+}
+
+std::vector<CameraComponent*> CameraComponent::All() {
+    std::vector<CameraComponent*> all = Registry();
+    std::stable_sort(all.begin(), all.end(), [](auto* a, auto* b) { return a->depth < b->depth; });
+    return all;
+}
+
+void CameraComponent::OnEnable() {
+    Registry().push_back(this);
+}
+void CameraComponent::OnDisable() {
+    std::erase(Registry(), this);
+}
+
+}  // namespace ds

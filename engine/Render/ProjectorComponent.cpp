@@ -1,0 +1,31 @@
+#include "engine/Render/ProjectorComponent.h"
+
+#include "engine/Core/Transform.h"
+
+#include <algorithm>
+
+namespace ds {
+
+namespace {
+std::vector<ProjectorComponent*>& Registry() {
+    static std::vector<ProjectorComponent*> projectors;
+    return projectors;
+}
+}  // namespace
+
+const Projector& ProjectorComponent::Synced() {
+    projector.world = transform().LocalToWorldMatrix();
+    return projector;
+}
+
+const std::vector<ProjectorComponent*>& ProjectorComponent::All() {
+    return Registry();
+}
+void ProjectorComponent::OnEnable() {
+    Registry().push_back(this);
+}
+void ProjectorComponent::OnDisable() {
+    std::erase(Registry(), this);
+}
+
+}  // namespace ds

@@ -1,0 +1,163 @@
+#include "engine/Render/RenderSystem.h"
+
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Log.h"
+#include "engine/Core/Screen.h"
+#include "engine/Debug/DebugOverlay.h"
+#include "engine/Input/Input.h"
+#include "engine/Render/CameraComponent.h"
+#include "engine/Render/FontLibrary.h"
+#include "engine/Render/LightComponent.h"
+#include "engine/Render/MeshRenderer.h"
+#include "engine/Render/ParticleBuffer.h"
+#include "engine/Render/ParticleRenderer.h"
+#include "engine/Render/ProjectorComponent.h"
+#include "engine/Render/RenderTarget.h"
+#include "engine/Render/Renderer.h"
+#include "engine/Render/TextRenderer.h"
+#include "engine/Render/UIRenderer.h"
+#include "engine/UI/Canvas.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+namespace ds {
+
+namespace {
+RenderSystem* gCurrent = nullptr;
+}
+
+RenderSystem* RenderSystem::Current() {
+    return gCurrent;
+}
+
+std::unique_ptr<RenderSystem> RenderSystem::Create(const WindowOptions& options) {
+    auto window = Window::Create(options);
+    if (!window)
+        return nullptr;
+    std::unique_ptr<RenderSystem> system(new RenderSystem());
+    system->win = std::move(window);
+    system->scene = std::make_unique<Renderer>();
+    auto fonts = FontLibrary::Create();
+    if (!fonts)
+        return nullptr;
+    system->textRenderer = std::make_unique<TextRenderer>(std::move(fonts));
+    system->ui = std::make_unique<UIRenderer>(system->scene->Quads(), *system->textRenderer);
+    system->debug = DebugOverlay::Create(*system->win);
+    if (system->debug)
+        system->debug->SetVisible(false);
+    const glm::ivec2 size = system->win->DrawableSize();
+    Screen::SetSize(size.x, size.y);
+    RenderSystem* self = system.get();
+    system->win->onFocusChanged = [self](bool focused) {
+        self->OnApplicationFocus.Invoke(focused);
+    };
+    gCurrent = self;
+    return system;
+}
+
+RenderSystem::~RenderSystem() {
+    if (gCurrent == this)
+        gCurrent = nullptr;
+    debug.reset();
+    particleBuffers.clear();
+    ui.reset();
+    textRenderer.reset();
+    scene.reset();
+    win.reset();
+}
+
+void RenderSystem::PollEvents() {
+    SDL_Event e;
+    const float ratio = win->PixelRatio();
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT)
+            quit = true;
+        if (debug && debug->ProcessEvent(e))
+            continue;
+        win->HandleEvent(e);
+        if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+            if (e.key.keysym.sym == SDLK_F11)
+                win->ToggleFullscreen();
+            if (e.key.keysym.sym == SDLK_F1 && debug)
+                debug->ToggleVisible();
+        }
+        // Input works in drawable pixels, like the screen size.
+        if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
+            e.button.x = static_cast<int>(e.button.x * ratio);
+            e.button.y = static_cast<int>(e.button.y * ratio);
+        } else if (e.type == SDL_MOUSEMOTION) {
+            e.motion.x = static_cast<int>(e.motion.x * ratio);
+            e.motion.y = static_cast<int>(e.motion.y * ratio);
+        }
+        Input::HandleEvent(e);
+    }
+    const glm::ivec2 size = win->DrawableSize();
+    Screen::SetSize(size.x, size.y);
+}
+
+void RenderSystem::DrawScene(int width, int height) {
+    scene->BeginFrame();
+    if (LightComponent* light = LightComponent::Current()) {
+        scene->light = light->light;
+        scene->light.direction = light->transform().Forward();
+    }
+    for (MeshRenderer* r : MeshRenderer::All()) {
+        if (r->mesh && r->material) {
+            scene->Submit(*r->mesh, *r->material, r->transform().LocalToWorldMatrix(),
+                          r->gameObject().layer());
+        }
+    }
+    for (ProjectorComponent* p : ProjectorComponent::All()) scene->AddProjector(p->Synced());
+    const auto& emitters = ParticleRenderer::All();
+    while (particleBuffers.size() < emitters.size()) {
+        particleBuffers.push_back(std::make_unique<ParticleBuffer>());
+    }
+    for (std::size_t i = 0; i < emitters.size(); ++i) {
+        ParticleBuffer& buffer = *particleBuffers[i];
+        buffer.Clear();
+        for (const Particle& p : emitters[i]->Particles()) buffer.Add(p.position, p.size, p.color);
+        Material& material = emitters[i]->material;
+        // Particles without a picture of their own draw as soft round dots.
+        if (!material.mainTexture())
+            material.SetMainTexture(&scene->ParticleTexture());
+        if (buffer.Count() > 0) {
+            scene->SubmitParticles(buffer, material, emitters[i]->gameObject().layer());
+        }
+    }
+
+    RenderTarget::BindDefault(width, height);
+    glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    for (CameraComponent* c : CameraComponent::All()) {
+        scene->Render(c->Synced());
+        if (c->renderOnce)
+            c->SetEnabled(false);
+    }
+}
+
+void RenderSystem::Render() {
+    win->MakeCurrent();
+    const glm::ivec2 size = win->DrawableSize();
+    DrawScene(size.x, size.y);
+
+    RenderTarget::BindDefault(size.x, size.y);
+    UIDrawList list;
+    for (Canvas* canvas : Canvas::All()) {
+        canvas->Rebuild();
+        canvas->BuildDrawList(list);
+    }
+    ui->Draw(list, size.x, size.y);
+
+    if (debug && debug->IsVisible()) {
+        debug->BeginFrame();
+        debug->EndFrame();
+    }
+    if (captureNext) {
+        capture = RenderTarget::ReadBackDefault(size.x, size.y);
+        captureNext = false;
+    }
+    win->Swap();
+}
+
+}  // namespace ds

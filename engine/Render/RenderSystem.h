@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/Core/Color.h"
+#include "engine/Core/EngineSystem.h"
+#include "engine/Core/Event.h"
+#include "engine/Platform/Image.h"
+#include "engine/Render/Window.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace ds {
+
+class DebugOverlay;
+class ParticleBuffer;
+class Renderer;
+class TextRenderer;
+class UIRenderer;
+
+// The visible half of the frame loop: pumps window events into input, then each frame draws
+// the scene's cameras, the interface's canvases and the debug overlay, and presents.
+class RenderSystem : public EngineSystem {
+public:
+    // Opens the window (offscreen without a display); null when no GL context comes up.
+    static std::unique_ptr<RenderSystem> Create(const WindowOptions& options);
+    ~RenderSystem() override;
+
+    void PollEvents() override;
+    void Render() override;
+
+    bool QuitRequested() const { return quit; }
+    void RequestQuit() { quit = true; }
+    // Keeps a copy of the next presented frame, readable with LastCapture().
+    void CaptureNextFrame() { captureNext = true; }
+    const std::optional<Image>& LastCapture() const { return capture; }
+
+    // The window gained (true) or lost (false) the focus: the game pauses and resumes on it.
+    Event<bool> OnApplicationFocus;
+
+    // Shown where no camera draws.
+    Color clearColor{0.93f, 0.91f, 0.88f, 1.0f};
+
+    Window& window() { return *win; }
+    Renderer& renderer() { return *scene; }
+    TextRenderer& text() { return *textRenderer; }
+    DebugOverlay* overlay() { return debug.get(); }
+    static RenderSystem* Current();
+
+private:
+    RenderSystem() = default;
+    void DrawScene(int width, int height);
+
+    std::unique_ptr<Window> win;
+    std::unique_ptr<Renderer> scene;
+    std::unique_ptr<TextRenderer> textRenderer;
+    std::unique_ptr<UIRenderer> ui;
+    std::unique_ptr<DebugOverlay> debug;
+    // One GPU buffer per particle renderer drawn this frame, reused across frames.
+    std::vector<std::unique_ptr<ParticleBuffer>> particleBuffers;
+    std::optional<Image> capture;
+    bool captureNext = false;
+    bool quit = false;
+};
+
+}  // namespace ds
