@@ -5,6 +5,8 @@
 
 #include "engine/Core/GameObject.h"
 
+#include <regex>
+
 using namespace game;
 using game::testing::ServicesTest;
 
@@ -53,7 +55,9 @@ TEST_F(NVPAnalyticsServiceTest, ScriptedSessionLandsInTheEventFileInOrder) {
         EXPECT_EQ(lines[i]["name"], expected[i].name);
         EXPECT_EQ(lines[i]["parameters"].dump(), expected[i].parameters);
         ASSERT_TRUE(lines[i]["time"].is_string());
-        EXPECT_EQ(lines[i]["time"].get<std::string>().back(), 'Z');
+        EXPECT_TRUE(std::regex_match(lines[i]["time"].get<std::string>(),
+                                     std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z)")))
+            << lines[i]["time"];
     }
 
     // Forgetting the player removes what was logged about them.
