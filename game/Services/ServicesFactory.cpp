@@ -7,8 +7,9 @@
 
 namespace game {
 
-std::unique_ptr<ServicesBackend> ServicesFactory::Create(
-    const std::string& kind, const std::filesystem::path& remoteConfig, bool interactive) {
+std::unique_ptr<ServicesBackend> ServicesFactory::Create(const std::string& kind,
+                                                         const std::filesystem::path& remoteConfig,
+                                                         bool interactive) {
     if (kind == kNull)
         return std::make_unique<NullServices>();
     if (kind != kLocal)
