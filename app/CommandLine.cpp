@@ -4,6 +4,7 @@
 #include "app/GameRunner.h"
 #include "engine/Platform/DataFolder.h"
 #include "engine/Platform/PreferenceStore.h"
+#include "engine/Platform/SystemInfo.h"
 #include "game/Data/LevelDump.h"
 
 #include <CLI/CLI.hpp>
@@ -15,7 +16,8 @@ namespace ds::app {
 namespace {
 
 void AddOptions(CLI::App& cli, AppOptions& o) {
-    cli.add_option("--data-dir", o.dataDir, "Persistent data folder (default: the per-user folder)");
+    cli.add_option("--data-dir", o.dataDir,
+                   "Persistent data folder (default: the per-user folder)");
     cli.add_flag("--headless", o.headless, "Run without a window");
     cli.add_option("--autoplay", o.autoplay, "Play N levels with scripted throws, then exit");
     cli.add_option("--screenshot", o.screenshot, "Write the last rendered frame as PNG");
@@ -44,7 +46,12 @@ int RunFromCommandLine(int argc, char** argv) {
     AddOptions(cli, options);
     CLI11_PARSE(cli, argc, argv);
 
-    if (!options.dataDir.empty()) DataFolder::SetPath(options.dataDir);
+    if (!options.dataDir.empty())
+        DataFolder::SetPath(options.dataDir);
+    if (!options.language.empty())
+        SystemInfo::OverrideLanguage(options.language);
+    if (!options.launchAddress.empty())
+        SystemInfo::SetLaunchAddress(options.launchAddress);
 
     if (options.dumpPrefs) {
         std::cout << PreferenceStore::Instance().ToJson().dump(

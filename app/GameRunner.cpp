@@ -3,18 +3,124 @@
 #include "engine/Core/Engine.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Random.h"
+#include "engine/Platform/Application.h"
+#include "engine/Platform/ImageCodec.h"
+#include "engine/Platform/PlatformSystem.h"
+#include "engine/Platform/WebClient.h"
+#include "engine/Render/RenderSystem.h"
+#include "engine/Tween/TweenSystem.h"
+#include "engine/UI/EventSystem.h"
+#include "game/Data/ProgressHelper.h"
+#include "game/Scenes/GameScenes.h"
 
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <iostream>
+#include <thread>
 
 namespace ds::app {
 
+namespace {
+
+constexpr double kHeadlessFrame = 1.0 / 60.0;
+// A headless run with nothing else to do shows this many frames and ends.
+constexpr int kDefaultHeadlessFrames = 120;
+
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+    return std::sscanf(text.c_str(), "%dx%d", &width, &height) == 2 && width > 0 && height > 0;
+}
+
+bool WritePng(const std::string& path, const Image& image) {
+    const std::vector<std::uint8_t> bytes = ImageCodec::EncodePng(image);
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
 int RunGame(const AppOptions& options) {
-    if (options.seed) Random::InitState(*options.seed);
-    Engine engine;
-    // The window, the scenes and the game loop join here as their layers land.
-    Log::Error("No scene is available to run yet");
-    std::cerr << "dripswing: no playable scene is built into this version yet\n";
-    return 2;
+    if (options.seed)
+        Random::InitState(*options.seed);
+
+    WindowOptions windowOptions;
+    if (!ParseWindowSize(options.window, windowOptions.width, windowOptions.height)) {
+        std::cerr << "dripswing: --window wants WxH, e.g. 540x960\n";
+        return 2;
+    }
+    if (options.headless)
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const bool chosenOffscreen = Window::ChooseVideoDriver();
+    const bool headless = options.headless || chosenOffscreen;
+    if (chosenOffscreen && !options.headless) {
+        std::cout << "dripswing: no display found, running headless\n";
+    }
+    if (headless)
+        windowOptions.vsync = false;
+
+    // Headless runs step exact frames, so a seeded run repeats exactly.
+    Engine engine(headless ? std::unique_ptr<Clock>(std::make_unique<ManualClock>())
+                           : std::unique_ptr<Clock>(std::make_unique<SteadyClock>()));
+    auto renderSystem = RenderSystem::Create(windowOptions);
+    if (!renderSystem) {
+        std::cerr << "dripswing: could not open a window with OpenGL ES 3.0\n";
+        return 1;
+    }
+    RenderSystem& render = engine.AddSystem(std::move(renderSystem));
+    engine.AddSystem(std::make_unique<EventSystem>());
+    engine.AddSystem(std::make_unique<TweenSystem>());
+    engine.AddSystem(std::make_unique<PlatformSystem>());
+
+    game::ProgressHelper::Instance();
+    game::RegisterGameScenes();
+    const std::string first = options.scene.empty() ? game::DefaultScene() : options.scene;
+    if (!engine.HasScene(first)) {
+        std::cerr << "dripswing: there is no scene named '" << first << "'\n";
+        return 2;
+    }
+    engine.LoadSceneNow(first);
+
+    int frames = options.frames;
+    if (headless && frames <= 0 && options.autoplay <= 0)
+        frames = kDefaultHeadlessFrames;
+    if (!options.screenshot.empty() && frames <= 0)
+        frames = 1;
+
+    for (int frame = 0; !render.QuitRequested(); ++frame) {
+        const bool last = frames > 0 && frame + 1 >= frames;
+        if (last && !options.screenshot.empty())
+            render.CaptureNextFrame();
+        const auto frameStart = std::chrono::steady_clock::now();
+        if (headless) {
+            engine.RunFrame(kHeadlessFrame);
+        } else {
+            engine.RunFrame();
+            // Without vsync, hold to the target frame rate.
+            const int fps = Application::TargetFrameRate();
+            if (fps > 0) {
+                std::this_thread::sleep_until(frameStart +
+                                              std::chrono::microseconds(1000000 / fps));
+            }
+        }
+        if (last)
+            break;
+    }
+
+    // Stop the web worker at a known point, before the engine and SDL go.
+    WebClient::SetInstance(nullptr);
+    if (!options.screenshot.empty()) {
+        if (!render.LastCapture() || !WritePng(options.screenshot, *render.LastCapture())) {
+            std::cerr << "dripswing: could not write " << options.screenshot << "\n";
+            return 1;
+        }
+        std::cout << "dripswing: wrote " << options.screenshot << "\n";
+    }
+    return 0;
 }
 
 }  // namespace ds::app

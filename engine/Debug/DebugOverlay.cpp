@@ -92,6 +92,7 @@ void DebugOverlay::EndFrame() {
         // A panel may remove panels while drawing; walk a copy.
         std::vector<Panel> panels = panels_;
         for (const Panel& p : panels) {
+            ImGui::SetNextWindowSize(ImVec2(320.0f, 0.0f), ImGuiCond_FirstUseEver);
             if (ImGui::Begin(p.title.c_str()))
                 p.draw();
             ImGui::End();

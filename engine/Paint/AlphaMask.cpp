@@ -65,6 +65,20 @@ void AlphaMask::UpdateSpans() {
     }
 }
 
+AlphaMask AlphaMask::FromImageAlpha(const Image& image) {
+    if (image.Empty())
+        return {};
+    AlphaMask mask(image.width, image.height);
+    for (int y = 0; y < image.height; ++y) {
+        const std::uint8_t* src = image.Row(image.height - 1 - y);
+        std::uint8_t* dst = mask.Row(y);
+        for (int x = 0; x < image.width; ++x)
+            dst[x] = src[x * 4 + 3];
+    }
+    mask.UpdateSpans();
+    return mask;
+}
+
 AlphaMask AlphaMask::Resampled(int width, int height) const {
     AlphaMask out(width, height);
     if (out.Empty() || Empty())

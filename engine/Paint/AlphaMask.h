@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Paint/PaintRect.h"
+#include "engine/Platform/Image.h"
 
 namespace ds {
 
@@ -41,6 +42,9 @@ public:
     const Span* Spans() const { return spans_.data(); }
     // The bounding box of the non-zero pixels (empty for an all-zero mask), from UpdateSpans.
     const PaintRect& Content() const { return content_; }
+
+    // The alpha channel of a picture (rows top to bottom), e.g. a brush texture asset.
+    static AlphaMask FromImageAlpha(const Image& image);
 
     // A copy at another size, each target pixel the area average of the source pixels it covers.
     AlphaMask Resampled(int width, int height) const;

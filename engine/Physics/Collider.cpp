@@ -29,12 +29,12 @@ void FaceAxes(const glm::vec3& normal, glm::vec3& uAxis, glm::vec3& vAxis) {
     const glm::vec3 n = glm::abs(normal);
     if (n.y >= n.x && n.y >= n.z) {
         uAxis = {1, 0, 0};
-        vAxis = normal.y >= 0 ? glm::vec3{0, 0, -1} : glm::vec3{0, 0, 1};
+        vAxis = normal.y >= 0 ? glm::vec3{0, 0, 1} : glm::vec3{0, 0, -1};
     } else if (n.z >= n.x) {
-        uAxis = normal.z >= 0 ? glm::vec3{1, 0, 0} : glm::vec3{-1, 0, 0};
+        uAxis = normal.z >= 0 ? glm::vec3{-1, 0, 0} : glm::vec3{1, 0, 0};
         vAxis = {0, 1, 0};
     } else {
-        uAxis = normal.x >= 0 ? glm::vec3{0, 0, -1} : glm::vec3{0, 0, 1};
+        uAxis = normal.x >= 0 ? glm::vec3{0, 0, 1} : glm::vec3{0, 0, -1};
         vAxis = {0, 1, 0};
     }
 }
@@ -115,9 +115,9 @@ std::unique_ptr<Collider> Collider::Mesh(std::vector<glm::vec3> positions,
 std::unique_ptr<Collider> Collider::Quad(const glm::vec2& size) {
     const float hx = size.x * 0.5f;
     const float hz = size.y * 0.5f;
-    // Counter-clockwise seen from above (+Y).
-    return Mesh({{-hx, 0, hz}, {hx, 0, hz}, {hx, 0, -hz}, {-hx, 0, -hz}},
-                {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {0, 1, 2, 0, 2, 3});
+    // Clockwise seen from above, like the renderer's front faces; rays hit both sides.
+    return Mesh({{-hx, 0, -hz}, {hx, 0, -hz}, {hx, 0, hz}, {-hx, 0, hz}},
+                {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {0, 2, 1, 0, 3, 2});
 }
 
 void Collider::SetTrigger(bool trigger) {
@@ -195,7 +195,7 @@ glm::vec2 Collider::TextureCoord(const glm::vec3& localPoint, const glm::vec3& l
             const float pi = std::numbers::pi_v<float>;
             const glm::vec3 n =
                 glm::length(localNormal) > 0 ? glm::normalize(localNormal) : glm::vec3{0, 1, 0};
-            float u = std::atan2(-n.z, n.x) / (2.0f * pi);
+            float u = std::atan2(n.z, n.x) / (2.0f * pi);
             if (u < 0)
                 u += 1.0f;
             return {u, std::asin(std::clamp(n.y, -1.0f, 1.0f)) / pi + 0.5f};

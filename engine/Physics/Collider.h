@@ -17,14 +17,15 @@ class RigidBody;
 enum class ColliderShape { None, Box, Sphere, Capsule, Plane, Mesh };
 
 // The shape of a rigid body, with what a ray hit needs to find its texture coordinate.
-// Texture coordinates of hits, in the collider's own frame:
+// Texture coordinates of hits, in the collider's own frame (the same as the renderer's
+// Mesh::Cube, Mesh::Plane and Mesh::Sphere, so a collider standing for such a mesh agrees):
 //  - Mesh: the triangle's UVs interpolated at the hit.
-//  - Box: the face's own square from 0 to 1, seen from outside unmirrored: +Y: u along +X,
-//    v along −Z; −Y: u +X, v +Z; +Z: u +X, v +Y; −Z: u −X, v +Y; +X: u −Z, v +Y; −X: u +Z, v +Y.
+//  - Box: the face's own square from 0 to 1, upright seen from outside: +Y: u along +X,
+//    v along +Z; −Y: u +X, v −Z; −Z: u +X, v +Y; +Z: u −X, v +Y; +X: u +Z, v +Y; −X: u −Z, v +Y.
 //  - Plane (infinite): planar coordinates in metres on the plane, by the same rule as the
 //    box face its normal is closest to.
 //  - Sphere and capsule: longitude and latitude of the hit normal (u from the +X axis
-//    towards −Z, v from the bottom pole 0 to the top 1).
+//    towards +Z, v from the bottom pole 0 to the top 1).
 class Collider {
 public:
     // No shape: the body moves but touches nothing and no ray finds it.

@@ -142,8 +142,7 @@ glm::vec3 PhysicsWorld::Gravity() const {
 
 void PhysicsWorld::SetGravity(const glm::vec3& gravity) {
     world_->setGravity(ToBt(gravity));
-    for (auto& body : bodies_)
-        body->SetUseGravity(body->UseGravity());
+    for (auto& body : bodies_) body->SetUseGravity(body->UseGravity());
 }
 
 void PhysicsWorld::Step(float dt) {
@@ -226,8 +225,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin,
     ray.m_collisionFilterGroup = -1;
     ray.hitTriggers = hitTriggers;
     world_->rayTest(ToBt(origin), ToBt(to), ray);
-    for (const RawHit& raw : ray.hits)
-        out.push_back(Resolve(raw, origin, to));
+    for (const RawHit& raw : ray.hits) out.push_back(Resolve(raw, origin, to));
     std::sort(out.begin(), out.end(),
               [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return out;

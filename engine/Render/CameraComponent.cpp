@@ -22,19 +22,23 @@ const Camera& CameraComponent::Synced() {
 
 CameraComponent* CameraComponent::Main() {
     for (CameraComponent* c : Registry()) {
-        if (c->gameObject().CompareTag("MainCamera")) return c;
+        if (c->gameObject().CompareTag("MainCamera"))
+            return c;
     }
     return Registry().empty() ? nullptr : Registry().front();
 }
 
 std::vector<CameraComponent*> CameraComponent::All() {
     std::vector<CameraComponent*> all = Registry();
-    std::stable_sort(all.begin(), all.end(),
-                     [](auto* a, auto* b) { return a->depth < b->depth; });
+    std::stable_sort(all.begin(), all.end(), [](auto* a, auto* b) { return a->depth < b->depth; });
     return all;
 }
 
-void CameraComponent::OnEnable() { Registry().push_back(this); }
-void CameraComponent::OnDisable() { std::erase(Registry(), this); }
+void CameraComponent::OnEnable() {
+    Registry().push_back(this);
+}
+void CameraComponent::OnDisable() {
+    std::erase(Registry(), this);
+}
 
 }  // namespace ds

@@ -6,10 +6,15 @@ namespace {
 LightComponent* gCurrent = nullptr;
 }
 
-LightComponent* LightComponent::Current() { return gCurrent; }
-void LightComponent::OnEnable() { gCurrent = this; }
+LightComponent* LightComponent::Current() {
+    return gCurrent;
+}
+void LightComponent::OnEnable() {
+    gCurrent = this;
+}
 void LightComponent::OnDisable() {
-    if (gCurrent == this) gCurrent = nullptr;
+    if (gCurrent == this)
+        gCurrent = nullptr;
 }
 
 }  // namespace ds

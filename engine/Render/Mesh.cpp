@@ -54,22 +54,25 @@ Mesh::~Mesh() {
         glDeleteBuffers(1, &ibo_);
 }
 
+void Mesh::UpdateBounds() const {
+    boundsMin_ = boundsMax_ = positions.empty() ? glm::vec3(0.0f) : positions.front();
+    for (const glm::vec3& p : positions) {
+        boundsMin_ = glm::min(boundsMin_, p);
+        boundsMax_ = glm::max(boundsMax_, p);
+    }
+    boundsValid_ = true;
+}
+
 glm::vec3 Mesh::BoundsMin() const {
-    if (positions.empty())
-        return glm::vec3(0.0f);
-    glm::vec3 m = positions.front();
-    for (const glm::vec3& p : positions)
-        m = glm::min(m, p);
-    return m;
+    if (!boundsValid_)
+        UpdateBounds();
+    return boundsMin_;
 }
 
 glm::vec3 Mesh::BoundsMax() const {
-    if (positions.empty())
-        return glm::vec3(0.0f);
-    glm::vec3 m = positions.front();
-    for (const glm::vec3& p : positions)
-        m = glm::max(m, p);
-    return m;
+    if (!boundsValid_)
+        UpdateBounds();
+    return boundsMax_;
 }
 
 void Mesh::OrientTrianglesToNormals() {

@@ -24,8 +24,11 @@ public:
     std::vector<glm::vec2> uvs;
     std::vector<std::uint32_t> indices;
 
-    // Call after changing the CPU data; the next draw uploads it.
-    void MarkDirty() { dirty_ = true; }
+    // Call after changing the CPU data; the next draw uploads it and bounds are recomputed.
+    void MarkDirty() {
+        dirty_ = true;
+        boundsValid_ = false;
+    }
     // Uploads if needed and draws all triangles with the bound shader.
     void Draw() const;
     std::size_t TriangleCount() const { return indices.size() / 3; }
@@ -51,12 +54,16 @@ public:
 
 private:
     void Upload() const;
+    void UpdateBounds() const;
 
     mutable unsigned vao_ = 0;
     mutable unsigned vbo_ = 0;
     mutable unsigned ibo_ = 0;
     mutable std::size_t uploadedIndices_ = 0;
     mutable bool dirty_ = true;
+    mutable bool boundsValid_ = false;
+    mutable glm::vec3 boundsMin_{0.0f};
+    mutable glm::vec3 boundsMax_{0.0f};
 };
 
 }  // namespace ds

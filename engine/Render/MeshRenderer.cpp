@@ -11,8 +11,14 @@ std::vector<MeshRenderer*>& Registry() {
 }
 }  // namespace
 
-const std::vector<MeshRenderer*>& MeshRenderer::All() { return Registry(); }
-void MeshRenderer::OnEnable() { Registry().push_back(this); }
-void MeshRenderer::OnDisable() { std::erase(Registry(), this); }
+const std::vector<MeshRenderer*>& MeshRenderer::All() {
+    return Registry();
+}
+void MeshRenderer::OnEnable() {
+    Registry().push_back(this);
+}
+void MeshRenderer::OnDisable() {
+    std::erase(Registry(), this);
+}
 
 }  // namespace ds

@@ -11,8 +11,14 @@ std::vector<ParticleRenderer*>& Registry() {
 }
 }  // namespace
 
-const std::vector<ParticleRenderer*>& ParticleRenderer::All() { return Registry(); }
-void ParticleRenderer::OnEnable() { Registry().push_back(this); }
-void ParticleRenderer::OnDisable() { std::erase(Registry(), this); }
+const std::vector<ParticleRenderer*>& ParticleRenderer::All() {
+    return Registry();
+}
+void ParticleRenderer::OnEnable() {
+    Registry().push_back(this);
+}
+void ParticleRenderer::OnDisable() {
+    std::erase(Registry(), this);
+}
 
 }  // namespace ds

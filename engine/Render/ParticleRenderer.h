@@ -15,7 +15,11 @@ class ParticleRenderer : public Component {
 public:
     Material material{ShaderKind::Particle};
 
-    void SetParticles(std::span<const Particle> live) { particles.assign(live.begin(), live.end()); }
+    ParticleRenderer() { material.blend = BlendMode::Alpha; }
+
+    void SetParticles(std::span<const Particle> live) {
+        particles.assign(live.begin(), live.end());
+    }
     const std::vector<Particle>& Particles() const { return particles; }
 
     static const std::vector<ParticleRenderer*>& All();

@@ -18,8 +18,14 @@ const Projector& ProjectorComponent::Synced() {
     return projector;
 }
 
-const std::vector<ProjectorComponent*>& ProjectorComponent::All() { return Registry(); }
-void ProjectorComponent::OnEnable() { Registry().push_back(this); }
-void ProjectorComponent::OnDisable() { std::erase(Registry(), this); }
+const std::vector<ProjectorComponent*>& ProjectorComponent::All() {
+    return Registry();
+}
+void ProjectorComponent::OnEnable() {
+    Registry().push_back(this);
+}
+void ProjectorComponent::OnDisable() {
+    std::erase(Registry(), this);
+}
 
 }  // namespace ds

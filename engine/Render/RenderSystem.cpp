@@ -27,20 +27,25 @@ namespace {
 RenderSystem* gCurrent = nullptr;
 }
 
-RenderSystem* RenderSystem::Current() { return gCurrent; }
+RenderSystem* RenderSystem::Current() {
+    return gCurrent;
+}
 
 std::unique_ptr<RenderSystem> RenderSystem::Create(const WindowOptions& options) {
     auto window = Window::Create(options);
-    if (!window) return nullptr;
+    if (!window)
+        return nullptr;
     std::unique_ptr<RenderSystem> system(new RenderSystem());
     system->win = std::move(window);
     system->scene = std::make_unique<Renderer>();
     auto fonts = FontLibrary::Create();
-    if (!fonts) return nullptr;
+    if (!fonts)
+        return nullptr;
     system->textRenderer = std::make_unique<TextRenderer>(std::move(fonts));
     system->ui = std::make_unique<UIRenderer>(system->scene->Quads(), *system->textRenderer);
     system->debug = DebugOverlay::Create(*system->win);
-    if (system->debug) system->debug->SetVisible(false);
+    if (system->debug)
+        system->debug->SetVisible(false);
     const glm::ivec2 size = system->win->DrawableSize();
     Screen::SetSize(size.x, size.y);
     gCurrent = system.get();
@@ -48,7 +53,8 @@ std::unique_ptr<RenderSystem> RenderSystem::Create(const WindowOptions& options)
 }
 
 RenderSystem::~RenderSystem() {
-    if (gCurrent == this) gCurrent = nullptr;
+    if (gCurrent == this)
+        gCurrent = nullptr;
     debug.reset();
     particleBuffers.clear();
     ui.reset();
@@ -61,12 +67,16 @@ void RenderSystem::PollEvents() {
     SDL_Event e;
     const float ratio = win->PixelRatio();
     while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT) quit = true;
-        if (debug && debug->ProcessEvent(e)) continue;
+        if (e.type == SDL_QUIT)
+            quit = true;
+        if (debug && debug->ProcessEvent(e))
+            continue;
         win->HandleEvent(e);
         if (e.type == SDL_KEYDOWN && !e.key.repeat) {
-            if (e.key.keysym.sym == SDLK_F11) win->ToggleFullscreen();
-            if (e.key.keysym.sym == SDLK_F1 && debug) debug->ToggleVisible();
+            if (e.key.keysym.sym == SDLK_F11)
+                win->ToggleFullscreen();
+            if (e.key.keysym.sym == SDLK_F1 && debug)
+                debug->ToggleVisible();
         }
         // Input works in drawable pixels, like the screen size.
         if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
@@ -103,8 +113,12 @@ void RenderSystem::DrawScene(int width, int height) {
         ParticleBuffer& buffer = *particleBuffers[i];
         buffer.Clear();
         for (const Particle& p : emitters[i]->Particles()) buffer.Add(p.position, p.size, p.color);
+        Material& material = emitters[i]->material;
+        // Particles without a picture of their own draw as soft round dots.
+        if (!material.mainTexture())
+            material.SetMainTexture(&scene->ParticleTexture());
         if (buffer.Count() > 0) {
-            scene->SubmitParticles(buffer, emitters[i]->material, emitters[i]->gameObject().layer());
+            scene->SubmitParticles(buffer, material, emitters[i]->gameObject().layer());
         }
     }
 
@@ -113,7 +127,8 @@ void RenderSystem::DrawScene(int width, int height) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (CameraComponent* c : CameraComponent::All()) {
         scene->Render(c->Synced());
-        if (c->renderOnce) c->SetEnabled(false);
+        if (c->renderOnce)
+            c->SetEnabled(false);
     }
 }
 

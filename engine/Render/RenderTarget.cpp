@@ -58,6 +58,23 @@ void RenderTarget::Clear(const glm::vec4& color, bool clearDepth) const {
     glClear(bits);
 }
 
+void RenderTarget::CopyFrom(const Texture& source) {
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    GLuint read = 0;
+    glGenFramebuffers(1, &read);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, read);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, source.Id(),
+                           0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo_);
+    glDisable(GL_SCISSOR_TEST);
+    const bool sameSize = source.Width() == Width() && source.Height() == Height();
+    glBlitFramebuffer(0, 0, source.Width(), source.Height(), 0, 0, Width(), Height(),
+                      GL_COLOR_BUFFER_BIT, sameSize ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    glDeleteFramebuffers(1, &read);
+}
+
 Image RenderTarget::ReadPixels(unsigned framebuffer, int w, int h) {
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);

@@ -23,6 +23,9 @@ public:
     static void BindDefault(int width, int height);
 
     void Clear(const glm::vec4& color, bool clearDepth = true) const;
+    // Copies a texture's picture into the colour buffer on the GPU, scaled to fit (exact
+    // when the sizes match); nothing is blended.
+    void CopyFrom(const Texture& source);
     // Reads the whole target back, rows top to bottom.
     Image ReadBack() const;
     // Reads the window's back buffer (drawable size in pixels), rows top to bottom.

@@ -10,9 +10,11 @@ namespace ds {
 
 namespace {
 
-// Copies rows into bottom-up order for GL.
-std::vector<std::uint8_t> FlipRows(const std::uint8_t* rgba, int w, int h, int strideBytes) {
-    std::vector<std::uint8_t> out(static_cast<std::size_t>(w) * h * 4);
+// Copies rows into bottom-up order for GL, into a scratch buffer kept between calls (the
+// canvas uploads a dirty rectangle every frame).
+const std::vector<std::uint8_t>& FlipRows(const std::uint8_t* rgba, int w, int h, int strideBytes) {
+    static thread_local std::vector<std::uint8_t> out;
+    out.resize(static_cast<std::size_t>(w) * h * 4);
     const std::size_t rowBytes = static_cast<std::size_t>(w) * 4;
     for (int row = 0; row < h; ++row) {
         std::memcpy(out.data() + static_cast<std::size_t>(h - 1 - row) * rowBytes,
@@ -60,7 +62,7 @@ void Texture::Allocate(const std::uint8_t* bottomUpRgba) {
 void Texture::Upload(const Image& image) {
     if (image.Empty())
         return;
-    std::vector<std::uint8_t> flipped =
+    const std::vector<std::uint8_t>& flipped =
         FlipRows(image.pixels.data(), image.width, image.height, image.width * 4);
     if (image.width != width_ || image.height != height_) {
         width_ = image.width;
@@ -93,7 +95,7 @@ void Texture::UpdateRegion(int x, int y, int w, int h, const std::uint8_t* rgba,
     h = std::min(h, height_ - y);
     if (w <= 0 || h <= 0)
         return;
-    std::vector<std::uint8_t> flipped = FlipRows(rgba, w, h, strideBytes);
+    const std::vector<std::uint8_t>& flipped = FlipRows(rgba, w, h, strideBytes);
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);

@@ -7,10 +7,13 @@ namespace ds {
 
 namespace {
 
-glm::vec4 ToVec4(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+glm::vec4 ToVec4(const Color& c) {
+    return {c.r, c.g, c.b, c.a};
+}
 
 std::optional<FloatRect> ToFloatRect(const std::optional<UIRect>& r) {
-    if (!r) return std::nullopt;
+    if (!r)
+        return std::nullopt;
     return FloatRect{r->min.x, r->min.y, r->Size().x, r->Size().y};
 }
 

@@ -1,10 +1,12 @@
 #include "engine/Testing/TestLoop.h"
 
 #include "engine/Input/Input.h"
+#include "engine/Tween/TweenSystem.h"
 
 namespace ds {
 
 TestLoop::TestLoop() : owned(std::make_unique<Engine>(std::make_unique<ManualClock>())) {
+    owned->AddSystem(std::make_unique<TweenSystem>());
     Input::Reset();
 }
 

@@ -55,7 +55,7 @@ class Fountain : public Component {
 protected:
     void Awake() override {
         ParticleEmitterSettings s;
-        s.rateOverTime = 120.0f;
+        s.rateOverTime = 320.0f;  // about 500 live drops
         s.startColor = {0.98f, 0.45f, 0.55f, 0.9f};
         s.startLifetime = 1.6f;
         s.startSpeed = 4.0f;
@@ -69,7 +69,8 @@ protected:
     void Update() override {
         emitter->SetPose(transform().position(), transform().rotation());
         emitter->Step(Time::DeltaTime(), nullptr);
-        if (auto* r = gameObject().GetComponent<ParticleRenderer>()) r->SetParticles(emitter->Particles());
+        if (auto* r = gameObject().GetComponent<ParticleRenderer>())
+            r->SetParticles(emitter->Particles());
     }
 
 private:
@@ -142,11 +143,11 @@ void BuildScreen() {
     UIImage& card = UIFactory::CreateImage(root, "Card", {0.5f, 0.0f}, {960, 520},
                                            Color{1.0f, 1.0f, 1.0f, 0.9f}, {0, 420});
     const Color ink{0.18f, 0.18f, 0.25f, 1.0f};
-    UIFactory::CreateText(card.gameObject(), "Latin", "Swing the can, drip the paint!", 54,
+    UIFactory::CreateText(card.gameObject(), "Latin", "Swing the can, drip the paint!", 50,
                           {0.5f, 1.0f}, {900, 110}, ink, {0, -90});
-    UIFactory::CreateText(card.gameObject(), "Cyrillic", "Раскачай ведро — рисуй краской!", 54,
+    UIFactory::CreateText(card.gameObject(), "Cyrillic", "Раскачай ведро и рисуй!", 50,
                           {0.5f, 1.0f}, {900, 110}, ink, {0, -200});
-    UIFactory::CreateText(card.gameObject(), "CJK", "摇摆油漆桶 · ペンキを振ろう · 페인트", 54,
+    UIFactory::CreateText(card.gameObject(), "CJK", "摇摆油漆桶 · ペンキ · 페인트", 50,
                           {0.5f, 1.0f}, {900, 110}, ink, {0, -310});
     UIFactory::CreateButton(card.gameObject(), "PlayButton", "PLAY", {0.5f, 0.0f}, {420, 120},
                             Color{0.99f, 0.62f, 0.25f, 1.0f}, {0, 90});
@@ -158,8 +159,11 @@ void RegisterDemoScene() {
     Engine::Instance().RegisterScene("demo", [] {
         GameObject& holder = GameObject::Create("DemoTextures");
         auto& textures = holder.AddComponent<DemoTextures>();
-        textures.checker = Texture::FromImage(Checker(128, 8, {250, 248, 240, 255}, {70, 150, 205, 255}));
-        textures.floor = Texture::FromImage(Checker(64, 4, {214, 208, 196, 255}, {188, 180, 168, 255}));
+        textures.checker =
+            Texture::FromImage(Checker(128, 8, {250, 248, 240, 255}, {70, 150, 205, 255}));
+        textures.floor =
+            Texture::FromImage(Checker(64, 4, {214, 208, 196, 255}, {188, 180, 168, 255}));
+        textures.floor->SetWrap(TextureWrap::Repeat);
         BuildWorld(textures);
         BuildScreen();
     });

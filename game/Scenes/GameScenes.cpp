@@ -4,8 +4,12 @@
 
 namespace game {
 
-void RegisterGameScenes() { RegisterDemoScene(); }
+void RegisterGameScenes() {
+    RegisterDemoScene();
+}
 
-std::string DefaultScene() { return "demo"; }
+std::string DefaultScene() {
+    return "demo";
+}
 
 }  // namespace game

@@ -4,6 +4,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/Render/Mesh.h"
+
 using namespace ds;
 
 namespace {
@@ -34,8 +36,7 @@ TEST(PhysicsWorld, BodiesFallOrStayByType) {
     desc.type = BodyType::Static;
     desc.position = {10, 0, 0};
     RigidBody* fixed = world.CreateBody(desc, Collider::Capsule(0.5f, 2.0f));
-    for (int i = 0; i < 50; ++i)
-        world.Step();
+    for (int i = 0; i < 50; ++i) world.Step();
     EXPECT_NEAR(dynamic->Velocity().y, -9.81f, 0.01f);
     EXPECT_NEAR(dynamic->Position().y, -0.5f * 9.81f * 1.02f, 0.05f);
     EXPECT_EQ(kinematic->Position(), glm::vec3(5, 0, 0));
@@ -95,8 +96,7 @@ TEST(PhysicsWorld, DragSlowsPerSecond) {
     RigidBody* body = world.CreateBody(desc, Collider::Sphere(0.5f));
     body->SetVelocity({4, 0, 0});
     body->SetAngularVelocity({0, 4, 0});
-    for (int i = 0; i < 50; ++i)
-        world.Step();
+    for (int i = 0; i < 50; ++i) world.Step();
     const float expected = 4.0f * std::pow(1.0f / (1.0f + 0.5f * 0.02f), 50.0f);
     EXPECT_NEAR(body->Velocity().x, expected, 0.01f);
     EXPECT_NEAR(body->AngularVelocity().y, expected, 0.01f);
@@ -120,11 +120,12 @@ TEST(PhysicsWorld, RaycastOnQuadReturnsInterpolatedUv) {
         float x, z;
         glm::vec2 uv;
     };
+    // u runs along +X, v along +Z.
     const Case cases[] = {{1, 0, {0.5f, 0.5f}},
-                          {-0.9f, 0.9f, {0.025f, 0.05f}},
-                          {2.9f, -0.9f, {0.975f, 0.95f}},
-                          {0, -0.5f, {0.25f, 0.75f}},
-                          {2.5f, 0.25f, {0.875f, 0.375f}}};
+                          {-0.9f, 0.9f, {0.025f, 0.95f}},
+                          {2.9f, -0.9f, {0.975f, 0.05f}},
+                          {0, -0.5f, {0.25f, 0.25f}},
+                          {2.5f, 0.25f, {0.875f, 0.625f}}};
     for (const Case& c : cases) {
         const auto hit = world.Raycast({c.x, 5, c.z}, {0, -1, 0});
         ASSERT_TRUE(hit) << c.x << "," << c.z;
@@ -144,14 +145,14 @@ TEST(PhysicsWorld, RaycastOnQuadReturnsInterpolatedUv) {
     RigidBody* body = StaticBody(turned, Collider::Quad({4, 2}), {0, 0, 0},
                                  glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
     body->GetCollider().SetScale({2, 1, 2});
-    // Local +X now points to world −Z; local (−4, 0, −2)·… the corner uv (0, 1) sits at
-    // local (−4, 0, −2) → world (−2, 0, 4).
+    // Local +X now points to world −Z and local +Z to world +X; the corner uv (0, 0) sits at
+    // local (−4, 0, −2), world (−2, 0, 4).
     const auto corner = turned.Raycast({-1.99f, 3, 3.99f}, {0, -1, 0});
     ASSERT_TRUE(corner);
-    ExpectVec2Near(corner->textureCoord, {0.00125f, 0.9975f}, 1e-3f);
+    ExpectVec2Near(corner->textureCoord, {0.00125f, 0.0025f}, 1e-3f);
     const auto centre = turned.Raycast({0.5f, 3, 1.0f}, {0, -1, 0});
     ASSERT_TRUE(centre);
-    ExpectVec2Near(centre->textureCoord, {0.375f, 0.375f}, 1e-3f);
+    ExpectVec2Near(centre->textureCoord, {0.375f, 0.625f}, 1e-3f);
 }
 
 TEST(PhysicsWorld, BoxFaceAndRaycastAllFilters) {
@@ -161,12 +162,12 @@ TEST(PhysicsWorld, BoxFaceAndRaycastAllFilters) {
     const auto top = world.Raycast({0.5f, 3, -0.5f}, {0, -1, 0});
     ASSERT_TRUE(top);
     EXPECT_EQ(top->body, board);
-    ExpectVec2Near(top->textureCoord, {0.75f, 0.75f});
+    ExpectVec2Near(top->textureCoord, {0.75f, 0.25f});
     EXPECT_NEAR(top->point.y, 0.1f, 1e-3f);
     EXPECT_NEAR(top->normal.y, 1.0f, 1e-4f);
-    const auto side = world.Raycast({3, 0, 0.5f}, {-1, 0, 0});  // +X face: u along −Z
+    const auto side = world.Raycast({3, 0, 0.5f}, {-1, 0, 0});  // +X face: u along +Z
     ASSERT_TRUE(side);
-    ExpectVec2Near(side->textureCoord, {0.25f, 0.5f});
+    ExpectVec2Near(side->textureCoord, {0.75f, 0.5f});
 
     // A trigger above and a floor plane below on another layer.
     RigidBody* trigger = StaticBody(world, Collider::Box({1, 0.1f, 1}), {0, 1, 0});
@@ -180,7 +181,7 @@ TEST(PhysicsWorld, BoxFaceAndRaycastAllFilters) {
     EXPECT_EQ(all[1].body, board);
     EXPECT_EQ(all[2].body, floor);
     EXPECT_NEAR(all[2].point.y, -2.0f, 1e-3f);
-    ExpectVec2Near(all[2].textureCoord, {0.2f, -0.2f});
+    ExpectVec2Near(all[2].textureCoord, {0.2f, 0.2f});
 
     EXPECT_EQ(world
                   .Raycast({0.2f, 5, 0.2f}, {0, -1, 0}, PhysicsWorld::kUnlimited,
@@ -219,4 +220,31 @@ TEST(PhysicsWorld, RaycastOnMeshPicksTheHitTriangle) {
     // A mesh with an index past its vertices becomes an empty stand-in, not a crash.
     RigidBody* broken = StaticBody(world, Collider::Mesh({{0, 0, 0}}, {}, {0, 1, 2}));
     EXPECT_EQ(broken->GetCollider().TriangleCount(), 1);
+}
+
+// A box collider standing for the renderer's cube gives the texture coordinate the cube's own
+// mesh has at the same point, on every face; likewise a sphere.
+TEST(PhysicsWorld, ShapeUvsAgreeWithTheRenderersMeshes) {
+    struct Shape {
+        std::unique_ptr<Mesh> mesh;
+        std::unique_ptr<Collider> collider;
+    };
+    Shape shapes[] = {{Mesh::Cube(2.0f), Collider::Box({1, 1, 1})},
+                      {Mesh::Sphere(1.0f, 64, 32), Collider::Sphere(1.0f)}};
+    const glm::vec3 directions[] = {{0, -1, 0.1f},    {0, 1, -0.2f},     {0.15f, 0.1f, -1},
+                                    {-0.1f, 0.2f, 1}, {-1, -0.1f, 0.2f}, {1, 0.15f, 0.1f}};
+    for (Shape& shape : shapes) {
+        PhysicsWorld meshWorld;
+        StaticBody(meshWorld,
+                   Collider::Mesh(shape.mesh->positions, shape.mesh->uvs, shape.mesh->indices));
+        PhysicsWorld shapeWorld;
+        StaticBody(shapeWorld, std::move(shape.collider));
+        for (const glm::vec3& d : directions) {
+            const glm::vec3 origin = -glm::normalize(d) * 5.0f + glm::vec3(0.1f, 0.05f, -0.1f);
+            const auto fromMesh = meshWorld.Raycast(origin, d);
+            const auto fromShape = shapeWorld.Raycast(origin, d);
+            ASSERT_TRUE(fromMesh && fromShape);
+            ExpectVec2Near(fromShape->textureCoord, fromMesh->textureCoord, 0.02f);
+        }
+    }
 }

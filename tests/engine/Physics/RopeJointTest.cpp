@@ -64,8 +64,7 @@ TEST(RopeJoint, SwingsWithPendulumPeriodWithoutStretching) {
 
 TEST(RopeJoint, HoldsTheWeightAtRest) {
     Pendulum p(0.0f);
-    for (int i = 0; i < 50; ++i)
-        p.world.Step();
+    for (int i = 0; i < 50; ++i) p.world.Step();
     const glm::vec3 force = p.rope->CurrentForce();
     EXPECT_NEAR(force.y, 2.0f * kG, 2.0f * kG * 0.02f);
     EXPECT_NEAR(force.x, 0.0f, 0.05f);
@@ -96,8 +95,7 @@ TEST(RopeJoint, MovedAnchorAndLengthTakeEffect) {
     p.rope->SetConnectedAnchor({0.0f, 1.0f, 0.0f});
     p.rope->SetMaxLength(2.0f);
     EXPECT_EQ(p.rope->ConnectedAnchor(), glm::vec3(0.0f, 1.0f, 0.0f));
-    for (int i = 0; i < 150; ++i)
-        p.world.Step();
+    for (int i = 0; i < 150; ++i) p.world.Step();
     EXPECT_NEAR(p.rope->CurrentLength(), 2.0f, 0.02f);
     EXPECT_NEAR(p.rope->ConnectedAnchorWorld().y, 1.0f, 1e-6f);
 
@@ -111,12 +109,10 @@ TEST(RopeJoint, MovedAnchorAndLengthTakeEffect) {
     RigidBody* weight = world.CreateBody(weightDesc, Collider::Sphere(0.1f));
     RopeJoint* rope = world.CreateRopeJoint(*weight, {0, 0.1f, 0}, hook, {0, -0.1f, 0}, 1.0f);
     hook->SetPosition({0, 2, 0});
-    for (int i = 0; i < 200; ++i)
-        world.Step();
+    for (int i = 0; i < 200; ++i) world.Step();
     EXPECT_NEAR(weight->Position().y, 2.0f - 0.1f - 1.0f - 0.1f, 0.02f);
     EXPECT_NEAR(rope->CurrentForce().y, kG, kG * 0.03f);
     world.DestroyBody(hook);  // takes the rope with it
-    for (int i = 0; i < 10; ++i)
-        world.Step();
+    for (int i = 0; i < 10; ++i) world.Step();
     EXPECT_LT(weight->Velocity().y, -1.0f);
 }

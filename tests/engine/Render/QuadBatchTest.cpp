@@ -1,3 +1,6 @@
+#include "engine/Render/Camera.h"
+#include "engine/Render/Material.h"
+#include "engine/Render/Mesh.h"
 #include "engine/Render/RenderTarget.h"
 #include "tests/engine/Render/RenderTestContext.h"
 
@@ -79,6 +82,35 @@ TEST_F(RenderTest, QuadBatchTintsAndBlends) {
     batch.End();
     glm::u8vec4 p = PixelAt(target.ReadBack(), 4, 4);
     EXPECT_TRUE(Near(p, {128, 64, 128, 255}, 2)) << int(p.r) << " " << int(p.g) << " " << int(p.b);
+}
+
+// World-space sprites take the camera's matrix and hide behind nearer scene geometry.
+TEST_F(RenderTest, QuadBatchDrawsWorldSpriteBehindScene) {
+    auto cube = Mesh::Cube(1.0f);
+    Material grey(ShaderKind::Unlit);
+    grey.SetColor({0.5f, 0.5f, 0.5f, 1.0f});
+    RenderTarget target(64, 64);
+    Camera camera;
+    camera.target = &target;
+    camera.backgroundColor = {0, 0, 0, 1};
+    camera.world = Camera::LookAt({0, 0, -5}, {0, 0, 0});
+    renderer().BeginFrame();
+    renderer().Submit(*cube, grey, glm::mat4(1.0f));  // occupies z -0.5 .. 0.5 around x = 0
+    renderer().Render(camera);
+
+    QuadBatch& batch = renderer().Quads();
+    batch.Begin(camera.ViewProjection(), true);
+    // A sprite in the plane z = 1 (behind the cube) spanning x -2 .. 2.
+    batch.DrawQuad(nullptr,
+                   {glm::vec3(-2, -0.25f, 1), glm::vec3(2, -0.25f, 1), glm::vec3(2, 0.25f, 1),
+                    glm::vec3(-2, 0.25f, 1)},
+                   {1, 0, 0, 1});
+    batch.End();
+    Image frame = target.ReadBack();
+    glm::vec3 hidden = camera.WorldToScreenPoint({0, 0, 1});
+    glm::vec3 shown = camera.WorldToScreenPoint({1.5f, 0, 1});
+    EXPECT_TRUE(Near(ScreenPixel(frame, hidden.x, hidden.y), {128, 128, 128, 255}, 2));
+    EXPECT_TRUE(Near(ScreenPixel(frame, shown.x, shown.y), {255, 0, 0, 255}, 2));
 }
 
 }  // namespace

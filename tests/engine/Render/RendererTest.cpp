@@ -4,6 +4,7 @@
 #include "engine/Render/ParticleBuffer.h"
 #include "engine/Render/Projector.h"
 #include "engine/Render/RenderTarget.h"
+#include "engine/Render/Shader.h"
 #include "tests/engine/Render/RenderTestContext.h"
 
 #include <glm/ext/matrix_transform.hpp>
@@ -19,15 +20,13 @@ const Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
 Image Solid(int w, int h, Rgba c) {
     Image image(w, h);
     for (int i = 0; i < w * h; ++i) {
-        for (int k = 0; k < 4; ++k)
-            image.pixels[static_cast<std::size_t>(i * 4 + k)] = c[k];
+        for (int k = 0; k < 4; ++k) image.pixels[static_cast<std::size_t>(i * 4 + k)] = c[k];
     }
     return image;
 }
 
 void Put(Image& image, int x, int y, Rgba c) {
-    for (int k = 0; k < 4; ++k)
-        image.Row(y)[x * 4 + k] = c[k];
+    for (int k = 0; k < 4; ++k) image.Row(y)[x * 4 + k] = c[k];
 }
 
 Camera BlackCamera(RenderTarget& target) {
@@ -141,6 +140,23 @@ TEST_F(RenderTest, RenderTargetReadBackEqualsWhatWasDrawn) {
             }
         }
     }
+}
+
+// A picture copied into a target on the GPU reads back unchanged, transparency included.
+TEST_F(RenderTest, RenderTargetCopiesATexture) {
+    Image picture(5, 3);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            Put(picture, x, y,
+                {static_cast<std::uint8_t>(x * 50), static_cast<std::uint8_t>(y * 100), 7,
+                 static_cast<std::uint8_t>(40 + x * 40)});
+        }
+    }
+    auto texture = Texture::FromImage(picture);
+    RenderTarget target(5, 3, false);
+    target.Clear({1, 1, 1, 1});
+    target.CopyFrom(*texture);
+    EXPECT_EQ(target.ReadBack().pixels, picture.pixels);
 }
 
 struct RegionCase {
@@ -285,8 +301,7 @@ TEST_F(RenderTest, ParticlesDrawInOneCall) {
     auto centreOf = [](int i) {
         return glm::vec3((i % 25) * 0.4f - 5.0f, (i / 25) * 0.4f - 4.0f, 0.0f);
     };
-    for (int i = 0; i < 500; ++i)
-        particles.Add(centreOf(i), 0.3f, {1, 1, 1, 1});
+    for (int i = 0; i < 500; ++i) particles.Add(centreOf(i), 0.3f, {1, 1, 1, 1});
     Material material(ShaderKind::Particle);
     material.blend = BlendMode::Alpha;
     RenderTarget target(128, 128);
@@ -308,6 +323,83 @@ TEST_F(RenderTest, ParticlesDrawInOneCall) {
             EXPECT_LT(ScreenPixel(frame, gap.x, gap.y).r, 40) << "particle " << i;
         }
     }
+}
+
+// The main texture's scale and offset move the picture; a custom shader takes float and
+// colour properties by name.
+TEST_F(RenderTest, MaterialPropertiesReachTheShader) {
+    Image halves(2, 1);
+    Put(halves, 0, 0, kRed);
+    Put(halves, 1, 0, kGreen);
+    auto texture = Texture::FromImage(halves);
+    texture->SetFilter(TextureFilter::Nearest);
+    texture->SetWrap(TextureWrap::Repeat);
+    auto quad = Mesh::Quad(2.0f, 2.0f);
+    RenderTarget target(64, 64);
+    Camera camera = BlackCamera(target);
+    camera.orthographic = true;
+    camera.orthographicSize = 1.0f;
+    camera.world = Camera::LookAt({0, 0, -5}, {0, 0, 0});
+    auto colourAt = [&](const Material& m, float x) {
+        renderer().BeginFrame();
+        renderer().Submit(*quad, m, glm::mat4(1.0f));
+        renderer().Render(camera);
+        glm::vec3 s = camera.WorldToScreenPoint({x, 0, 0});
+        return ScreenPixel(target.ReadBack(), s.x, s.y);
+    };
+    Material plain(ShaderKind::Unlit);
+    plain.SetMainTexture(texture.get());
+    EXPECT_EQ(colourAt(plain, -0.5f), kRed);
+    EXPECT_EQ(colourAt(plain, 0.5f), kGreen);
+    plain.SetTextureOffset("_MainTex", {0.5f, 0.0f});
+    EXPECT_EQ(colourAt(plain, -0.5f), kGreen);
+    EXPECT_EQ(colourAt(plain, 0.5f), kRed);
+    plain.SetTextureOffset("_MainTex", {0.0f, 0.0f});
+    plain.SetTextureScale("_MainTex", {2.0f, 1.0f});  // red, green, red, green
+    EXPECT_EQ(colourAt(plain, -0.75f), kRed);
+    EXPECT_EQ(colourAt(plain, -0.25f), kGreen);
+
+    auto custom = Shader::Create("Strength", R"(
+layout(location = 0) in vec3 a_Position;
+uniform mat4 u_Model;
+uniform mat4 u_ViewProj;
+void main() { gl_Position = u_ViewProj * u_Model * vec4(a_Position, 1.0); })",
+                                 R"(
+uniform float _Strength;
+uniform vec4 _Tint;
+out vec4 o_Color;
+void main() { o_Color = vec4(_Tint.rgb * _Strength, 1.0); })");
+    ASSERT_NE(custom, nullptr);
+    Material own(custom.get());
+    own.SetFloat("_Strength", 0.5f);
+    own.SetColor("_Tint", {1.0f, 0.0f, 1.0f, 1.0f});
+    EXPECT_TRUE(Near(colourAt(own, 0.0f), {128, 0, 128, 255}, 2));
+    EXPECT_EQ(Shader::Create("Broken", "void main() {", "void main() {}"), nullptr);
+}
+
+// The lit shader shades by the light's direction, and the ambient term keeps the far side
+// from going black.
+TEST_F(RenderTest, LitSurfacesFaceTheLight) {
+    auto sphere = Mesh::Sphere(1.0f, 48, 24);
+    Material lit(ShaderKind::Lit);
+    RenderTarget target(64, 64);
+    Camera camera = BlackCamera(target);
+    camera.orthographic = true;
+    camera.orthographicSize = 1.2f;
+    camera.world = Camera::LookAt({0, 0, -5}, {0, 0, 0});
+    const DirectionalLight saved = renderer().light;
+    renderer().light.direction = {1.0f, 0.0f, 0.0f};  // travelling towards +x: lights the -x side
+    renderer().BeginFrame();
+    renderer().Submit(*sphere, lit, glm::mat4(1.0f));
+    renderer().Render(camera);
+    renderer().light = saved;
+    Image frame = target.ReadBack();
+    glm::vec3 litSide = camera.WorldToScreenPoint({-0.8f, 0, -0.5f});
+    glm::vec3 darkSide = camera.WorldToScreenPoint({0.8f, 0, -0.5f});
+    const int bright = ScreenPixel(frame, litSide.x, litSide.y).r;
+    const int dark = ScreenPixel(frame, darkSide.x, darkSide.y).r;
+    EXPECT_GT(bright, dark + 60);
+    EXPECT_GT(dark, 40);
 }
 
 }  // namespace

@@ -11,8 +11,7 @@ namespace {
 // Pixels noticeably brighter than the black background.
 int InkPixels(const Image& image) {
     int ink = 0;
-    for (std::size_t i = 0; i < image.pixels.size(); i += 4)
-        ink += image.pixels[i] > 100 ? 1 : 0;
+    for (std::size_t i = 0; i < image.pixels.size(); i += 4) ink += image.pixels[i] > 100 ? 1 : 0;
     return ink;
 }
 

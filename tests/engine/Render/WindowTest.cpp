@@ -47,16 +47,14 @@ TEST_F(WindowTest, ReportsResizes) {
     SDL_Event event;
     bool handled = false;
     SDL_PumpEvents();
-    while (SDL_PollEvent(&event))
-        handled |= window.HandleEvent(event);
+    while (SDL_PollEvent(&event)) handled |= window.HandleEvent(event);
     EXPECT_TRUE(handled);
     EXPECT_EQ(reported, glm::ivec2(600, 800));
     EXPECT_TRUE(window.ConsumeResized());
     EXPECT_FALSE(window.ConsumeResized());
     SDL_SetWindowSize(window.Handle(), 540, 960);
     SDL_PumpEvents();
-    while (SDL_PollEvent(&event))
-        window.HandleEvent(event);
+    while (SDL_PollEvent(&event)) window.HandleEvent(event);
     window.onResize = nullptr;
     EXPECT_EQ(window.DrawableSize(), glm::ivec2(540, 960));
 }
