@@ -5,7 +5,7 @@
 
 #include "engine/Core/GameObject.h"
 
-#include <regex>
+#include <cctype>
 
 using namespace game;
 using game::testing::ServicesTest;
@@ -13,6 +13,20 @@ using game::testing::ServicesTest;
 namespace {
 
 using NVPAnalyticsServiceTest = ServicesTest;
+
+// "2026-12-23T12:23:00.123Z": each 'd' of the pattern a digit, the rest as written.
+bool IsUtcTime(const std::string& text) {
+    const std::string pattern = "dddd-dd-ddTdd:dd:dd.dddZ";
+    if (text.size() != pattern.size())
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool ok = pattern[i] == 'd' ? std::isdigit(static_cast<unsigned char>(text[i])) != 0
+                                          : text[i] == pattern[i];
+        if (!ok)
+            return false;
+    }
+    return true;
+}
 
 TEST_F(NVPAnalyticsServiceTest, ScriptedSessionLandsInTheEventFileInOrder) {
     LocalServices& services = StartLocal();
@@ -55,9 +69,7 @@ TEST_F(NVPAnalyticsServiceTest, ScriptedSessionLandsInTheEventFileInOrder) {
         EXPECT_EQ(lines[i]["name"], expected[i].name);
         EXPECT_EQ(lines[i]["parameters"].dump(), expected[i].parameters);
         ASSERT_TRUE(lines[i]["time"].is_string());
-        EXPECT_TRUE(std::regex_match(lines[i]["time"].get<std::string>(),
-                                     std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z)")))
-            << lines[i]["time"];
+        EXPECT_TRUE(IsUtcTime(lines[i]["time"].get<std::string>())) << lines[i]["time"];
     }
 
     // Forgetting the player removes what was logged about them.
