@@ -19,8 +19,12 @@ glm::ivec4 PixelAt(const Image& image, int x, int y) {
     return {p[0], p[1], p[2], p[3]};
 }
 
-bool IsRed(glm::ivec4 c) { return c.r > 200 && c.g < 60 && c.b < 60; }
-bool IsBlue(glm::ivec4 c) { return c.b > 200 && c.r < 60 && c.g < 60; }
+bool IsRed(glm::ivec4 c) {
+    return c.r > 200 && c.g < 60 && c.b < 60;
+}
+bool IsBlue(glm::ivec4 c) {
+    return c.b > 200 && c.r < 60 && c.g < 60;
+}
 
 }  // namespace
 
