@@ -11,6 +11,9 @@
 #include "engine/Tween/TweenSystem.h"
 #include "engine/UI/EventSystem.h"
 #include "game/Data/ProgressHelper.h"
+#include "game/Services/ServicesFactory.h"
+#include "game/Services/ServicesSdk.h"
+#include "game/Support/ApplicationFocus.h"
 #include "game/Scenes/GameScenes.h"
 
 #include <SDL.h>
@@ -76,6 +79,9 @@ int RunGame(const AppOptions& options) {
     engine.AddSystem(std::make_unique<TweenSystem>());
     engine.AddSystem(std::make_unique<PlatformSystem>());
 
+    auto focus = render.OnApplicationFocus.Subscribe(&game::ApplicationFocus::OnApplicationFocus);
+    // Unattended runs open no services dialogs, so nothing waits for an answer.
+    game::ServicesFactory::Start(options.services, options.remoteConfig, !headless);
     game::ProgressHelper::Instance();
     game::RegisterGameScenes();
     const std::string first = options.scene.empty() ? game::DefaultScene() : options.scene;
@@ -111,6 +117,8 @@ int RunGame(const AppOptions& options) {
             break;
     }
 
+    // An open ad's callback runs while the game is still alive.
+    game::ServicesSdk::Reset();
     // Stop the web worker at a known point, before the engine and SDL go.
     WebClient::SetInstance(nullptr);
     if (!options.screenshot.empty()) {
