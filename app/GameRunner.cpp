@@ -5,11 +5,19 @@
 #include "engine/Core/Random.h"
 #include "engine/Platform/Application.h"
 #include "engine/Platform/ImageCodec.h"
+#include "engine/Platform/PlatformSystem.h"
+#include "engine/Platform/WebClient.h"
 #include "engine/Render/RenderSystem.h"
 #include "engine/Tween/TweenSystem.h"
 #include "engine/UI/EventSystem.h"
+#include "engine/Physics/PhysicsSystem.h"
 #include "game/Data/ProgressHelper.h"
+#include "game/Game/DrawableObject.h"
+#include "game/Services/ServicesFactory.h"
+#include "game/Services/ServicesSdk.h"
+#include "game/Support/ApplicationFocus.h"
 #include "game/Scenes/GameScenes.h"
+#include "game/Scenes/SandboxScene.h"
 
 #include <SDL.h>
 
@@ -72,7 +80,14 @@ int RunGame(const AppOptions& options) {
     RenderSystem& render = engine.AddSystem(std::move(renderSystem));
     engine.AddSystem(std::make_unique<EventSystem>());
     engine.AddSystem(std::make_unique<TweenSystem>());
+    engine.AddSystem(std::make_unique<PlatformSystem>());
+    engine.AddSystem(std::make_unique<PhysicsSystem>());
+    // A GL context is up, so painted canvases upload their changed rectangles each frame.
+    game::DrawableObject::SetGpuUploadEnabled(true);
 
+    auto focus = render.OnApplicationFocus.Subscribe(&game::ApplicationFocus::OnApplicationFocus);
+    // Unattended runs open no services dialogs, so nothing waits for an answer.
+    game::ServicesFactory::Start(options.services, options.remoteConfig, !headless);
     game::ProgressHelper::Instance();
     game::RegisterGameScenes();
     const std::string first = options.scene.empty() ? game::DefaultScene() : options.scene;
@@ -80,11 +95,19 @@ int RunGame(const AppOptions& options) {
         std::cerr << "dripswing: there is no scene named '" << first << "'\n";
         return 2;
     }
+    if (first == "sandbox" && options.autoplay > 0) {
+        game::SandboxSettings sandbox = game::GetSandboxSettings();
+        sandbox.autoplay = true;
+        game::SetSandboxSettings(sandbox);
+    }
     engine.LoadSceneNow(first);
 
     int frames = options.frames;
     if (headless && frames <= 0 && options.autoplay <= 0)
         frames = kDefaultHeadlessFrames;
+    // The sandbox's autoplay throws for a while: ten seconds of frames unless told otherwise.
+    if (first == "sandbox" && options.autoplay > 0 && frames <= 0)
+        frames = 600;
     if (!options.screenshot.empty() && frames <= 0)
         frames = 1;
 
@@ -108,6 +131,14 @@ int RunGame(const AppOptions& options) {
             break;
     }
 
+    if (!options.canvasOut.empty() && !game::WriteSandboxCanvas(options.canvasOut)) {
+        std::cerr << "dripswing: could not write the canvas to " << options.canvasOut << "\n";
+        return 1;
+    }
+    // An open ad's callback runs while the game is still alive.
+    game::ServicesSdk::Reset();
+    // Stop the web worker at a known point, before the engine and SDL go.
+    WebClient::SetInstance(nullptr);
     if (!options.screenshot.empty()) {
         if (!render.LastCapture() || !WritePng(options.screenshot, *render.LastCapture())) {
             std::cerr << "dripswing: could not write " << options.screenshot << "\n";

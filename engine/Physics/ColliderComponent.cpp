@@ -16,8 +16,13 @@ std::unique_ptr<Collider> ColliderComponent::MakeCollider() const {
 }
 
 void ColliderComponent::OnEnable() {
-    if (gameObject().GetComponent<Rigidbody>() != nullptr)
+    const Rigidbody* body = gameObject().GetComponent<Rigidbody>();
+    if (body != nullptr && body->IsActiveAndEnabled())
         return;
+    MakeStatic();
+}
+
+void ColliderComponent::MakeStatic() {
     PhysicsSystem* physics = PhysicsSystem::Current();
     if (physics == nullptr || ownStatic_ != nullptr)
         return;
@@ -32,6 +37,10 @@ void ColliderComponent::OnEnable() {
 }
 
 void ColliderComponent::OnDisable() {
+    ReleaseStatic();
+}
+
+void ColliderComponent::ReleaseStatic() {
     if (ownStatic_ == nullptr)
         return;
     if (PhysicsSystem* physics = PhysicsSystem::Current()) {

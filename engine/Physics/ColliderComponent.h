@@ -29,6 +29,9 @@ protected:
 
 private:
     friend class Rigidbody;
+    // Makes or removes the own static body as a Rigidbody on the object comes or goes.
+    void MakeStatic();
+    void ReleaseStatic();
     RigidBody* attached_ = nullptr;
     RigidBody* ownStatic_ = nullptr;
 };

@@ -18,6 +18,9 @@ void Rigidbody::OnEnable() {
     d.position = transform().position();
     d.rotation = transform().rotation();
     ColliderComponent* shape = gameObject().GetComponent<ColliderComponent>();
+    // A collider that woke first stood alone as a static body; from now on it shapes this one.
+    if (shape)
+        shape->ReleaseStatic();
     body_ = physics->World().CreateBody(d, shape ? shape->MakeCollider() : Collider::None());
     body_->userData = this;
     if (shape)
@@ -34,13 +37,17 @@ void Rigidbody::OnDisable() {
     desc.useGravity = body_->UseGravity();
     desc.type = body_->Type();
     pendingVelocity_ = body_->Velocity();
-    if (auto* shape = gameObject().GetComponent<ColliderComponent>())
+    auto* shape = gameObject().GetComponent<ColliderComponent>();
+    if (shape)
         shape->attached_ = nullptr;
     if (PhysicsSystem* physics = PhysicsSystem::Current()) {
         physics->Untrack(*body_);
         physics->World().DestroyBody(body_);
     }
     body_ = nullptr;
+    // Left alone, the collider goes back to being a static body.
+    if (shape && shape->IsActiveAndEnabled() && !gameObject().IsDestroyed())
+        shape->MakeStatic();
 }
 
 glm::vec3 Rigidbody::velocity() const {

@@ -15,7 +15,8 @@ class Rigidbody;
 // A rope from a pivot on this object to a point of a connected body: the connected body hangs
 // from the pivot and swings. `anchor` is the pivot in this object's frame (on its Rigidbody when
 // it has one, else a fixed world point); `connectedAnchor` is in the connected body's frame.
-// The rope is made when the component starts. Moving the pivot keeps the rope's lower end at
+// Set the anchor and length before the object wakes (as a scene builder does); the rope is
+// made when the component starts. Moving the pivot keeps the rope's lower end at
 // its rest point below the pivot the scene set up, so a lower pivot means a shorter, faster
 // rope.
 class RopeJointComponent : public Component {

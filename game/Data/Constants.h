@@ -1,11 +1,13 @@
 #pragma once
 
+#include "game/Data/RemoteKeys.h"
+
 #include <string_view>
 
 namespace game {
 
 // Embedded content tables (sheet-table JSON text) and build switches.
-struct Constants {
+struct Constants : RemoteKeys {
     // The level table, sheet "LevelConfigurationV1.4.5", 179 data rows.
     static const std::string_view LevelsJSON;
     // The palette table, sheet "ColorPalettes", 60 data rows.

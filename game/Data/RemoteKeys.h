@@ -4,8 +4,8 @@
 
 namespace game {
 
-// The remote-config keys and their defaults (all false). The debug panel may rewrite a default
-// for testing. Constants carries these too, as Constants::Minimum7LoopsKey and so on.
+// The remote-config keys and their defaults (all false), read through RemoteConfigHelper. The
+// debug panel may rewrite a default for testing.
 struct RemoteKeys {
     // A short normal level plays with 6 loops; the can's release-flick threshold is 20.
     static inline const std::string Minimum7LoopsKey = "enhanced_FTUE";

@@ -10,6 +10,7 @@
 #include "engine/UI/UIImage.h"
 #include "game/Localization/Localization.h"
 #include "game/Scenes/SceneArt.h"
+#include "game/Support/NVPManager.h"
 #include "game/Support/RemoteConfigHelper.h"
 #include "game/UI/LoadingScene.h"
 #include "game/UI/MenuScreen.h"
@@ -44,6 +45,7 @@ void BuildLoading() {
     Backdrop({0.99f, 0.90f, 0.84f, 1.0f});
     // The long-lived services wake here, before the first screen needs them.
     auto& services = ds::GameObject::Create("Services");
+    services.AddComponent<NVPManager>();
     services.AddComponent<RemoteConfigHelper>();
     services.AddComponent<AndroidBackButton>();
     ds::GameObject& root = UIFactory::CreateCanvas("Canvas").gameObject();

@@ -4,6 +4,8 @@
 
 #include "engine/Core/Engine.h"
 #include "engine/Core/GameObject.h"
+#include "engine/Core/Log.h"
+#include "engine/Core/Random.h"
 #include "engine/Core/Scene.h"
 #include "engine/Core/Time.h"
 #include "engine/Particles/ParticleSystem.h"
@@ -14,6 +16,7 @@
 #include "engine/Physics/RopeJointComponent.h"
 #include "engine/Render/Material.h"
 #include "engine/Render/Mesh.h"
+#include "engine/Testing/TestLoop.h"
 #include "game/Game/CanvasPng.h"
 #include "game/Game/DrawableObject.h"
 #include "game/Game/LoopCounter.h"
@@ -199,6 +202,24 @@ PaintContainer* SandboxCan() {
 
 LoopCounter* SandboxLoopCounter() {
     return FindInScene<LoopCounter>();
+}
+
+int RunSandboxHeadless(int frames, std::uint32_t seed, const std::string& canvasOut,
+                       SandboxSettings settings) {
+    ds::Random::InitState(seed);
+    ds::TestLoop loop;
+    settings.autoplay = true;
+    SetSandboxSettings(settings);
+    RegisterSandboxScene(loop.engine());
+    loop.engine().LoadSceneNow("sandbox");
+    loop.Step(frames);
+    if (LoopCounter* counter = SandboxLoopCounter())
+        ds::Log::Info("Sandbox: {} frames, {} loops", frames, counter->loopCount);
+    int result = 0;
+    if (!canvasOut.empty() && !WriteSandboxCanvas(canvasOut))
+        result = 1;
+    ds::Time::SetTimeScale(1.0f);
+    return result;
 }
 
 bool WriteSandboxCanvas(const std::string& path) {

@@ -41,6 +41,12 @@ ds::PaintCanvas* SandboxCanvas();
 PaintContainer* SandboxCan();
 LoopCounter* SandboxLoopCounter();
 
+// A whole headless run in exact 60 Hz frames on its own engine: seeds the generator, loads the
+// sandbox with autoplay on, runs `frames` frames and writes the canvas to `canvasOut` (when not
+// empty). Returns 0, or 1 when the canvas could not be written. Same seed, same bytes.
+int RunSandboxHeadless(int frames, std::uint32_t seed, const std::string& canvasOut,
+                       SandboxSettings settings = {});
+
 // Writes the sandbox canvas as PNG (the --canvas-out hook); false without a sandbox or on a
 // write error.
 bool WriteSandboxCanvas(const std::string& path);

@@ -3,17 +3,23 @@
 #include "engine/Core/Log.h"
 
 #include <chrono>
+#include <ctime>
 #include <fstream>
 
-#include <fmt/chrono.h>
+#include <fmt/format.h>
 
 namespace game {
 
 namespace {
 std::string UtcNow() {
-    const auto now =
-        std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
-    return fmt::format("{:%Y-%m-%dT%H:%M:%S}Z", now);
+    using namespace std::chrono;
+    const auto now = floor<milliseconds>(system_clock::now());
+    const std::time_t whole = system_clock::to_time_t(floor<seconds>(now));
+    std::tm utc{};
+    gmtime_r(&whole, &utc);
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}Z", utc.tm_year + 1900,
+                       utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec,
+                       (now.time_since_epoch() % seconds(1)).count());
 }
 }  // namespace
 

@@ -9,10 +9,21 @@ namespace game {
 
 bool LocalRemoteValues::Parse(std::string_view text, std::string* error) {
     values.clear();
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
+    // Remote values are flat; deep nesting is refused so writing a value back stays cheap.
+    bool tooDeep = false;
+    const auto json = nlohmann::json::parse(
+        text,
+        [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+            if (depth > kMaxDepth)
+                tooDeep = true;
+            return !tooDeep;
+        },
+        false);
+    if (tooDeep || json.is_discarded() || !json.is_object()) {
         if (error)
-            *error = json.is_discarded() ? "not valid JSON" : "not a JSON object";
+            *error = tooDeep               ? "nested too deeply"
+                     : json.is_discarded() ? "not valid JSON"
+                                           : "not a JSON object";
         return false;
     }
     for (const auto& [key, value] : json.items()) {

@@ -12,6 +12,9 @@ namespace game {
 // nothing, arrays and objects as JSON text.
 class LocalRemoteValues {
 public:
+    // Arrays and objects nested deeper than this make the whole file refused.
+    static constexpr int kMaxDepth = 32;
+
     // Replaces the values with those of `text`; on an error (not JSON, not an object) keeps
     // none, sets `error` and returns false.
     bool Parse(std::string_view text, std::string* error = nullptr);

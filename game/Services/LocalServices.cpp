@@ -74,7 +74,8 @@ void LocalServices::Setup() {
     driver = &host.AddComponent<LocalServicesDriver>(*this);
     bannerView = &host.AddComponent<LocalBannerView>();
     ads.SetHost(&host);
-    privacy.SetHost(&host);
+    if (options.showDialogs)
+        privacy.SetHost(&host);
 
     const double now = Now();
     ads.Start(now);

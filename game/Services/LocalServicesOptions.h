@@ -21,6 +21,9 @@ struct LocalServicesOptions {
     int bannerHeight = 50;
     // Asks for consent at start, as an SDK's own consent form does, while none is stored.
     bool showConsentFormAtStart = true;
+    // Off for unattended runs: no dialog opens (privacy settings close at once, rate-us stays
+    // away), so nothing waits for a player. Ads still show and close by themselves.
+    bool showDialogs = true;
     // The network probe; empty: the platform's reachability test.
     std::function<bool()> networkReachable;
 };

@@ -7,19 +7,22 @@
 
 namespace game {
 
-std::unique_ptr<ServicesBackend> ServicesFactory::Create(
-    const std::string& kind, const std::filesystem::path& remoteConfig) {
+std::unique_ptr<ServicesBackend> ServicesFactory::Create(const std::string& kind,
+                                                         const std::filesystem::path& remoteConfig,
+                                                         bool interactive) {
     if (kind == kNull)
         return std::make_unique<NullServices>();
     if (kind != kLocal)
         ds::Log::Warning("Services: unknown kind \"{}\", using the local services", kind);
     LocalServicesOptions options;
     options.remoteConfigFile = remoteConfig;
+    options.showDialogs = interactive;
     return std::make_unique<LocalServices>(std::move(options));
 }
 
-void ServicesFactory::Start(const std::string& kind, const std::filesystem::path& remoteConfig) {
-    ServicesSdk::Install(Create(kind, remoteConfig));
+void ServicesFactory::Start(const std::string& kind, const std::filesystem::path& remoteConfig,
+                            bool interactive) {
+    ServicesSdk::Install(Create(kind, remoteConfig, interactive));
 }
 
 }  // namespace game

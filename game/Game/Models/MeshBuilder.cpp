@@ -92,8 +92,9 @@ MeshBuilder& MeshBuilder::Extrude(const std::vector<glm::vec2>& outline, float y
             positions.push_back({p.x, y, p.y});
             normals.push_back(normal);
         }
-        for (std::uint32_t i = 0; i < n; ++i)
-            indices.insert(indices.end(), {base, base + 1 + i, base + 1 + (i + 1) % n});
+        const auto count = static_cast<std::uint32_t>(n);
+        for (std::uint32_t i = 0; i < count; ++i)
+            indices.insert(indices.end(), {base, base + 1 + i, base + 1 + (i + 1) % count});
     }
     return *this;
 }

@@ -12,6 +12,10 @@
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Physics/RopeJointComponent.h"
 #include "engine/Testing/TestLoop.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/RectTransform.h"
+#include "engine/UI/UIFactory.h"
 #include "game/Game/LoopCounter.h"
 #include "game/Game/PaintContainer.h"
 #include "game/Game/PaintContainerRotator.h"
@@ -141,6 +145,29 @@ TEST_F(PaintContainerTest, HoldingSwitchesPaintAndCountingOffAndReleaseOn) {
     EXPECT_TRUE(counter->enabled);
     EXPECT_EQ(counter->totalAngleDistance, 0.0f);
     EXPECT_TRUE(can->Painters.front()->ShouldStart());
+}
+
+TEST_F(PaintContainerTest, FingerLiftedOverAButtonKeepsHoldingTheCan) {
+    Load();
+    ds::Canvas& ui = ds::UIFactory::CreateCanvas("HUD");
+    ds::Button& pause = ds::UIFactory::CreateButton(ui.gameObject(), "Pause", "II", {0.9f, 0.9f},
+                                                    {120, 120}, ds::Color::White());
+    loop.Step();
+    ui.Rebuild();
+    const glm::vec2 overButton =
+        pause.gameObject().GetComponent<ds::RectTransform>()->ScreenCenter();
+    GrabAndMove({5, 0}, 3);
+    loop.PointerMove(overButton);
+    loop.Step();
+    loop.PointerUp(overButton);
+    loop.Step();
+    EXPECT_TRUE(can->IsDragging()) << "a release over the interface is no release";
+    // The next release away from the interface lets go.
+    loop.PointerDown(last);
+    loop.Step();
+    loop.PointerUp(last);
+    loop.Step();
+    EXPECT_FALSE(can->IsDragging());
 }
 
 TEST_F(PaintContainerTest, PressAwayFromTheCanGrabsNothing) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -58,6 +59,21 @@ TEST(SandboxScene, AutoplayedThrowPaintsASwirlAndCountsLoops) {
     EXPECT_GT(run.paintedPixels, 2000 * 2000 / 100);
     EXPECT_LT(run.paintedPixels, 2000 * 2000 / 2);
     EXPECT_GE(run.loops, 1);
+}
+
+TEST(SandboxScene, HeadlessRunWritesTheCanvasAsPng) {
+    const std::string path = ::testing::TempDir() + "sandbox_headless.png";
+    SandboxSettings small;
+    small.canvasSize = 300;
+    EXPECT_EQ(RunSandboxHeadless(240, 5, path, small), 0);
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    unsigned char magic[8] = {};
+    EXPECT_EQ(std::fread(magic, 1, 8, f), 8u);
+    std::fclose(f);
+    EXPECT_EQ(magic[1], 'P');
+    EXPECT_EQ(magic[2], 'N');
+    EXPECT_EQ(RunSandboxHeadless(10, 5, "/nonexistent-dir/x.png", small), 1);
 }
 
 TEST(SandboxScene, SeededRunsPaintTheSameCanvas) {

@@ -8,6 +8,8 @@
 #include "game/Services/NVPRewardedAds.h"
 #include "tests/game/Services/ServicesFixture.h"
 
+#include <optional>
+
 using namespace game;
 using game::testing::ServicesTest;
 
@@ -177,17 +179,20 @@ TEST_F(LocalRemoteTest, ValuesAppearWhenTheFetchCompletes) {
 TEST_F(LocalRemoteTest, BadOrMissingFilesGiveNoValues) {
     struct Case {
         const char* name;
-        const char* text;  // null: no file
+        std::optional<std::string> text;  // none: no file
         bool fetchOk;
     };
-    const Case cases[] = {{"missing", nullptr, true},
-                          {"not json", "{\"a\": ", false},
-                          {"not an object", "[1, 2]", false}};
+    const Case cases[] = {
+        {"missing", std::nullopt, true},
+        {"not json", "{\"a\": ", false},
+        {"not an object", "[1, 2]", false},
+        {"nested too deeply", "{\"a\": " + std::string(5000, '[') + std::string(5000, ']') + "}",
+         false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         options.remoteConfigFile = folder.path / (std::string(c.name) + ".json");
         if (c.text)
-            game::testing::WriteText(options.remoteConfigFile, c.text);
+            game::testing::WriteText(options.remoteConfigFile, *c.text);
         std::vector<bool> fetched;
         auto s = NVPAnalytics::OnRemoteFetchCompletedEvent.Subscribe(
             [&](bool ok) { fetched.push_back(ok); });
@@ -288,6 +293,19 @@ TEST_F(LocalPrivacyTest, RateUsAsksUntilRated) {
     services.Dialog()->Press(0);  // rate now
     NVPRateUs::Popup();
     EXPECT_EQ(services.Dialog(), nullptr);
+}
+
+TEST_F(LocalPrivacyTest, UnattendedRunsOpenNoDialogs) {
+    options.showConsentFormAtStart = true;
+    options.showDialogs = false;
+    LocalServices& services = StartLocal();
+    StepSeconds(0.5);
+    EXPECT_EQ(services.Dialog(), nullptr);
+    int closed = 0;
+    NVPPrivacySettings::ShowPrivacySettings([&] { ++closed; });
+    NVPRateUs::Popup();
+    EXPECT_EQ(services.Dialog(), nullptr);
+    EXPECT_EQ(closed, 1);
 }
 
 TEST(NullServicesTest, NothingReadyAndEveryCallbackOnce) {

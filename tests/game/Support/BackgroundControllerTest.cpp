@@ -68,9 +68,9 @@ TEST_F(BackgroundControllerTest, ANewControllerTakesTheLastHeightASecondOneLeave
     EXPECT_EQ(&first.gameObject().scene(), &loop.engine().PersistentScene());
 
     BackgroundController& second = Create();
+    EXPECT_TRUE(second.gameObject().IsDestroyed());  // removed at the end of this frame
     loop.Step(1);
     EXPECT_EQ(BackgroundController::Instance(), &first);
-    EXPECT_TRUE(second.IsDestroyed());
     NVPBanners::OnStatusChangeEvent.Invoke(0);
     EXPECT_EQ(first.backgroundRect()->sizeDelta.y, 0.0f);
     EXPECT_EQ(NVPBanners::OnStatusChangeEvent.SubscriberCount(), 1u);

@@ -5,12 +5,28 @@
 
 #include "engine/Core/GameObject.h"
 
+#include <cctype>
+
 using namespace game;
 using game::testing::ServicesTest;
 
 namespace {
 
 using NVPAnalyticsServiceTest = ServicesTest;
+
+// "2026-12-23T12:23:00.123Z": each 'd' of the pattern a digit, the rest as written.
+bool IsUtcTime(const std::string& text) {
+    const std::string pattern = "dddd-dd-ddTdd:dd:dd.dddZ";
+    if (text.size() != pattern.size())
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool ok = pattern[i] == 'd' ? std::isdigit(static_cast<unsigned char>(text[i])) != 0
+                                          : text[i] == pattern[i];
+        if (!ok)
+            return false;
+    }
+    return true;
+}
 
 TEST_F(NVPAnalyticsServiceTest, ScriptedSessionLandsInTheEventFileInOrder) {
     LocalServices& services = StartLocal();
@@ -53,7 +69,7 @@ TEST_F(NVPAnalyticsServiceTest, ScriptedSessionLandsInTheEventFileInOrder) {
         EXPECT_EQ(lines[i]["name"], expected[i].name);
         EXPECT_EQ(lines[i]["parameters"].dump(), expected[i].parameters);
         ASSERT_TRUE(lines[i]["time"].is_string());
-        EXPECT_EQ(lines[i]["time"].get<std::string>().back(), 'Z');
+        EXPECT_TRUE(IsUtcTime(lines[i]["time"].get<std::string>())) << lines[i]["time"];
     }
 
     // Forgetting the player removes what was logged about them.
