@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/Core/Engine.h"
+#include "engine/Core/Log.h"
 #include "engine/Core/Random.h"
 #include "engine/Core/Scene.h"
 #include "engine/Platform/DataFolder.h"
@@ -46,6 +47,8 @@ protected:
         GalleryManager::DestroyInstance();
         Menu::ArtWorkTexture.reset();
         Menu::ArtWorkOnlyPaintTexture.reset();
+        // The start-up scene's services facade switches the log off.
+        ds::Log::SetEnabled(true);
         ProgressFixture::TearDown();
     }
 
