@@ -177,10 +177,10 @@ void CanvasItem(GameObject& root) {
     ds::UIImage& frame = ds::UIFactory::CreateImage(root, "Frame", {0.5f, 0.5f}, {320, 320},
                                                     ds::Color{0.74f, 0.58f, 0.42f, 1.0f});
     LazySprite::Rounded(frame, {320, 320}, 30.0f);
-    ds::UIImage& canvas = ds::UIFactory::CreateImage(frame.gameObject(), "Canvas", {0.5f, 0.5f},
-                                                     {260, 260}, ds::Color::White());
+    // A direct child: the session tints it by the path "Canvas".
+    ds::UIImage& canvas =
+        ds::UIFactory::CreateImage(root, "Canvas", {0.5f, 0.5f}, {260, 260}, ds::Color::White());
     LazySprite::Rounded(canvas, {260, 260}, 16.0f);
-    root.transform().SetLocalScale(glm::vec3(1.0f));
 }
 
 // The unlocked brush size: three dots of growing size.
