@@ -49,6 +49,7 @@ class HudPreviewDriver : public Component {
 public:
     HudRefs hud;
     bool complete = false;
+    bool unlock = false;
 
 protected:
     void Start() override {
@@ -60,7 +61,23 @@ protected:
         hud.TutorialArrowObject->SetActive(false);
         hud.TutorialTextObject->gameObject().SetActive(false);
         hud.SkipLoopsForRVButton->SetActive(false);
-        if (complete) {
+        if (unlock) {
+            Localization& l = Localization::Instance();
+            GameObject& item =
+                GameObject::Instantiate(hud.NewBucketItemTemplate, hud.NewItemParentObject);
+            for (const char* path : {"BucketRoot/PaintBottomImage", "BucketRoot/PaintTopImage"})
+                item.FindChild(path)->GetComponent<UIImage>()->color = HudStyle::Lilac();
+            hud.NewItemText->text = l.GetString("congratulations.newColorUnlocked");
+            hud.UnlockItemName->text = "Lilac";
+            hud.NewItemCanvas->FindChild("Congratulations/Title Container")
+                ->GetComponent<Text>()
+                ->text = l.GetString("congratulations.title");
+            hud.NewItemCanvas->FindChild("Congratulations/Tap To Continue")
+                ->GetComponent<Text>()
+                ->text = l.GetString("congratulations.tapToContinue");
+            hud.gui->HUD->SetActive(false);
+            hud.NewItemCanvas->SetActive(true);
+        } else if (complete) {
             hud.FastForwardButton->SetActive(false);
             hud.AddLoopsForRVButton->SetActive(true);
             hud.gui->ShowConfetti();
@@ -73,12 +90,13 @@ protected:
     }
 };
 
-void Build(bool complete) {
+void Build(bool complete, bool unlock = false) {
     BuildBackdrop();
     HudRefs hud = HudFactory::Create();
     auto& driver = GameObject::Create("HudPreviewDriver").AddComponent<HudPreviewDriver>();
     driver.hud = hud;
     driver.complete = complete;
+    driver.unlock = unlock;
 }
 
 }  // namespace
@@ -86,6 +104,7 @@ void Build(bool complete) {
 void RegisterHudPreviewScenes() {
     Engine::Instance().RegisterScene("hudPreview", [] { Build(false); });
     Engine::Instance().RegisterScene("hudCompletePreview", [] { Build(true); });
+    Engine::Instance().RegisterScene("hudUnlockPreview", [] { Build(false, true); });
 }
 
 }  // namespace game

@@ -161,15 +161,19 @@ namespace {
 void BucketItem(GameObject& root) {
     GameObject& bucket =
         ds::UIFactory::CreateRect(root, "BucketRoot", {0.5f, 0.5f}, {300, 320}).gameObject();
-    ds::UIImage& body = ds::UIFactory::CreateImage(bucket, "Body", {0.5f, 0.5f}, {260, 270},
-                                                   ds::Color{0.83f, 0.85f, 0.90f, 1.0f}, {0, -20});
-    LazySprite::Rounded(body, {260, 270}, 40.0f);
+    const ds::Color tin{0.80f, 0.83f, 0.89f, 1.0f};
+    ds::UIImage& body =
+        ds::UIFactory::CreateImage(bucket, "Body", {0.5f, 0.5f}, {250, 260}, tin, {0, -20});
+    LazySprite::Rounded(body, {250, 260}, 36.0f);
     ds::UIImage& bottom = ds::UIFactory::CreateImage(bucket, "PaintBottomImage", {0.5f, 0.5f},
-                                                     {260, 110}, HudStyle::Coral(), {0, -95});
-    LazySprite::Rounded(bottom, {260, 110}, 40.0f);
-    ds::UIImage& top = ds::UIFactory::CreateImage(bucket, "PaintTopImage", {0.5f, 0.5f}, {250, 70},
+                                                     {250, 120}, HudStyle::Coral(), {0, -90});
+    LazySprite::Rounded(bottom, {250, 120}, 36.0f);
+    ds::UIImage& rim = ds::UIFactory::CreateImage(bucket, "Rim", {0.5f, 0.5f}, {280, 60},
+                                                  ds::Color{0.66f, 0.70f, 0.78f, 1.0f}, {0, 110});
+    LazySprite::Rounded(rim, {280, 60}, 30.0f);
+    ds::UIImage& top = ds::UIFactory::CreateImage(bucket, "PaintTopImage", {0.5f, 0.5f}, {236, 36},
                                                   HudStyle::Coral(), {0, 112});
-    LazySprite::Rounded(top, {250, 70}, 35.0f);
+    LazySprite::Rounded(top, {236, 36}, 18.0f);
 }
 
 // The unlocked canvas: a framed picture whose "Canvas" takes the colour.
