@@ -1,5 +1,6 @@
 #include "game/Utils/BlackOverlay.h"
 
+#include "engine/Core/Engine.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Tween/Tweens.h"
 #include "engine/UI/Animator.h"
@@ -27,6 +28,7 @@ ds::TweenHandle FadeImage(ds::UIImage& image, float alpha) {
 }  // namespace
 
 BlackOverlay& BlackOverlay::Create(ds::GameObject& parent) {
+    ds::Engine::ConstructionScope scope(ds::Engine::Instance());
     ds::RectTransform& rect = ds::UIFactory::CreateStretched(parent, "BlackOverlay");
     ds::GameObject& object = rect.gameObject();
     ds::UIImage& image = object.AddComponent<ds::UIImage>();

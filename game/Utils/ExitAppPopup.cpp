@@ -1,5 +1,6 @@
 #include "game/Utils/ExitAppPopup.h"
 
+#include "engine/Core/Engine.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Render/RenderSystem.h"
 #include "engine/UI/Button.h"
@@ -21,6 +22,8 @@ std::function<void()>& ExitAppPopup::QuitApplication() {
 }
 
 ExitAppPopup& ExitAppPopup::Create(ds::GameObject& parent) {
+    // Built hidden before anything wakes, so building it pauses nothing.
+    ds::Engine::ConstructionScope scope(ds::Engine::Instance());
     ds::RectTransform& root = ds::UIFactory::CreateStretched(parent, "ExitPopup");
     ds::GameObject& popup = root.gameObject();
     popup.AddComponent<ds::UIImage>().color = HudStyle::Backdrop();

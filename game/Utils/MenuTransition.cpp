@@ -22,13 +22,14 @@ void MenuTransition::OnDisable() {
     transitionRoutine.Stop();
 }
 
+// Real time, so a panel opened in a paused game (the quit question) still fades in.
 ds::Routine MenuTransition::FadeIn() {
-    const double start = ds::Time::GameTime();
+    const double start = ds::Time::UnscaledTime();
     while (canvasGroup) {
         co_await ds::EndOfFrame();
         if (!canvasGroup)
             break;
-        const float a = static_cast<float>((ds::Time::GameTime() - start) / duration);
+        const float a = static_cast<float>((ds::Time::UnscaledTime() - start) / duration);
         if (a >= 1.0f) {
             canvasGroup->alpha = 1.0f;
             break;

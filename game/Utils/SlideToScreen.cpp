@@ -28,10 +28,11 @@ void SlideToScreen::OnEnable() {
     StartRoutine(Slide());
 }
 
+// Real time: the slide looks the same at any game speed.
 ds::Routine SlideToScreen::Slide() {
-    const double start = ds::Time::GameTime();
+    const double start = ds::Time::UnscaledTime();
     while (true) {
-        const double elapsed = ds::Time::GameTime() - start;
+        const double elapsed = ds::Time::UnscaledTime() - start;
         const float t = static_cast<float>(elapsed / kDuration);
         transform().SetLocalPosition(
             {startPosition.x + offsetX * ElasticInOut(t), defaultPosition.y, defaultPosition.z});

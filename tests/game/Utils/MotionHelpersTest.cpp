@@ -68,11 +68,14 @@ TEST_F(MotionHelpersTest, SlideStartsOffsetOvershootsAndSettlesAgainOnEveryShow)
     panel.SetActive(false);
     panel.transform().SetLocalPosition({100.0f, 50.0f, 0.0f});
     panel.AddComponent<SlideToScreen>().offsetX = 800.0f;
+    ds::Time::SetTimeScale(2.0f);  // the slide keeps its 1.3 s at any game speed
     panel.SetActive(true);
     EXPECT_FLOAT_EQ(panel.transform().localPosition().x, -700.0f);
     float maxX = -1e9f;
     for (int i = 0; i < 90; ++i) {
         loop.Step();
+        if (i == 30)
+            EXPECT_LT(panel.transform().localPosition().x, 0.0f) << "still on its way at 0.5 s";
         maxX = std::max(maxX, panel.transform().localPosition().x);
         EXPECT_FLOAT_EQ(panel.transform().localPosition().y, 50.0f);
     }
@@ -85,7 +88,8 @@ TEST_F(MotionHelpersTest, SlideStartsOffsetOvershootsAndSettlesAgainOnEveryShow)
     EXPECT_LT(panel.transform().localPosition().x, -600.0f) << "slides in again from the left";
 }
 
-TEST_F(MotionHelpersTest, MenuTransitionFadesInOverItsDuration) {
+TEST_F(MotionHelpersTest, MenuTransitionFadesInOverItsDurationEvenInAPausedGame) {
+    ds::Time::SetTimeScale(0.0f);
     ds::GameObject& panel = ds::GameObject::Create("Panel");
     auto& group = panel.AddComponent<ds::CanvasGroup>();
     panel.AddComponent<MenuTransition>();
