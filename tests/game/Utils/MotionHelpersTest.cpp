@@ -74,8 +74,9 @@ TEST_F(MotionHelpersTest, SlideStartsOffsetOvershootsAndSettlesAgainOnEveryShow)
     float maxX = -1e9f;
     for (int i = 0; i < 90; ++i) {
         loop.Step();
-        if (i == 30)
+        if (i == 30) {
             EXPECT_LT(panel.transform().localPosition().x, 0.0f) << "still on its way at 0.5 s";
+        }
         maxX = std::max(maxX, panel.transform().localPosition().x);
         EXPECT_FLOAT_EQ(panel.transform().localPosition().y, 50.0f);
     }
