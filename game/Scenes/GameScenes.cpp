@@ -2,6 +2,7 @@
 
 #include "engine/Core/Engine.h"
 #include "game/Scenes/DemoScene.h"
+#include "game/Scenes/HudPreviewScene.h"
 #include "game/Scenes/MainScene.h"
 #include "game/Scenes/MenuScene.h"
 #include "game/Scenes/SandboxScene.h"
@@ -10,6 +11,7 @@ namespace game {
 
 void RegisterGameScenes() {
     RegisterDemoScene();
+    RegisterHudPreviewScenes();
     RegisterSandboxScene(ds::Engine::Instance());
     RegisterMainScene(ds::Engine::Instance());
     RegisterMenuScenes();
