@@ -16,7 +16,7 @@
 #include "engine/Physics/Rigidbody.h"
 #include "game/Game/PaintContainer.h"
 #include "game/Game/SceneCamera.h"
-#include "game/Scenes/MainSceneHud.h"
+#include "game/Scenes/LevelCompleteCard.h"
 
 namespace game {
 
@@ -144,12 +144,15 @@ ds::Routine AutoplayDriver::TapThrough() {
                 manager->OnTapToContinueClicked();
             co_return;
         }
-        ds::GameObject* gui = manager->GUIManager.get();
-        auto* hud = gui ? gui->GetComponent<MainSceneHud>() : nullptr;
-        if (hud != nullptr && hud->DialogShown()) {
+        ds::GameObject* dialog = manager->LevelCompleteDialogInstance.get();
+        auto* card = dialog ? dialog->GetComponent<LevelCompleteCard>() : nullptr;
+        if (card != nullptr && card->WaitsForTap()) {
             co_await ds::WaitRealSeconds(1.5);
-            if ((hud = gui ? gui->GetComponent<MainSceneHud>() : nullptr) != nullptr)
-                hud->TapToContinue();
+            if (ds::GameObject* d = GameManager::Instance()
+                                        ? GameManager::Instance()->LevelCompleteDialogInstance.get()
+                                        : nullptr)
+                if (auto* c = d->GetComponent<LevelCompleteCard>())
+                    c->TapToContinue();
         }
     }
 }

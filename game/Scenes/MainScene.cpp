@@ -23,6 +23,9 @@
 #include "engine/Render/MeshRenderer.h"
 #include "engine/Render/ParticleRenderer.h"
 #include "engine/Render/Texture.h"
+#include "engine/UI/Animator.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Text.h"
 #include "game/Data/ProgressHelper.h"
 #include "game/Game/DrawableObject.h"
 #include "game/Game/LoopCounter.h"
@@ -37,9 +40,13 @@
 #include "game/Managers/GameManager.h"
 #include "game/Other/OutlineShapes.h"
 #include "game/Scenes/Autoplay.h"
-#include "game/Scenes/MainSceneHud.h"
+#include "game/Scenes/LevelCompleteCard.h"
 #include "game/Scenes/ModelRendererLink.h"
 #include "game/Scenes/SceneArt.h"
+#include "game/UI/FFWToggle.h"
+#include "game/UI/GUIManager.h"
+#include "game/UI/HudFactory.h"
+#include "game/Utils/ExitAppPopup.h"
 
 namespace game {
 
@@ -55,6 +62,12 @@ constexpr float kCanHalfHeight = 0.3f;
 constexpr int kOutlineSize = 512;
 // The can container's local height units: one hole hangs at -5.7, several at -10.
 constexpr float kContainerUnit = 0.1f;
+
+// Button subscriptions that end with their object.
+class ButtonSubscriptions : public ds::Component {
+public:
+    std::vector<ds::Subscription> items;
+};
 
 // Keeps the scene's GPU textures alive as long as the scene.
 class SceneTextures : public ds::Component {
@@ -156,6 +169,72 @@ std::shared_ptr<ds::Material> Colour(ds::ShaderKind kind, glm::vec4 colour) {
     auto m = std::make_shared<ds::Material>(kind);
     m->SetColor(colour);
     return m;
+}
+
+// Builds the HUD and hands its parts to the controller and the loop counter.
+void WireHud(GameManager& manager, LoopCounter& counter) {
+    HudRefs hud = HudFactory::Create(&LevelCompleteCard::Build);
+    HudFactory::WireLoopCounter(hud, counter);
+    manager.GUIManager = &hud.gui->gameObject();
+    manager.LevelText = hud.LevelText;
+    manager.CompleteLoopsText = hud.CompleteLoopsText;
+    manager.YouHaveDoneItText = hud.YouHaveDoneItText;
+    manager.FastForwardButton = hud.FastForwardButton;
+    manager.AddLoopsForRVButton = hud.AddLoopsForRVButton;
+    manager.SkipLoopsForRVButton = hud.SkipLoopsForRVButton;
+    manager.TutorialArrowObject = hud.TutorialArrowObject;
+    manager.TutorialTextObject = hud.TutorialTextObject;
+    manager.NewItemCanvas = hud.NewItemCanvas;
+    manager.NewItemParentObject = hud.NewItemParentObject;
+    manager.NewItemText = hud.NewItemText;
+    manager.UnlockItemName = hud.UnlockItemName;
+    manager.NewBucketItemTemplate = hud.NewBucketItemTemplate;
+    manager.NewCanvasItemTemplate = hud.NewCanvasItemTemplate;
+    manager.NewThicknessItemTemplate = hud.NewThicknessItemTemplate;
+    manager.LoopsCounterAnimator = hud.LoopsCounterAnimator;
+    manager.LevelCompleteDialogInstance = hud.LevelCompleteDialogInstance;
+    if (hud.ExitPopup != nullptr)
+        manager.ExitPopup = &hud.ExitPopup->gameObject();
+
+    // The buttons' clicks go to the controller; the subscriptions live with the controller.
+    auto& clicks = manager.gameObject().AddComponent<ButtonSubscriptions>();
+    ds::Ref<GameManager> session(&manager);
+    if (hud.addLoopsButton != nullptr)
+        clicks.items.push_back(hud.addLoopsButton->onClick.Subscribe([session] {
+            if (session)
+                session->WatchRVForLoops();
+        }));
+    if (hud.skipLoopsButton != nullptr)
+        clicks.items.push_back(hud.skipLoopsButton->onClick.Subscribe([session] {
+            if (session)
+                session->SkipRVForLoops();
+        }));
+    if (hud.newItemContinueButton != nullptr)
+        clicks.items.push_back(hud.newItemContinueButton->onClick.Subscribe([session] {
+            if (session)
+                session->OnTapToContinueClicked();
+        }));
+    if (hud.pauseButton != nullptr) {
+        ds::Ref<GUIManager> gui(hud.gui);
+        clicks.items.push_back(hud.pauseButton->onClick.Subscribe([session, gui] {
+            if (!session)
+                return;
+            if (session->isGamePaused)
+                session->ResumeGame();
+            else
+                session->PauseGame();
+            if (gui)
+                gui->SetPauseAndPlayButtonIcon(session->isGamePaused);
+        }));
+    }
+    ExitAppPopup::PauseSession = [] {
+        if (GameManager* m = GameManager::Instance())
+            m->PauseGame();
+    };
+    ExitAppPopup::ResumeSession = [] {
+        if (GameManager* m = GameManager::Instance())
+            m->ResumeGame();
+    };
 }
 
 void BuildMainScene() {
@@ -369,8 +448,7 @@ void BuildMainScene() {
     };
     manager.PaintingItemTemplates = &SceneArt::PaintingItemTemplate;
 
-    MainSceneHud& hud = MainSceneHud::Create(manager, counter);
-    manager.GUIManager = &hud.gameObject();
+    WireHud(manager, counter);
 
     if (Autoplay::Active())
         logic.AddComponent<AutoplayDriver>();
