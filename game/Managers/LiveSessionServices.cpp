@@ -1,13 +1,11 @@
 #include "game/Managers/LiveSessionServices.h"
 
-#include <chrono>
-
-#include "engine/Platform/Haptics.h"
+#include "game/Managers/AudioManager.h"
 #include "game/Managers/GalleryManager.h"
-#include "game/Managers/PlayerSettingsManager.h"
 #include "game/Support/NVPAnalyticsService.h"
 #include "game/Support/NVPManager.h"
 #include "game/Support/RemoteConfigHelper.h"
+#include "game/Utils/Vibration.h"
 
 namespace game {
 
@@ -49,19 +47,17 @@ bool LiveSessionServices::GetRemoteBool(const std::string& key, bool fallback) {
     return RemoteConfigHelper::GetBool(key, fallback);
 }
 
+// The sound manager and the haptics obey the player's switches themselves.
 void LiveSessionServices::PlaySoundLevelComplete() {
-    if (PlaySoundHook && PlayerSettingsManager::IsSoundOn())
-        PlaySoundHook("levelComplete");
+    AudioManager::Instance().PlaySoundLevelComplete();
 }
 
 void LiveSessionServices::PlaySoundNewUnlock() {
-    if (PlaySoundHook && PlayerSettingsManager::IsSoundOn())
-        PlaySoundHook("newUnlock");
+    AudioManager::Instance().PlaySoundNewUnlock();
 }
 
 void LiveSessionServices::Vibrate() {
-    if (PlayerSettingsManager::IsVibrationOn())
-        ds::Haptics::Instance().Vibrate(std::chrono::milliseconds(400));
+    Vibration::Instance().Vibrate();
 }
 
 std::int64_t LiveSessionServices::SaveArtwork(int level, const ds::Image& image) {

@@ -8,12 +8,9 @@
 namespace game {
 
 // The session's services in the running game: the services facade (treated as offline with no
-// ads when missing), remote values, haptics and the gallery store.
+// ads when missing), remote values, the sound manager, haptics and the gallery store.
 class LiveSessionServices : public SessionServices {
 public:
-    // Named sound effects ("levelComplete", "newUnlock"); the sound manager installs itself here.
-    static inline std::function<void(const std::string&)> PlaySoundHook;
-
     bool HasFacade() override;
     bool IsConnected() override;
     bool IsRewardAdReady() override;

@@ -37,6 +37,7 @@
 #include "game/Game/PendulumSettings.h"
 #include "game/Game/ProjectorScript.h"
 #include "game/Game/SceneCamera.h"
+#include "game/Managers/AudioManager.h"
 #include "game/Managers/GameManager.h"
 #include "game/Other/OutlineShapes.h"
 #include "game/Scenes/Autoplay.h"
@@ -176,6 +177,7 @@ void WireHud(GameManager& manager, LoopCounter& counter) {
     HudRefs hud = HudFactory::Create(&LevelCompleteCard::Build);
     HudFactory::WireLoopCounter(hud, counter);
     manager.GUIManager = &hud.gui->gameObject();
+    hud.gui->PlayArtworkSound = [] { AudioManager::Instance().PlaySoundArtworkPresentation(); };
     manager.LevelText = hud.LevelText;
     manager.CompleteLoopsText = hud.CompleteLoopsText;
     manager.YouHaveDoneItText = hud.YouHaveDoneItText;
