@@ -64,6 +64,24 @@ constexpr int kOutlineSize = 512;
 // The can container's local height units: one hole hangs at -5.7, several at -10.
 constexpr float kContainerUnit = 0.1f;
 
+// Shows and hides other objects with its own: the can container is a height marker, and the
+// can, its rope and hook go with it (hidden for the photograph of a painted model).
+class LinkedVisibility : public ds::Component {
+public:
+    std::vector<ds::Ref<ds::GameObject>> objects;
+
+protected:
+    void OnEnable() override { Apply(true); }
+    void OnDisable() override { Apply(false); }
+
+private:
+    void Apply(bool shown) {
+        for (const ds::Ref<ds::GameObject>& o : objects)
+            if (ds::GameObject* object = o.get())
+                object->SetActive(shown);
+    }
+};
+
 // Button subscriptions that end with their object.
 class ButtonSubscriptions : public ds::Component {
 public:
@@ -380,6 +398,8 @@ void BuildMainScene() {
     hook.transform().SetPosition(pivot);
     AddMesh(hook, ds::Mesh::Sphere(0.05f, 12, 8),
             Colour(ds::ShaderKind::Lit, {0.45f, 0.47f, 0.52f, 1.0f}));
+
+    container.AddComponent<LinkedVisibility>().objects = {&can, &ropeView, &hook};
 
     auto& center = ds::GameObject::Create("LoopCenter");
     center.transform().SetPosition(pivot);
