@@ -258,10 +258,12 @@ TEST_F(GameManagerTest, AnUnlockShowsThePopupExceptOnTheLastTableRow) {
         loop.StepSeconds(4.0);
         ASSERT_TRUE(hud->dialogCompletion);
         const std::size_t loadsBefore = loaded.size();
+        // The menu load frees the scene, popup included.
+        const ds::Ref<ds::GameObject> popupObject(newItem);
         hud->dialogCompletion();
         loop.Step();
         const bool popup = index < rows - 1;
-        EXPECT_EQ(newItem->activeSelf(), popup);
+        EXPECT_EQ(popupObject && popupObject->activeSelf(), popup);
         EXPECT_EQ(services->Count(AnalyticsEventNames::IngameTransaction), popup ? 1 : 0);
         EXPECT_EQ(loaded.size() > loadsBefore, !popup);
         if (popup) {
