@@ -5,6 +5,8 @@
 #include "engine/Core/Random.h"
 #include "engine/Platform/Application.h"
 #include "engine/Platform/ImageCodec.h"
+#include "engine/Platform/PlatformSystem.h"
+#include "engine/Platform/WebClient.h"
 #include "engine/Render/RenderSystem.h"
 #include "engine/Tween/TweenSystem.h"
 #include "engine/UI/EventSystem.h"
@@ -72,6 +74,7 @@ int RunGame(const AppOptions& options) {
     RenderSystem& render = engine.AddSystem(std::move(renderSystem));
     engine.AddSystem(std::make_unique<EventSystem>());
     engine.AddSystem(std::make_unique<TweenSystem>());
+    engine.AddSystem(std::make_unique<PlatformSystem>());
 
     game::ProgressHelper::Instance();
     game::RegisterGameScenes();
@@ -108,6 +111,8 @@ int RunGame(const AppOptions& options) {
             break;
     }
 
+    // Stop the web worker at a known point, before the engine and SDL go.
+    WebClient::SetInstance(nullptr);
     if (!options.screenshot.empty()) {
         if (!render.LastCapture() || !WritePng(options.screenshot, *render.LastCapture())) {
             std::cerr << "dripswing: could not write " << options.screenshot << "\n";

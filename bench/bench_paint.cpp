@@ -16,12 +16,19 @@
 #include <vector>
 
 #include "engine/Core/Random.h"
+#include "engine/Core/Time.h"
 #include "engine/Paint/Brush.h"
 #include "engine/Paint/BrushShapes.h"
 #include "engine/Paint/PaintCanvas.h"
 #include "engine/Paint/StampKernel.h"
 #include "engine/Particles/ParticleEmitter.h"
 #include "engine/Physics/PhysicsWorld.h"
+#include "engine/Physics/Rigidbody.h"
+#include "engine/Testing/TestLoop.h"
+#include "game/Game/LoopCounter.h"
+#include "game/Game/PaintContainer.h"
+#include "game/Game/SceneCamera.h"
+#include "game/Scenes/SandboxScene.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -107,8 +114,7 @@ void BM_StampPixman(benchmark::State& state) {
     const int stride = (size + 3) / 4 * 4;
     std::vector<std::uint32_t> maskBits(static_cast<std::size_t>(stride) * size / 4 + 1);
     auto* maskBytes = reinterpret_cast<std::uint8_t*>(maskBits.data());
-    for (int y = 0; y < size; ++y)
-        std::memcpy(maskBytes + y * stride, source.Row(y), size);
+    for (int y = 0; y < size; ++y) std::memcpy(maskBytes + y * stride, source.Row(y), size);
     pixman_image_t* mask = pixman_image_create_bits(PIXMAN_a8, size, size, maskBits.data(), stride);
     // The same brush colour premultiplied, in 16 bits a channel.
     const glm::vec4 c = BrushColour(state);
@@ -187,21 +193,51 @@ void BM_PhysicsCanAndEightEmitters(benchmark::State& state) {
             emitters[i]->Step(ds::PhysicsWorld::kFixedStep, &world);
         }
     };
-    for (int i = 0; i < 100; ++i)
-        frame();  // fill the air with drops
+    for (int i = 0; i < 100; ++i) frame();  // fill the air with drops
     int live = 0;
     for (auto _ : state) {
         frame();
         live = 0;
-        for (const auto& e : emitters)
-            live += e->ParticleCount();
+        for (const auto& e : emitters) live += e->ParticleCount();
         benchmark::DoNotOptimize(rope->CurrentForce());
     }
     state.counters["live_particles"] = live;
 }
 
+// One simulated frame of an 8-hole level with splatter 3.5: physics, the can controller, eight
+// painters following, ray casting and stamping into the 2000 × 2000 canvas, and the loop counter.
+void BM_SimulatedFrameEightHoles(benchmark::State& state) {
+    ds::Random::InitState(3);
+    ds::TestLoop loop;
+    game::SandboxSettings settings;
+    settings.holes = 8;
+    settings.splatterFrequency = 3.5f;
+    settings.splatterOffset = 30.0f;
+    settings.baselineOffset = 3.0f;
+    game::SetSandboxSettings(settings);
+    game::RegisterSandboxScene(loop.engine());
+    loop.engine().LoadSceneNow("sandbox");
+    loop.Step(10);
+    // A scripted throw, then two seconds so the can swings and the drops are landing.
+    game::PaintContainer* can = game::SandboxCan();
+    const glm::vec3 at =
+        game::SceneCamera::Main()->Synced().WorldToScreenPoint(can->transform().position());
+    const glm::vec2 start{at.x, at.y};
+    loop.Drag(start, start + glm::vec2(100.0f, 0.0f), 30);
+    loop.Drag(start + glm::vec2(100.0f, 0.0f), start + glm::vec2(100.0f, 90.0f), 5);
+    loop.StepSeconds(2.0);
+    for (auto _ : state) {
+        loop.Step();
+    }
+    state.counters["loops"] = game::SandboxLoopCounter()->loopCount;
+    state.counters["speed"] =
+        glm::length(can->gameObject().GetComponent<ds::Rigidbody>()->velocity());
+    ds::Time::SetTimeScale(1.0f);
+}
+
 }  // namespace
 
+BENCHMARK(BM_SimulatedFrameEightHoles)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PhysicsCanAndEightEmitters);
 // Arguments: stamp size in pixels, opaque (1) or translucent (0) paint.
 BENCHMARK(BM_StampOurs)->ArgsProduct({{6, 16, 64, 240}, {1, 0}});

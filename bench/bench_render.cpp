@@ -126,3 +126,42 @@ void BM_RenderFrameFinished(benchmark::State& state) {
 BENCHMARK(BM_RenderFrameFinished)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
+
+// One whole engine frame of the demo scene with 100 extra widgets (buttons with labels),
+// its lit meshes and a fountain kept at about 500 particles: game logic, interface layout and
+// drawing as the game runs it.
+#include "engine/Core/Engine.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Render/RenderSystem.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/EventSystem.h"
+#include "engine/UI/UIFactory.h"
+#include "game/Scenes/DemoScene.h"
+
+static void BM_DemoSceneFrame(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    ds::Log::SetEnabled(false);
+    ds::Engine engine(std::make_unique<ds::ManualClock>());
+    ds::WindowOptions options;
+    options.vsync = false;
+    auto render = ds::RenderSystem::Create(options);
+    if (!render) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    engine.AddSystem(std::move(render));
+    engine.AddSystem(std::make_unique<ds::EventSystem>());
+    game::RegisterDemoScene();
+    engine.LoadSceneNow("demo");
+    ds::Canvas& canvas = ds::UIFactory::CreateCanvas("Widgets", 1);
+    for (int i = 0; i < 100; ++i) {
+        const glm::vec2 anchor((i % 10 + 0.5f) / 10.0f, (i / 10 + 0.5f) / 10.0f);
+        ds::UIFactory::CreateButton(canvas.gameObject(), "Button", std::to_string(i), anchor,
+                                    {90, 60}, ds::Color{0.3f, 0.5f, 0.9f, 0.6f});
+    }
+    // Let the fountain fill up before measuring.
+    for (int i = 0; i < 240; ++i) engine.RunFrame(1.0 / 60.0);
+    for (auto _ : state) engine.RunFrame(1.0 / 60.0);
+}
+BENCHMARK(BM_DemoSceneFrame)->Unit(benchmark::kMillisecond);

@@ -152,8 +152,7 @@ struct CurlWebClient::Worker {
             curl_multi_wakeup(multi);
         }
         thread.join();
-        for (auto& [easy, transfer] : running)
-            curl_multi_remove_handle(multi, easy);
+        for (auto& [easy, transfer] : running) curl_multi_remove_handle(multi, easy);
         if (!running.empty()) {
             Log::Info("Web client stopped with {} request(s) in flight", running.size());
         }
@@ -173,8 +172,7 @@ struct CurlWebClient::Worker {
                     return;
                 jobs.swap(incoming);
             }
-            for (auto& job : jobs)
-                Start(std::move(job));
+            for (auto& job : jobs) Start(std::move(job));
             DropCancelled();
 
             int stillRunning = 0;
@@ -211,7 +209,10 @@ struct CurlWebClient::Worker {
             PostFailure(*transfer, problem);
             return;
         }
-        curl_multi_add_handle(multi, transfer->easy);
+        if (CURLMcode added = curl_multi_add_handle(multi, transfer->easy); added != CURLM_OK) {
+            PostFailure(*transfer, curl_multi_strerror(added));
+            return;
+        }
         CURL* easy = transfer->easy;
         running.emplace(easy, std::move(transfer));
     }

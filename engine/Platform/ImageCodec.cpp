@@ -15,9 +15,10 @@ namespace ds {
 
 namespace {
 
-// zlib level 3 with the Up filter: on painting-like images it encodes several times faster
-// than libpng's level 6 with adaptive filters, at a few percent more bytes.
-constexpr int PngCompressionLevel = 3;
+// zlib level 4 with the Up filter alone: on painting-like images this encodes about 1.8 times
+// as fast as libpng at level 6 with adaptive filtering, for 2 to 4 percent more bytes
+// (bench_image). Level 3 is faster still but costs about 10 percent more bytes.
+constexpr int PngCompressionLevel = 4;
 constexpr int PngFilters = SPNG_FILTER_CHOICE_UP;
 
 struct SpngDeleter {

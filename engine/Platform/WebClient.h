@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Platform/TaskHandle.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -39,34 +41,7 @@ struct WebResponse {
 };
 
 // Cancels its request when destroyed: keep it as long as the callback may run.
-class WebRequestHandle {
-public:
-    WebRequestHandle() = default;
-    explicit WebRequestHandle(std::function<void()> cancelRequest)
-        : cancel(std::move(cancelRequest)) {}
-    // A moved-from handle owns nothing (a moved std::function is not guaranteed empty).
-    WebRequestHandle(WebRequestHandle&& other) noexcept
-        : cancel(std::exchange(other.cancel, nullptr)) {}
-    WebRequestHandle& operator=(WebRequestHandle&& other) noexcept {
-        if (this != &other) {
-            Cancel();
-            cancel = std::exchange(other.cancel, nullptr);
-        }
-        return *this;
-    }
-    WebRequestHandle(const WebRequestHandle&) = delete;
-    WebRequestHandle& operator=(const WebRequestHandle&) = delete;
-    ~WebRequestHandle() { Cancel(); }
-    void Cancel() {
-        if (cancel)
-            std::exchange(cancel, nullptr)();
-    }
-    // Lets the request run to completion with no owner.
-    void Release() { cancel = nullptr; }
-
-private:
-    std::function<void()> cancel;
-};
+using WebRequestHandle = TaskHandle;
 
 using WebCallback = std::function<void(const WebResponse&)>;
 

@@ -48,7 +48,11 @@ std::unique_ptr<RenderSystem> RenderSystem::Create(const WindowOptions& options)
         system->debug->SetVisible(false);
     const glm::ivec2 size = system->win->DrawableSize();
     Screen::SetSize(size.x, size.y);
-    gCurrent = system.get();
+    RenderSystem* self = system.get();
+    system->win->onFocusChanged = [self](bool focused) {
+        self->OnApplicationFocus.Invoke(focused);
+    };
+    gCurrent = self;
     return system;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Core/Color.h"
 #include "engine/Core/EngineSystem.h"
+#include "engine/Core/Event.h"
 #include "engine/Platform/Image.h"
 #include "engine/Render/Window.h"
 
@@ -33,6 +34,9 @@ public:
     // Keeps a copy of the next presented frame, readable with LastCapture().
     void CaptureNextFrame() { captureNext = true; }
     const std::optional<Image>& LastCapture() const { return capture; }
+
+    // The window gained (true) or lost (false) the focus: the game pauses and resumes on it.
+    Event<bool> OnApplicationFocus;
 
     // Shown where no camera draws.
     Color clearColor{0.93f, 0.91f, 0.88f, 1.0f};

@@ -10,3 +10,14 @@ void LocalizeGroup::Apply(const Localization& localization) const {
 }
 
 }  // namespace game
+
+#include "engine/UI/Text.h"
+
+namespace game {
+
+LocalizeText LocalizeText::For(ds::Text& label, std::string key) {
+    ds::Text* target = &label;
+    return {[target](const std::string& text) { target->text = text; }, std::move(key)};
+}
+
+}  // namespace game

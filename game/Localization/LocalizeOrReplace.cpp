@@ -22,3 +22,25 @@ LocalizedLabel LocalizeOrReplace::Resolve(const Localization& localization) cons
 }
 
 }  // namespace game
+
+#include "engine/Core/GameObject.h"
+#include "engine/UI/Text.h"
+
+namespace game {
+
+void LocalizeOrReplace::ApplyTo(ds::Text& label, const Localization& localization) const {
+    LocalizedLabel shown = Resolve(localization);
+    label.text = std::move(shown.text);
+    if (shown.replaced) {
+        label.fontSize += kReplacementFontSizeIncrease;
+        label.bold = true;
+    }
+}
+
+void LocalizeOrReplace::Start() {
+    ds::Text* label = textComponent ? textComponent : gameObject().GetComponent<ds::Text>();
+    if (label)
+        ApplyTo(*label, Localization::Instance());
+}
+
+}  // namespace game

@@ -55,7 +55,7 @@ class Fountain : public Component {
 protected:
     void Awake() override {
         ParticleEmitterSettings s;
-        s.rateOverTime = 120.0f;
+        s.rateOverTime = 320.0f;  // about 500 live drops
         s.startColor = {0.98f, 0.45f, 0.55f, 0.9f};
         s.startLifetime = 1.6f;
         s.startSpeed = 4.0f;

@@ -46,10 +46,11 @@ private:
 };
 
 // A bare TCP socket on 127.0.0.1: bound only (connections are refused) or listening
-// (connections complete in the backlog and are never answered).
+// (connections complete in the backlog and are never answered; once the backlog is full,
+// new connections never complete).
 class RawSocket {
 public:
-    explicit RawSocket(bool listening) {
+    explicit RawSocket(bool listening, int backlog = 8) {
         fd = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
@@ -59,9 +60,26 @@ public:
         getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
         port = ntohs(address.sin_port);
         if (listening)
-            listen(fd, 8);
+            listen(fd, backlog);
     }
-    ~RawSocket() { close(fd); }
+    // Fills the accept queue, so that the kernel drops further connection attempts.
+    void FillBacklog() {
+        for (int i = 0; i < 2; ++i) {
+            int client = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            address.sin_port = htons(static_cast<std::uint16_t>(port));
+            connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address);
+            fillers.push_back(client);
+        }
+        std::this_thread::sleep_for(20ms);
+    }
+    ~RawSocket() {
+        for (int client : fillers)
+            close(client);
+        close(fd);
+    }
     RawSocket(const RawSocket&) = delete;
     RawSocket& operator=(const RawSocket&) = delete;
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(port) + "/"; }
@@ -69,6 +87,7 @@ public:
 private:
     int fd = -1;
     int port = 0;
+    std::vector<int> fillers;
 };
 
 // Drains the main-thread queue until `done` holds or the limit passes.
@@ -219,6 +238,19 @@ TEST_F(CurlWebClientTest, NoResponseGivesCodeZeroWithAReason) {
         EXPECT_FALSE(response.error.empty());
         EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
     }
+}
+
+TEST_F(CurlWebClientTest, ConnectTimeOutEndsAConnectionThatNeverCompletes) {
+    client.SetConnectTimeout(200ms);
+    RawSocket full(true, 0);
+    full.FillBacklog();
+    WebRequest request;
+    request.url = full.Url();
+    auto started = std::chrono::steady_clock::now();
+    WebResponse response = SendAndWait(request);
+    EXPECT_EQ(response.code, 0);
+    EXPECT_NE(response.error.find("onnect"), std::string::npos) << response.error;
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
 }
 
 TEST_F(CurlWebClientTest, RejectsHeadersWithLineBreaks) {

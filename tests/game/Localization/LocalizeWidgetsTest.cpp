@@ -1,3 +1,4 @@
+#include "engine/UI/Text.h"
 #include "game/Localization/LocalizeGroup.h"
 #include "game/Localization/LocalizeOrReplace.h"
 
@@ -33,7 +34,10 @@ TEST(LocalizeOrReplaceTest, ShowsTextUpToTheBoundAndTheReplacementBeyond) {
              Case{"missing", 9, "<missing>", false},
              Case{"missing", 8, "Hi", true},
          }) {
-        LocalizeOrReplace label{c.key, c.max, "Hi"};
+        LocalizeOrReplace label;
+        label.localizationKey = c.key;
+        label.maxTextLength = c.max;
+        label.replacementText = "Hi";
         LocalizedLabel result = label.Resolve(localization);
         EXPECT_EQ(result.text, c.shown) << c.key << " " << c.max;
         EXPECT_EQ(result.replaced, c.replaced) << c.key << " " << c.max;
@@ -44,9 +48,25 @@ TEST(LocalizeGroupTest, FillsEveryLabelInOrder) {
     const Localization localization = English();
     std::vector<std::string> shown;
     auto label = [&shown](const std::string& text) { shown.push_back(text); };
-    LocalizeGroup group{{{label, "split"}, {label, "missing"}, {nullptr, "five"}, {label, "five"}}};
+    LocalizeGroup group;
+    group.localizeTexts = {
+        {label, "split"}, {label, "missing"}, {nullptr, "five"}, {label, "five"}};
     group.Apply(localization);
     EXPECT_EQ(shown, (std::vector<std::string>{"ab\ncd", "<missing>", "Hello"}));
+}
+
+TEST(LocalizeOrReplaceTest, ReplacementLabelIsSetLargerAndBold) {
+    const Localization localization = English();
+    ds::Text label;
+    label.fontSize = 40;
+    LocalizeOrReplace fill;
+    fill.localizationKey = "five";
+    fill.maxTextLength = 3;
+    fill.replacementText = "Hi";
+    fill.ApplyTo(label, localization);
+    EXPECT_EQ(label.text, "Hi");
+    EXPECT_FLOAT_EQ(label.fontSize, 60);
+    EXPECT_TRUE(label.bold);
 }
 
 }  // namespace

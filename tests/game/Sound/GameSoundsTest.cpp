@@ -30,8 +30,7 @@ struct Wav {
 
 std::uint32_t Le(const std::vector<std::uint8_t>& b, std::size_t at, int bytes) {
     std::uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i)
-        v = (v << 8) | b[at + i];
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | b[at + i];
     return v;
 }
 
@@ -80,8 +79,7 @@ TEST(GameSoundsTest, AssetNamesTheSixEffectsOnce) {
     std::optional<GameSounds> sounds = GameSounds::FromJson(ReadAsset());
     ASSERT_TRUE(sounds);
     std::multiset<std::string> names;
-    for (const SoundClip& effect : sounds->soundEffects)
-        names.insert(effect.name);
+    for (const SoundClip& effect : sounds->soundEffects) names.insert(effect.name);
     for (const char* name : {"button", "tap", "artwork", "levelComplete", "newUnlock", "buyAlt"}) {
         EXPECT_EQ(names.count(name), 1u) << name;
     }
@@ -110,8 +108,7 @@ TEST(GameSoundsTest, EveryClipIsAShortGentleMonoWav) {
         EXPECT_GT(seconds, 0.02);
         EXPECT_LT(seconds, 2.0);
         int peak = 0;
-        for (std::int16_t s : wav.samples)
-            peak = std::max(peak, std::abs(static_cast<int>(s)));
+        for (std::int16_t s : wav.samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
         const double peakDb = 20.0 * std::log10(peak / 32768.0);
         EXPECT_LT(peakDb, -3.0);
         EXPECT_GT(peakDb, -12.0);

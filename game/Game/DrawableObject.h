@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/Core/Component.h"
+#include "engine/Paint/PaintCanvas.h"
+#include "engine/Platform/Image.h"
+
+namespace ds {
+class Material;
+class Texture;
+}  // namespace ds
+
+namespace game {
+
+// Marks a surface that takes paint and makes its texture paintable. When the object starts and
+// the surface has no paint canvas yet, a canvas of the surface picture's size is made with that
+// picture as its starting state (or, without a picture, `size` filled with `fillColor`); stamps
+// then accumulate on it and nothing clears it. The CPU canvas is the truth; with GPU uploads
+// switched on, the material's main texture shows it and each frame uploads only the changed
+// rectangle.
+class DrawableObject : public ds::Component {
+public:
+    DrawableObject();
+    ~DrawableObject() override;
+
+    // The texture the surface showed before it took paint (rows top to bottom).
+    ds::Image picture;
+    // Canvas size and colour when there is no picture.
+    glm::ivec2 size{ds::PaintCanvas::kDefaultSize, ds::PaintCanvas::kDefaultSize};
+    glm::vec4 fillColor{1.0f};
+    // The surface's material (not owned); its main texture becomes the canvas texture.
+    ds::Material* material = nullptr;
+
+    // The paint canvas, or null before the object started.
+    ds::PaintCanvas* Canvas() const { return canvas_.get(); }
+    std::shared_ptr<ds::PaintCanvas> SharedCanvas() const { return canvas_; }
+    // Gives the surface an existing paint canvas; start leaves it as it is.
+    void SetCanvas(std::shared_ptr<ds::PaintCanvas> canvas);
+    // Makes the canvas now if the surface has none (what start does).
+    void EnsureCanvas();
+    // The GPU copy, when uploads are on.
+    ds::Texture* GpuTexture() const { return gpu_.get(); }
+
+    // GPU uploads need a graphics context; the windowed game switches them on.
+    static void SetGpuUploadEnabled(bool enabled);
+    static bool GpuUploadEnabled();
+
+protected:
+    void Start() override;
+    void LateUpdate() override;
+
+private:
+    void Upload();
+    std::shared_ptr<ds::PaintCanvas> canvas_;
+    std::unique_ptr<ds::Texture> gpu_;
+};
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#include "game/Game/PaintContainerColorChanger.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "engine/Core/GameObject.h"
+#include "engine/Render/Material.h"
+#include "game/Data/LevelData.h"
+#include "game/Game/ModelRenderer.h"
+#include "game/Game/PaintSession.h"
+
+namespace game {
+
+void PaintContainerColorChanger::Start() {
+    PaintSession* session = PaintSession::Current();
+    LevelData* level = session ? session->CurrentLevel() : nullptr;
+    ModelRenderer* model = gameObject().GetComponent<ModelRenderer>();
+    if (level == nullptr || model == nullptr)
+        return;
+    const ds::Color c = level->pickedEndColor;
+    for (ModelPart& part : model->parts) {
+        std::string name = part.materialName;
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+        if (name.find("paint") == std::string::npos || !part.material)
+            continue;
+        auto copy = std::make_shared<ds::Material>(*part.material);
+        copy->SetColor({c.r, c.g, c.b, c.a});
+        part.material = std::move(copy);
+    }
+}
+
+}  // namespace game

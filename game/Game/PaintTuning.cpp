@@ -1,0 +1,23 @@
+#include "game/Game/PaintTuning.h"
+
+#include <utility>
+
+namespace game {
+
+namespace {
+PaintTuning::BoolReader& Reader() {
+    static PaintTuning::BoolReader reader;
+    return reader;
+}
+}  // namespace
+
+void PaintTuning::SetReader(BoolReader reader) {
+    Reader() = std::move(reader);
+}
+
+bool PaintTuning::GetBool(std::string_view key, bool fallback) {
+    const BoolReader& reader = Reader();
+    return reader ? reader(key, fallback) : fallback;
+}
+
+}  // namespace game

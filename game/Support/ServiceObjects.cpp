@@ -1,0 +1,36 @@
+#include "game/Support/ServiceObjects.h"
+
+#include "engine/Core/GameObject.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/RectTransform.h"
+#include "engine/UI/UIFactory.h"
+#include "engine/UI/UIImage.h"
+#include "game/Support/BackgroundController.h"
+#include "game/Support/NVPManager.h"
+#include "game/Support/PixelCanvas.h"
+#include "game/Utils/AndroidBackButton.h"
+
+namespace game {
+
+void ServiceObjects::Create() {
+    ds::GameObject::Create("NVPManager").AddComponent<NVPManager>();
+    ds::GameObject::Create("AndroidBackButton").AddComponent<AndroidBackButton>();
+    ds::GameObject::Instantiate(
+        [](ds::GameObject& root) {
+            root.AddComponent<ds::RectTransform>();
+            auto& canvas = root.AddComponent<ds::Canvas>();
+            canvas.sortingOrder = kBackdropSortingOrder;
+            root.AddComponent<PixelCanvas>();
+            ds::UIImage& image = ds::UIFactory::CreateImage(root, "Backdrop", {0.5f, 0.0f},
+                                                            {0.0f, 0.0f}, ds::Color::White());
+            image.raycastTarget = false;
+            auto* rect = image.gameObject().GetComponent<ds::RectTransform>();
+            rect->anchorMin = {0.0f, 0.0f};
+            rect->anchorMax = {1.0f, 0.0f};
+            image.gameObject().SetActive(false);
+            root.AddComponent<BackgroundController>().backgroundImage = &image.gameObject();
+        },
+        nullptr, "BackgroundController");
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+
+namespace game {
+
+// What the settings screen asks of the services facade: the privacy settings and the privacy
+// and legal pages. The start-up code sets the one the game runs with; without one the screen
+// opens its own page addresses.
+class PrivacyServices {
+public:
+    virtual ~PrivacyServices() = default;
+
+    virtual void ShowPrivacySettings() = 0;
+    // True when the player's consent is one the privacy settings can change.
+    virtual bool ShouldShowPrivacySettings() = 0;
+    virtual void ShowPrivacyPolicy() = 0;
+    virtual void ShowTermsOfUse() = 0;
+
+    // The facade in use, or null when there is none.
+    static PrivacyServices* Current() { return current; }
+    static void SetCurrent(PrivacyServices* services) { current = services; }
+
+private:
+    static inline PrivacyServices* current = nullptr;
+};
+
+}  // namespace game
