@@ -7,6 +7,7 @@
 #include "engine/Render/Mesh.h"
 #include "engine/Render/MeshRenderer.h"
 #include "engine/Testing/TestLoop.h"
+#include "game/Game/ModelRenderer.h"
 #include "game/Other/ArtworkImageRenderer.h"
 #include "tests/engine/Render/RenderTestContext.h"
 #include "tests/game/Data/LogCapture.h"
@@ -63,10 +64,18 @@ TEST_F(ArtworkPhotoTest, ModelLevelsFrameAPhotographOfTheModel) {
     ds::GameObject& can = ds::GameObject::Create("PaintCanContainer");
     ds::GameObject& plane = ds::GameObject::Create("DrawingPlane");
     ds::GameObject& model = ds::GameObject::Create("Sneakers");
-    auto& meshRenderer = model.AddComponent<ds::MeshRenderer>();
-    meshRenderer.mesh = ds::Mesh::Cube(4.0f);
-    meshRenderer.material = std::make_shared<ds::Material>(ds::ShaderKind::Unlit);
-    meshRenderer.material->SetColor({0.2f, 0.8f, 0.3f, 1.0f});
+    // The model draws through the game's model renderer, a backdrop card through a mesh
+    // renderer behind it.
+    auto material = std::make_shared<ds::Material>(ds::ShaderKind::Unlit);
+    material->SetColor({0.2f, 0.8f, 0.3f, 1.0f});
+    model.AddComponent<ModelRenderer>().parts.push_back(
+        {"Paint", std::shared_ptr<ds::Mesh>(ds::Mesh::Cube(4.0f)), material});
+    ds::GameObject& backdrop = ds::GameObject::Create("Backdrop");
+    backdrop.transform().SetPosition({0.0f, 0.0f, 20.0f});
+    auto& backdropRenderer = backdrop.AddComponent<ds::MeshRenderer>();
+    backdropRenderer.mesh = ds::Mesh::Cube(7.0f);
+    backdropRenderer.material = std::make_shared<ds::Material>(ds::ShaderKind::Unlit);
+    backdropRenderer.material->SetColor({0.9f, 0.5f, 0.1f, 1.0f});
     ds::GameObject& cameraObject = ds::GameObject::Create("Custom3dPaintingModelCamera");
     cameraObject.transform().SetPosition({0.0f, 0.0f, -10.0f});
     auto& camera = cameraObject.AddComponent<ds::CameraComponent>();
@@ -89,7 +98,8 @@ TEST_F(ArtworkPhotoTest, ModelLevelsFrameAPhotographOfTheModel) {
     ASSERT_EQ(art.width, ArtworkImageRenderer::kWidth);
     ASSERT_EQ(art.height, ArtworkImageRenderer::kHeight);
     EXPECT_TRUE(ds::test::Near(ds::test::PixelAt(art, 543, 786), {51, 204, 77, 255}));
-    // 200 pixels from the top is 3.7 units above the centre: the background behind the model.
+    // 3.1 units above the centre the backdrop card shows, 3.7 units above it the background.
+    EXPECT_TRUE(ds::test::Near(ds::test::PixelAt(art, 543, 300), {230, 128, 26, 255}));
     EXPECT_TRUE(ds::test::Near(ds::test::PixelAt(art, 543, 200), {26, 51, 230, 255}));
     EXPECT_EQ(Pixel(art, 10, 786), (std::array{35, 33, 36, 255})) << "the rectangle's rim";
     EXPECT_FALSE(can.activeSelf());
