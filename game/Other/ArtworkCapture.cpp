@@ -1,0 +1,99 @@
+#include "game/Other/ArtworkCapture.h"
+
+#include "engine/Core/Engine.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Log.h"
+#include "engine/Core/Scene.h"
+#include "engine/Paint/PaintCanvas.h"
+#include "engine/Render/CameraComponent.h"
+#include "engine/Render/MeshRenderer.h"
+#include "engine/Render/ProjectorComponent.h"
+#include "engine/Render/RenderSystem.h"
+#include "engine/Render/RenderTarget.h"
+#include "engine/Render/Renderer.h"
+#include "game/Game/ModelRenderer.h"
+#include "game/Other/ArtworkImageRenderer.h"
+#include "game/Utils/ExtensionMethod.h"
+
+namespace game {
+
+namespace {
+
+void SubmitMeshesAndProjectors(ds::Renderer& renderer) {
+    for (ds::MeshRenderer* r : ds::MeshRenderer::All()) {
+        if (r->mesh && r->material) {
+            renderer.Submit(*r->mesh, *r->material, r->transform().LocalToWorldMatrix(),
+                            r->gameObject().layer());
+        }
+    }
+    // The game's models draw their parts through model renderers on active objects.
+    if (ds::Engine::Exists()) {
+        for (ds::GameObject* root : ds::Engine::Instance().ActiveScene().RootObjects()) {
+            for (ModelRenderer* model : root->GetComponentsInChildren<ModelRenderer>()) {
+                if (!model->enabled())
+                    continue;
+                const glm::mat4 world = model->transform().LocalToWorldMatrix();
+                for (const ModelPart& part : model->parts) {
+                    if (part.mesh && part.material)
+                        renderer.Submit(*part.mesh, *part.material, world,
+                                        model->gameObject().layer());
+                }
+            }
+        }
+    }
+    for (ds::ProjectorComponent* p : ds::ProjectorComponent::All())
+        renderer.AddProjector(p->Synced());
+}
+
+ds::Renderer* RendererOf(const ArtworkSource& source) {
+    if (source.renderer)
+        return source.renderer;
+    ds::RenderSystem* system = ds::RenderSystem::Current();
+    return system ? &system->renderer() : nullptr;
+}
+
+}  // namespace
+
+std::function<void(ds::Renderer&)>& ArtworkCapture::SubmitScene() {
+    static std::function<void(ds::Renderer&)> submit = SubmitMeshesAndProjectors;
+    return submit;
+}
+
+ds::Image ArtworkCapture::PhotographModel(ds::CameraComponent& camera, ds::Renderer& renderer) {
+    ds::GameObject& object = camera.gameObject();
+    const bool wasActive = object.activeSelf();
+    object.SetActive(true);
+    ds::RenderTarget target(kPhotoSize, kPhotoSize, true);
+    ds::RenderTarget* previousTarget = camera.camera.target;
+    camera.camera.target = &target;
+    renderer.BeginFrame();
+    if (auto& submit = SubmitScene())
+        submit(renderer);
+    renderer.Render(camera.Synced());
+    ds::Image photo = ExtensionMethod::ToTexture2D(target);
+    camera.camera.target = previousTarget;
+    object.SetActive(wasActive);
+    return photo;
+}
+
+ds::Image ArtworkCapture::GetArtworkTexture(const ArtworkSource& source) {
+    ds::Image image = source.canvas ? source.canvas->ToImage() : ds::Image{};
+    if (IsModelShape(source.canvasShape)) {
+        ds::Renderer* renderer = RendererOf(source);
+        if (source.modelCamera && renderer) {
+            if (source.paintCanContainer)
+                source.paintCanContainer->SetActive(false);
+            if (source.drawingPlane)
+                source.drawingPlane->SetActive(false);
+            image = PhotographModel(*source.modelCamera, *renderer);
+        } else {
+            ds::Log::Warning(
+                "Artwork: no camera or renderer for the 3D model, framing the flat "
+                "paint");
+        }
+    }
+    return ArtworkImageRenderer::GenerateArtworkTexture(image, source.canvasColor,
+                                                        source.canvasShape);
+}
+
+}  // namespace game

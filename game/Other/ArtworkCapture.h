@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/Core/Color.h"
+#include "engine/Platform/Image.h"
+#include "game/Data/LevelData.h"
+
+#include <functional>
+
+namespace ds {
+class CameraComponent;
+class GameObject;
+class PaintCanvas;
+class Renderer;
+}  // namespace ds
+
+namespace game {
+
+// What the session controller hands to the capture of a finished painting.
+struct ArtworkSource {
+    // The flat canvas's paint (the DrawingPlane's canvas); the CPU copy is the truth.
+    const ds::PaintCanvas* canvas = nullptr;
+    ds::Color canvasColor = ds::Color::White();
+    CanvasShape canvasShape = CanvasShape::Normal;
+    // Hidden before a 3D model is photographed.
+    ds::GameObject* paintCanContainer = nullptr;
+    ds::GameObject* drawingPlane = nullptr;
+    // The camera that photographs the painted model on 3D levels.
+    ds::CameraComponent* modelCamera = nullptr;
+    // Draws with this renderer; null takes the running RenderSystem's.
+    ds::Renderer* renderer = nullptr;
+};
+
+// The capture of a finished painting: the framed flat canvas, or on 3D levels a photograph
+// of the painted model framed with the rectangle outline.
+class ArtworkCapture {
+public:
+    static constexpr int kPhotoSize = 2024;
+
+    // The framed artwork, 1086 × 1572. A 3D level without a camera or renderer (a headless
+    // run) frames the flat paint instead, with a warning.
+    static ds::Image GetArtworkTexture(const ArtworkSource& source);
+
+    // Renders the camera once into a new kPhotoSize² target with a depth buffer and reads it
+    // back. The camera's object is switched on for the shot and off again after it, and its
+    // target is restored, since the target it drew into is gone.
+    static ds::Image PhotographModel(ds::CameraComponent& camera, ds::Renderer& renderer);
+
+    // Hands the scene's drawables to the renderer before a photograph; by default the enabled
+    // mesh renderers, the model renderers of the active scene and the projectors. Scenes with
+    // other drawables replace it.
+    static std::function<void(ds::Renderer&)>& SubmitScene();
+};
+
+}  // namespace game
