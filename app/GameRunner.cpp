@@ -3,6 +3,7 @@
 #include "engine/Core/Engine.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Random.h"
+#include "engine/Physics/PhysicsSystem.h"
 #include "engine/Platform/Application.h"
 #include "engine/Platform/ImageCodec.h"
 #include "engine/Platform/PlatformSystem.h"
@@ -10,14 +11,13 @@
 #include "engine/Render/RenderSystem.h"
 #include "engine/Tween/TweenSystem.h"
 #include "engine/UI/EventSystem.h"
-#include "engine/Physics/PhysicsSystem.h"
 #include "game/Data/ProgressHelper.h"
 #include "game/Game/DrawableObject.h"
+#include "game/Scenes/GameScenes.h"
+#include "game/Scenes/SandboxScene.h"
 #include "game/Services/ServicesFactory.h"
 #include "game/Services/ServicesSdk.h"
 #include "game/Support/ApplicationFocus.h"
-#include "game/Scenes/GameScenes.h"
-#include "game/Scenes/SandboxScene.h"
 
 #include <SDL.h>
 

@@ -218,15 +218,25 @@ void BM_SimulatedFrameEightHoles(benchmark::State& state) {
     game::RegisterSandboxScene(loop.engine());
     loop.engine().LoadSceneNow("sandbox");
     loop.Step(10);
-    // A scripted throw, then two seconds so the can swings and the drops are landing.
+    // Scripted throws keep the can swinging: the frames timed are those of a live swing with
+    // drops landing, not of a can hanging still.
     game::PaintContainer* can = game::SandboxCan();
-    const glm::vec3 at =
-        game::SceneCamera::Main()->Synced().WorldToScreenPoint(can->transform().position());
-    const glm::vec2 start{at.x, at.y};
-    loop.Drag(start, start + glm::vec2(100.0f, 0.0f), 30);
-    loop.Drag(start + glm::vec2(100.0f, 0.0f), start + glm::vec2(100.0f, 90.0f), 5);
-    loop.StepSeconds(2.0);
+    auto toss = [&] {
+        const glm::vec3 at =
+            game::SceneCamera::Main()->Synced().WorldToScreenPoint(can->transform().position());
+        const glm::vec2 start{at.x, at.y};
+        loop.Drag(start, start + glm::vec2(100.0f, 0.0f), 30);
+        loop.Drag(start + glm::vec2(100.0f, 0.0f), start + glm::vec2(100.0f, 90.0f), 5);
+        loop.StepSeconds(1.0);
+    };
+    toss();
+    int frames = 0;
     for (auto _ : state) {
+        if (++frames % 600 == 0) {
+            state.PauseTiming();
+            toss();
+            state.ResumeTiming();
+        }
         loop.Step();
     }
     state.counters["loops"] = game::SandboxLoopCounter()->loopCount;

@@ -12,6 +12,7 @@
 #include "game/Data/LevelData.h"
 #include "game/Game/PaintSession.h"
 #include "game/Game/ParticlePainter.h"
+#include "game/Utils/Vibration.h"
 
 namespace game {
 
@@ -101,6 +102,8 @@ void LoopCounter::CompleteLoop() {
     LastLoopsPopup();
     if (vibrateLow)
         vibrateLow();
+    else if (Vibration::Exists())
+        Vibration::Instance().VibrateLow();
 }
 
 void LoopCounter::LastLoopsPopup() {

@@ -33,7 +33,8 @@ public:
     ds::Ref<ds::Animator> textAnimator;
     // The HUD's last-loops prompt (not owned), or null.
     LastLoopsPrompt* lastLoopsPrompt = nullptr;
-    // A light haptic tick, respecting the player's setting.
+    // The light haptic tick of a loop; unset, the game's Vibration plays it (which respects
+    // the player's setting).
     std::function<void()> vibrateLow;
 
     int loopCount = 0;

@@ -1,7 +1,9 @@
 #include "game/Other/ArtworkCapture.h"
 
+#include "engine/Core/Engine.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
+#include "engine/Core/Scene.h"
 #include "engine/Paint/PaintCanvas.h"
 #include "engine/Render/CameraComponent.h"
 #include "engine/Render/MeshRenderer.h"
@@ -9,6 +11,7 @@
 #include "engine/Render/RenderSystem.h"
 #include "engine/Render/RenderTarget.h"
 #include "engine/Render/Renderer.h"
+#include "game/Game/ModelRenderer.h"
 #include "game/Other/ArtworkImageRenderer.h"
 #include "game/Utils/ExtensionMethod.h"
 
@@ -21,6 +24,21 @@ void SubmitMeshesAndProjectors(ds::Renderer& renderer) {
         if (r->mesh && r->material) {
             renderer.Submit(*r->mesh, *r->material, r->transform().LocalToWorldMatrix(),
                             r->gameObject().layer());
+        }
+    }
+    // The game's models draw their parts through model renderers on active objects.
+    if (ds::Engine::Exists()) {
+        for (ds::GameObject* root : ds::Engine::Instance().ActiveScene().RootObjects()) {
+            for (ModelRenderer* model : root->GetComponentsInChildren<ModelRenderer>()) {
+                if (!model->enabled())
+                    continue;
+                const glm::mat4 world = model->transform().LocalToWorldMatrix();
+                for (const ModelPart& part : model->parts) {
+                    if (part.mesh && part.material)
+                        renderer.Submit(*part.mesh, *part.material, world,
+                                        model->gameObject().layer());
+                }
+            }
         }
     }
     for (ds::ProjectorComponent* p : ds::ProjectorComponent::All())

@@ -46,7 +46,8 @@ public:
     static ds::Image PhotographModel(ds::CameraComponent& camera, ds::Renderer& renderer);
 
     // Hands the scene's drawables to the renderer before a photograph; by default the enabled
-    // mesh renderers and projectors. Scenes with other drawables replace it.
+    // mesh renderers, the model renderers of the active scene and the projectors. Scenes with
+    // other drawables replace it.
     static std::function<void(ds::Renderer&)>& SubmitScene();
 };
 

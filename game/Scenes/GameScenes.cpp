@@ -11,8 +11,8 @@ namespace game {
 
 void RegisterGameScenes() {
     RegisterDemoScene();
-    RegisterHudPreviewScenes();
     RegisterSandboxScene(ds::Engine::Instance());
+    RegisterHudPreviewScenes();
     RegisterMainScene(ds::Engine::Instance());
     RegisterMenuScenes();
 }

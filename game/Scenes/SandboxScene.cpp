@@ -14,8 +14,11 @@
 #include "engine/Physics/PhysicsSystem.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Physics/RopeJointComponent.h"
+#include "engine/Render/CameraComponent.h"
+#include "engine/Render/LightComponent.h"
 #include "engine/Render/Material.h"
 #include "engine/Render/Mesh.h"
+#include "engine/Render/MeshRenderer.h"
 #include "engine/Testing/TestLoop.h"
 #include "game/Game/CanvasPng.h"
 #include "game/Game/DrawableObject.h"
@@ -77,6 +80,31 @@ void PainterTemplate(ds::GameObject& o) {
     painter.rayLayers = kAllButCan;
 }
 
+// A paint can to look at: a glossy body, a darker rim and a handle-like rope stub.
+void AddCanLook(ds::GameObject& can) {
+    auto body = std::make_shared<ds::Material>(ds::ShaderKind::Lit);
+    body->SetColor({0.80f, 0.82f, 0.86f, 1.0f});
+    auto& bodyView = can.AddComponent<ds::MeshRenderer>();
+    bodyView.mesh = ds::Mesh::Cylinder(0.3f, 2.0f * kCanHalfHeight, 32);
+    bodyView.material = body;
+
+    auto rimMaterial = std::make_shared<ds::Material>(ds::ShaderKind::Lit);
+    rimMaterial->SetColor({0.45f, 0.47f, 0.52f, 1.0f});
+    auto& rim = ds::GameObject::Create("Rim", &can);
+    rim.transform().SetLocalPosition({0.0f, kCanHalfHeight, 0.0f});
+    auto& rimView = rim.AddComponent<ds::MeshRenderer>();
+    rimView.mesh = ds::Mesh::Cylinder(0.32f, 0.06f, 32);
+    rimView.material = rimMaterial;
+
+    auto ropeMaterial = std::make_shared<ds::Material>(ds::ShaderKind::Lit);
+    ropeMaterial->SetColor({0.55f, 0.42f, 0.30f, 1.0f});
+    auto& rope = ds::GameObject::Create("RopeLook", &can);
+    rope.transform().SetLocalPosition({0.0f, kCanHalfHeight + kRopeLength * 0.5f, 0.0f});
+    auto& ropeView = rope.AddComponent<ds::MeshRenderer>();
+    ropeView.mesh = ds::Mesh::Cylinder(0.02f, kRopeLength, 8);
+    ropeView.material = ropeMaterial;
+}
+
 void BuildSandbox() {
     const SandboxSettings& s = Settings();
     ds::Time::SetTimeScale(s.timeScale);
@@ -85,6 +113,13 @@ void BuildSandbox() {
     cameraObject.transform().SetPosition({0.0f, 7.0f, -5.2f});
     cameraObject.transform().LookAt({0.0f, 0.6f, 0.2f});
     cameraObject.AddComponent<SceneCamera>().camera.fieldOfView = 50.0f;
+    // What the window shows: the same view drawn by the engine's camera, under a soft light.
+    auto& view = cameraObject.AddComponent<ds::CameraComponent>();
+    view.camera.fieldOfView = 50.0f;
+    view.camera.backgroundColor = {0.93f, 0.90f, 0.86f, 1.0f};
+    auto& light = ds::GameObject::Create("Directional Light");
+    light.AddComponent<ds::LightComponent>();
+    light.transform().SetEulerAngles({60.0f, -25.0f, 0.0f});
 
     // The canvas collider is the drawn plane's own mesh, so the paint lands where the texture
     // shows it.
@@ -96,6 +131,9 @@ void BuildSandbox() {
     planeCollider.indices = planeMesh->indices;
     auto planeMaterial = std::make_shared<ds::Material>(ds::ShaderKind::Unlit);
     plane.AddComponent<ModelRenderer>().parts.push_back({"Canvas", planeMesh, planeMaterial});
+    auto& planeView = plane.AddComponent<ds::MeshRenderer>();
+    planeView.mesh = planeMesh;
+    planeView.material = planeMaterial;
     auto& drawable = plane.AddComponent<DrawableObject>();
     drawable.size = {s.canvasSize, s.canvasSize};
     const ds::Color canvasColor = ds::Color::FromBytes(35, 33, 36, 255);
@@ -114,6 +152,8 @@ void BuildSandbox() {
     body.desc.mass = 1.0f;
     body.desc.linearDrag = 0.002f;
     body.desc.angularDrag = 0.5f;
+
+    AddCanLook(can);
 
     auto& ring = ds::GameObject::Create("Ring", &can);
     ring.transform().SetLocalPosition({0.0f, -kCanHalfHeight - 0.05f, 0.0f});

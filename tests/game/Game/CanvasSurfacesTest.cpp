@@ -5,10 +5,13 @@
 #include <glm/geometric.hpp>
 
 #include "engine/Core/GameObject.h"
+#include "engine/Particles/ParticleSystem.h"
+#include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/PhysicsSystem.h"
 #include "engine/Render/Mesh.h"
 #include "engine/Testing/TestLoop.h"
 #include "game/Game/DrawableObject.h"
+#include "game/Game/Drawing.h"
 #include "game/Game/Models/CanvasModels.h"
 #include "game/Game/PaintingModels3D.h"
 
@@ -129,6 +132,39 @@ TEST(PaintingModels3D, ShowsOneModelAtATimeAndNoneForFlatShapes) {
     loop.Step();
     EXPECT_FALSE(
         ds::PhysicsSystem::Current()->Raycast({0.05f, 10.0f, 0.05f}, {0, -1, 0}).has_value());
+}
+
+TEST(Drawing, LeavesABrushWhereDropsLandAndCountsEveryReport) {
+    ds::TestLoop loop;
+    loop.engine().AddSystem(std::make_unique<ds::PhysicsSystem>());
+    Drawing* drawing = nullptr;
+    ds::GameObject* marks = nullptr;
+    {
+        ds::Engine::ConstructionScope scope(loop.engine());
+        auto& floor = ds::GameObject::Create("Floor");
+        floor.transform().SetPosition({0, -0.5f, 0});
+        floor.AddComponent<ds::BoxCollider>().size = {10, 1, 10};
+        marks = &ds::GameObject::Create("Marks");
+        auto& dripper = ds::GameObject::Create("Dripper");
+        dripper.transform().SetPosition({1.0f, 2.0f, -1.0f});
+        ds::ParticleEmitterSettings drip;
+        drip.direction = {0, -1, 0};
+        drip.coneAngle = 0.0f;
+        drip.rateOverTime = 10.0f;
+        auto& drops = dripper.AddComponent<ds::ParticleSystem>(drip);
+        drops.Play();
+        drawing = &dripper.AddComponent<Drawing>();
+        drawing->brush = [](ds::GameObject& o) { o.SetName("Mark"); };
+        drawing->brushesParent = marks;
+        drawing->part = &drops;
+    }
+    loop.StepSeconds(2.0);
+    ASSERT_GT(drawing->counter, 0);
+    ASSERT_EQ(marks->ChildCount(), static_cast<std::size_t>(drawing->counter));
+    const glm::vec3 at = marks->GetChild(0)->transform().position();
+    EXPECT_NEAR(at.x, 1.0f, 1e-3f);
+    EXPECT_NEAR(at.z, -1.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(at.y, 0.2f);
 }
 
 }  // namespace

@@ -6,14 +6,18 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Time.h"
 #include "engine/Input/Input.h"
+#include "engine/Physics/BoxCollider.h"
+#include "engine/Physics/PhysicsSystem.h"
 #include "engine/Render/Material.h"
 #include "engine/Testing/TestLoop.h"
 #include "game/Data/LevelData.h"
 #include "game/Game/DisableMultitouch.h"
+#include "game/Game/DragToRotateObject.h"
 #include "game/Game/ModelRenderer.h"
 #include "game/Game/OffsetMover.h"
 #include "game/Game/PaintContainerColorChanger.h"
 #include "game/Game/PaintSession.h"
+#include "game/Game/SceneCamera.h"
 
 namespace game {
 namespace {
@@ -68,6 +72,50 @@ TEST(PaintContainerColorChanger, TintsOnlyThePaintMaterialsInThePickedColour) {
     EXPECT_FLOAT_EQ(gameCan->parts[0].material->color().g, 200.0f / 255.0f);
     EXPECT_EQ(gameCan->parts[1].material, shared);
     EXPECT_EQ(shared->color(), glm::vec4(1, 1, 1, 1)) << "the shared material is untouched";
+}
+
+TEST(DragToRotateObject, TurnsWithTheFingerThenSpinsSlowlyOnItsOwn) {
+    ds::TestLoop loop;
+    loop.engine().AddSystem(std::make_unique<ds::PhysicsSystem>());
+    DragToRotateObject* spinner = nullptr;
+    SceneCamera* camera = nullptr;
+    {
+        ds::Engine::ConstructionScope scope(loop.engine());
+        auto& eye = ds::GameObject::Create("Camera");
+        eye.transform().SetPosition({0, 0, -5});
+        camera = &eye.AddComponent<SceneCamera>();
+        auto& shoe = ds::GameObject::Create("Shoe");
+        shoe.AddComponent<ds::BoxCollider>().size = {2, 2, 2};
+        spinner = &shoe.AddComponent<DragToRotateObject>();
+    }
+    loop.Step(2);
+    const glm::vec3 centre = camera->Synced().WorldToScreenPoint({0, 0, 0});
+    const glm::vec2 press{centre.x, centre.y};
+    const float before = spinner->transform().localEulerAngles().y;
+    loop.PointerDown(press);
+    loop.Step();
+    EXPECT_TRUE(spinner->IsRotating());
+    loop.PointerMove(press + glm::vec2(10, 5));
+    loop.Step();
+    // −0.4 × (10 + 5) degrees about its own y.
+    const glm::quat turned = ds::Transform::EulerToQuat({0, before - 6.0f, 0});
+    EXPECT_NEAR(std::abs(glm::dot(spinner->transform().localRotation(), turned)), 1.0f, 1e-5f);
+    loop.PointerUp(press + glm::vec2(10, 5));
+    loop.Step();
+    EXPECT_FALSE(spinner->IsRotating());
+    // Within a second it rests; after that it turns −0.5° a frame.
+    const glm::quat resting = spinner->transform().localRotation();
+    loop.Step(10);
+    EXPECT_NEAR(std::abs(glm::dot(spinner->transform().localRotation(), resting)), 1.0f, 1e-6f);
+    loop.StepSeconds(1.0);
+    const glm::quat spinning = spinner->transform().localRotation();
+    loop.Step(4);
+    const glm::quat expected = spinning * ds::Transform::EulerToQuat({0, -2.0f, 0});
+    EXPECT_NEAR(std::abs(glm::dot(spinner->transform().localRotation(), expected)), 1.0f, 1e-5f);
+    // A press beside the object does not grab it.
+    loop.PointerDown(press + glm::vec2(400, 0));
+    loop.Step();
+    EXPECT_FALSE(spinner->IsRotating());
 }
 
 TEST(DisableMultitouch, SwitchesMultiTouchOffWhenItStarts) {

@@ -209,8 +209,7 @@ TEST_F(PainterTest, StillPainterStampsOnceAtTheLastPaintedPoint) {
     const int size = static_cast<int>(std::lround(p.CurrentBrushScale() * 200));
     EXPECT_EQ(dirty.width, size);
     EXPECT_EQ(dirty.height, size);
-    // The hit point (0.5, 0.5) is texture coordinate (0.75, 0.75) (u along +x, v along +z on a
-    // quad collider, as on the drawn plane): 150 px right of and above the lower-left corner.
+    // The hit point (0.5, 0.5) is texture coordinate (0.75, 0.75): 150 px from the lower left.
     EXPECT_EQ(dirty.x, 150);
     EXPECT_EQ(dirty.y, 150);
     ASSERT_TRUE(p.LastPaintPosition.has_value());

@@ -1,0 +1,110 @@
+#include "game/Other/ArtworkCapture.h"
+
+#include "engine/Core/GameObject.h"
+#include "engine/Paint/PaintCanvas.h"
+#include "engine/Render/CameraComponent.h"
+#include "engine/Render/Material.h"
+#include "engine/Render/Mesh.h"
+#include "engine/Render/MeshRenderer.h"
+#include "engine/Testing/TestLoop.h"
+#include "game/Game/ModelRenderer.h"
+#include "game/Other/ArtworkImageRenderer.h"
+#include "tests/engine/Render/RenderTestContext.h"
+#include "tests/game/Data/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace game {
+namespace {
+
+const ds::Color kCanvas = ds::Color::FromBytes(35, 33, 36);
+
+std::array<int, 4> Pixel(const ds::Image& image, int x, int y) {
+    const std::uint8_t* p = image.Row(y) + x * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+// The flat canvas is framed from its CPU copy, with no graphics device: a 3D level without a
+// camera falls back to it too.
+TEST(ArtworkCaptureTest, FlatCanvasIsFramedFromTheCpuCanvas) {
+    ds::PaintCanvas canvas;
+    canvas.Clear({35 / 255.0f, 33 / 255.0f, 36 / 255.0f, 1.0f});
+    // A yellow blot in the middle of the canvas.
+    for (int y = 900; y < 1100; ++y) {
+        for (int x = 900; x < 1100; ++x) {
+            std::uint8_t* p = canvas.Pixels() + (static_cast<std::size_t>(y) * 2000 + x) * 4;
+            p[0] = 250;
+            p[1] = 210;
+            p[2] = 40;
+        }
+    }
+    ArtworkSource source;
+    source.canvas = &canvas;
+    source.canvasColor = kCanvas;
+    for (CanvasShape shape : {CanvasShape::Circle, CanvasShape::Sneakers}) {
+        source.canvasShape = shape;
+        test::LogCapture log;
+        const ds::Image art = ArtworkCapture::GetArtworkTexture(source);
+        ASSERT_EQ(art.width, 1086);
+        ASSERT_EQ(art.height, 1572);
+        EXPECT_EQ(Pixel(art, 543, 786), (std::array{250, 210, 40, 255}));
+        EXPECT_EQ(Pixel(art, 543, 600), (std::array{35, 33, 36, 255}));
+        EXPECT_EQ(log.Contains("no camera or renderer"), shape == CanvasShape::Sneakers);
+    }
+}
+
+using ArtworkPhotoTest = ds::test::RenderTest;
+
+// On a 3D level the model camera photographs the scene at 2024 × 2024, the can and the flat
+// canvas are hidden, and the photograph is framed with the rectangle.
+TEST_F(ArtworkPhotoTest, ModelLevelsFrameAPhotographOfTheModel) {
+    ds::TestLoop loop;
+    ds::GameObject& can = ds::GameObject::Create("PaintCanContainer");
+    ds::GameObject& plane = ds::GameObject::Create("DrawingPlane");
+    ds::GameObject& model = ds::GameObject::Create("Sneakers");
+    // The model draws through the game's model renderer, a backdrop card through a mesh
+    // renderer behind it.
+    auto material = std::make_shared<ds::Material>(ds::ShaderKind::Unlit);
+    material->SetColor({0.2f, 0.8f, 0.3f, 1.0f});
+    model.AddComponent<ModelRenderer>().parts.push_back(
+        {"Paint", std::shared_ptr<ds::Mesh>(ds::Mesh::Cube(4.0f)), material});
+    ds::GameObject& backdrop = ds::GameObject::Create("Backdrop");
+    backdrop.transform().SetPosition({0.0f, 0.0f, 20.0f});
+    auto& backdropRenderer = backdrop.AddComponent<ds::MeshRenderer>();
+    backdropRenderer.mesh = ds::Mesh::Cube(7.0f);
+    backdropRenderer.material = std::make_shared<ds::Material>(ds::ShaderKind::Unlit);
+    backdropRenderer.material->SetColor({0.9f, 0.5f, 0.1f, 1.0f});
+    ds::GameObject& cameraObject = ds::GameObject::Create("Custom3dPaintingModelCamera");
+    cameraObject.transform().SetPosition({0.0f, 0.0f, -10.0f});
+    auto& camera = cameraObject.AddComponent<ds::CameraComponent>();
+    camera.camera.orthographic = true;
+    camera.camera.orthographicSize = 5.0f;
+    camera.camera.backgroundColor = {0.1f, 0.2f, 0.9f, 1.0f};
+    cameraObject.SetActive(false);
+    loop.Step();
+
+    const ds::Image photo = ArtworkCapture::PhotographModel(camera, renderer());
+    ASSERT_EQ(photo.width, ArtworkCapture::kPhotoSize);
+    ASSERT_EQ(photo.height, ArtworkCapture::kPhotoSize);
+    EXPECT_FALSE(cameraObject.activeSelf()) << "switched off again after the shot";
+    EXPECT_EQ(camera.camera.target, nullptr);
+
+    ds::PaintCanvas canvas(64, 64);
+    ArtworkSource source{&canvas, kCanvas,    CanvasShape::Sneakers, &can, &plane,
+                         &camera, &renderer()};
+    const ds::Image art = ArtworkCapture::GetArtworkTexture(source);
+    ASSERT_EQ(art.width, ArtworkImageRenderer::kWidth);
+    ASSERT_EQ(art.height, ArtworkImageRenderer::kHeight);
+    EXPECT_TRUE(ds::test::Near(ds::test::PixelAt(art, 543, 786), {51, 204, 77, 255}));
+    // 3.1 units above the centre the backdrop card shows, 3.7 units above it the background.
+    EXPECT_TRUE(ds::test::Near(ds::test::PixelAt(art, 543, 300), {230, 128, 26, 255}));
+    EXPECT_TRUE(ds::test::Near(ds::test::PixelAt(art, 543, 200), {26, 51, 230, 255}));
+    EXPECT_EQ(Pixel(art, 10, 786), (std::array{35, 33, 36, 255})) << "the rectangle's rim";
+    EXPECT_FALSE(can.activeSelf());
+    EXPECT_FALSE(plane.activeSelf());
+}
+
+}  // namespace
+}  // namespace game
