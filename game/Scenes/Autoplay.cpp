@@ -16,7 +16,7 @@
 #include "engine/Physics/Rigidbody.h"
 #include "game/Game/PaintContainer.h"
 #include "game/Game/SceneCamera.h"
-#include "game/Scenes/LevelCompleteCard.h"
+#include "game/UI/ArtworkUI.h"
 
 namespace game {
 
@@ -145,14 +145,13 @@ ds::Routine AutoplayDriver::TapThrough() {
             co_return;
         }
         ds::GameObject* dialog = manager->LevelCompleteDialogInstance.get();
-        auto* card = dialog ? dialog->GetComponent<LevelCompleteCard>() : nullptr;
-        if (card != nullptr && card->WaitsForTap()) {
+        auto* view = dialog ? dialog->GetComponent<ArtworkUI>() : nullptr;
+        if (view != nullptr && view->IsShown() && view->TapToContinueAction) {
             co_await ds::WaitRealSeconds(1.5);
-            if (ds::GameObject* d = GameManager::Instance()
-                                        ? GameManager::Instance()->LevelCompleteDialogInstance.get()
-                                        : nullptr)
-                if (auto* c = d->GetComponent<LevelCompleteCard>())
-                    c->TapToContinue();
+            manager = GameManager::Instance();
+            dialog = manager ? manager->LevelCompleteDialogInstance.get() : nullptr;
+            if ((view = dialog ? dialog->GetComponent<ArtworkUI>() : nullptr))
+                view->TapToContinuePressed();
         }
     }
 }

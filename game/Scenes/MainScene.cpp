@@ -41,12 +41,13 @@
 #include "game/Managers/GameManager.h"
 #include "game/Other/OutlineShapes.h"
 #include "game/Scenes/Autoplay.h"
-#include "game/Scenes/LevelCompleteCard.h"
 #include "game/Scenes/ModelRendererLink.h"
 #include "game/Scenes/SceneArt.h"
+#include "game/UI/ArtworkUI.h"
 #include "game/UI/FFWToggle.h"
 #include "game/UI/GUIManager.h"
 #include "game/UI/HudFactory.h"
+#include "game/UI/LevelCompleteDialog.h"
 #include "game/Utils/ExitAppPopup.h"
 
 namespace game {
@@ -192,7 +193,12 @@ std::shared_ptr<ds::Material> Colour(ds::ShaderKind kind, glm::vec4 colour) {
 
 // Builds the HUD and hands its parts to the controller and the loop counter.
 void WireHud(GameManager& manager, LoopCounter& counter) {
-    HudRefs hud = HudFactory::Create(&LevelCompleteCard::Build);
+    // The level-complete dialog is an artwork view with a tap to continue.
+    ArtworkUI* artwork = nullptr;
+    HudRefs hud = HudFactory::Create([&artwork](ds::GameObject& holder) {
+        artwork = &ArtworkUI::Create(holder);
+        holder.AddComponent<ArtworkDialogAdapter<ArtworkUI>>().view = artwork;
+    });
     HudFactory::WireLoopCounter(hud, counter);
     manager.GUIManager = &hud.gui->gameObject();
     hud.gui->PlayArtworkSound = [] { AudioManager::Instance().PlaySoundArtworkPresentation(); };
@@ -212,7 +218,9 @@ void WireHud(GameManager& manager, LoopCounter& counter) {
     manager.NewCanvasItemTemplate = hud.NewCanvasItemTemplate;
     manager.NewThicknessItemTemplate = hud.NewThicknessItemTemplate;
     manager.LoopsCounterAnimator = hud.LoopsCounterAnimator;
-    manager.LevelCompleteDialogInstance = hud.LevelCompleteDialogInstance;
+    // The view shows and hides itself inside the HUD's always-present holder.
+    manager.LevelCompleteDialogInstance =
+        artwork ? &artwork->gameObject() : hud.LevelCompleteDialogInstance;
     if (hud.ExitPopup != nullptr)
         manager.ExitPopup = &hud.ExitPopup->gameObject();
 

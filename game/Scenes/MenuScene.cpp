@@ -10,11 +10,10 @@
 #include "engine/UI/UIImage.h"
 #include "game/Localization/Localization.h"
 #include "game/Scenes/SceneArt.h"
-#include "game/Support/NVPManager.h"
 #include "game/Support/RemoteConfigHelper.h"
+#include "game/Support/ServiceObjects.h"
 #include "game/UI/LoadingScene.h"
 #include "game/UI/MenuScreen.h"
-#include "game/Utils/AndroidBackButton.h"
 
 namespace game {
 
@@ -44,10 +43,8 @@ ds::Text& Title(ds::GameObject& root) {
 void BuildLoading() {
     Backdrop({0.99f, 0.90f, 0.84f, 1.0f});
     // The long-lived services wake here, before the first screen needs them.
-    auto& services = ds::GameObject::Create("Services");
-    services.AddComponent<NVPManager>();
-    services.AddComponent<RemoteConfigHelper>();
-    services.AddComponent<AndroidBackButton>();
+    ServiceObjects::Create();
+    ds::GameObject::Create("RemoteConfigHelper").AddComponent<RemoteConfigHelper>();
     ds::GameObject& root = UIFactory::CreateCanvas("Canvas").gameObject();
     Title(root);
     auto& loading = root.AddComponent<LoadingScene>();
