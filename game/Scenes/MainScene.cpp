@@ -314,6 +314,8 @@ void BuildMainScene() {
     shadowMaterial->blend = ds::BlendMode::Alpha;
     shadowMaterial->renderQueue = 2900;
     AddMesh(shadow, ds::Mesh::Plane(kCanvasWorld + 0.35f, kCanvasWorld + 0.35f, 1), shadowMaterial);
+    // The square shadow suits only the rectangular canvas.
+    shadow.SetActive(shape == CanvasShape::Normal);
 
     std::array<std::shared_ptr<ds::Texture>, 5> outlines;
     std::shared_ptr<ds::Texture> paintMask;
