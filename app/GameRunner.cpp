@@ -13,6 +13,7 @@
 #include "engine/UI/EventSystem.h"
 #include "game/Data/ProgressHelper.h"
 #include "game/Game/DrawableObject.h"
+#include "game/Scenes/Autoplay.h"
 #include "game/Scenes/GameScenes.h"
 #include "game/Scenes/SandboxScene.h"
 #include "game/Services/ServicesFactory.h"
@@ -66,8 +67,11 @@ int RunGame(const AppOptions& options) {
     if (chosenOffscreen && !options.headless) {
         std::cout << "dripswing: no display found, running headless\n";
     }
-    if (headless)
+    if (headless) {
         windowOptions.vsync = false;
+        // Nobody listens to a headless run: sounds go to SDL's silent driver.
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
 
     // Headless runs step exact frames, so a seeded run repeats exactly.
     Engine engine(headless ? std::unique_ptr<Clock>(std::make_unique<ManualClock>())
@@ -101,6 +105,22 @@ int RunGame(const AppOptions& options) {
         game::SetSandboxSettings(sandbox);
     }
     engine.LoadSceneNow(first);
+
+    if (options.autoplay > 0 && first != "sandbox") {
+        const int status = game::Autoplay::Run(
+            engine, options.autoplay, std::cout, [&](long long frame) {
+                if (options.screenshot.empty())
+                    return;
+                if (frame + 2 == options.frames)
+                    render.CaptureNextFrame();
+                if (frame == options.frames && render.LastCapture() &&
+                    WritePng(options.screenshot, *render.LastCapture()))
+                    std::cout << "dripswing: wrote " << options.screenshot << "\n";
+            });
+        game::ServicesSdk::Reset();
+        WebClient::SetInstance(nullptr);
+        return status;
+    }
 
     int frames = options.frames;
     if (headless && frames <= 0 && options.autoplay <= 0)
