@@ -18,6 +18,8 @@
 #include "game/Services/ServicesFactory.h"
 #include "game/Services/ServicesSdk.h"
 
+#include "bench/OffscreenEngine.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -31,24 +33,13 @@ constexpr int kEightHoleLevel = 100;
 }  // namespace
 
 static void BM_GameSceneFrame(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    ds::Log::SetEnabled(false);
     const auto folder = std::filesystem::temp_directory_path() / "dripswing_bench_game";
     std::filesystem::remove_all(folder);
     ds::DataFolder::SetPath(folder);
     ds::PreferenceStore::OpenInstance(folder / "prefs.sqlite");
-
-    ds::Engine engine(std::make_unique<ds::ManualClock>());
-    ds::WindowOptions options;
-    options.vsync = false;
-    auto render = ds::RenderSystem::Create(options);
-    if (!render) {
-        state.SkipWithError("no GL context");
-        return;
-    }
-    engine.AddSystem(std::move(render));
-    engine.AddSystem(std::make_unique<ds::EventSystem>());
+    auto owned = bench::OffscreenEngine(state);
+    if (!owned) return;
+    ds::Engine& engine = *owned;
     engine.AddSystem(std::make_unique<ds::TweenSystem>());
     engine.AddSystem(std::make_unique<ds::PlatformSystem>());
     engine.AddSystem(std::make_unique<ds::PhysicsSystem>());

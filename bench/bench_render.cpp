@@ -138,20 +138,12 @@ BENCHMARK(BM_RenderFrameFinished)->Unit(benchmark::kMillisecond)->UseRealTime();
 #include "engine/UI/EventSystem.h"
 #include "engine/UI/UIFactory.h"
 #include "game/Scenes/DemoScene.h"
+#include "bench/OffscreenEngine.h"
 
 static void BM_DemoSceneFrame(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    ds::Log::SetEnabled(false);
-    ds::Engine engine(std::make_unique<ds::ManualClock>());
-    ds::WindowOptions options;
-    options.vsync = false;
-    auto render = ds::RenderSystem::Create(options);
-    if (!render) {
-        state.SkipWithError("no GL context");
-        return;
-    }
-    engine.AddSystem(std::move(render));
-    engine.AddSystem(std::make_unique<ds::EventSystem>());
+    auto owned = bench::OffscreenEngine(state);
+    if (!owned) return;
+    ds::Engine& engine = *owned;
     game::RegisterDemoScene();
     engine.LoadSceneNow("demo");
     ds::Canvas& canvas = ds::UIFactory::CreateCanvas("Widgets", 1);
