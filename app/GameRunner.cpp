@@ -22,6 +22,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -92,7 +93,10 @@ int RunGame(const AppOptions& options) {
     auto focus = render.OnApplicationFocus.Subscribe(&game::ApplicationFocus::OnApplicationFocus);
     // Unattended runs open no services dialogs, so nothing waits for an answer.
     game::ServicesFactory::Start(options.services, options.remoteConfig, !headless);
-    game::ProgressHelper::Instance();
+    game::ProgressHelper& progress = game::ProgressHelper::Instance();
+    // --level N starts (and from then on continues) at level index N.
+    if (options.level)
+        progress.SetCurrentLevel(std::max(0, *options.level));
     game::RegisterGameScenes();
     const std::string first = options.scene.empty() ? game::DefaultScene() : options.scene;
     if (!engine.HasScene(first)) {
