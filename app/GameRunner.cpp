@@ -2,6 +2,7 @@
 
 #include "engine/Core/Engine.h"
 #include "engine/Core/Log.h"
+#include "engine/Core/MainThreadQueue.h"
 #include "engine/Core/Random.h"
 #include "engine/Physics/PhysicsSystem.h"
 #include "engine/Platform/Application.h"
@@ -13,6 +14,7 @@
 #include "engine/UI/EventSystem.h"
 #include "game/Data/ProgressHelper.h"
 #include "game/Game/DrawableObject.h"
+#include "game/Managers/GalleryManager.h"
 #include "game/Scenes/Autoplay.h"
 #include "game/Scenes/GameScenes.h"
 #include "game/Scenes/SandboxScene.h"
@@ -111,8 +113,8 @@ int RunGame(const AppOptions& options) {
     engine.LoadSceneNow(first);
 
     if (options.autoplay > 0 && first != "sandbox") {
-        const int status = game::Autoplay::Run(
-            engine, options.autoplay, std::cout, [&](long long frame) {
+        const int status =
+            game::Autoplay::Run(engine, options.autoplay, std::cout, [&](long long frame) {
                 if (options.screenshot.empty())
                     return;
                 if (frame + 2 == options.frames)
@@ -121,6 +123,8 @@ int RunGame(const AppOptions& options) {
                     WritePng(options.screenshot, *render.LastCapture()))
                     std::cout << "dripswing: wrote " << options.screenshot << "\n";
             });
+        game::GalleryManager::Instance().WaitForBackgroundSaves();
+        MainThreadQueue::Instance().Drain();
         game::ServicesSdk::Reset();
         WebClient::SetInstance(nullptr);
         return status;
@@ -159,6 +163,9 @@ int RunGame(const AppOptions& options) {
         std::cerr << "dripswing: could not write the canvas to " << options.canvasOut << "\n";
         return 1;
     }
+    // Paintings still being written land in the gallery before the game goes.
+    game::GalleryManager::Instance().WaitForBackgroundSaves();
+    MainThreadQueue::Instance().Drain();
     // An open ad's callback runs while the game is still alive.
     game::ServicesSdk::Reset();
     // Stop the web worker at a known point, before the engine and SDL go.

@@ -1,5 +1,7 @@
 #include "game/Managers/GalleryManager.h"
 
+#include "engine/Core/MainThreadQueue.h"
+
 #include "engine/Core/Log.h"
 #include "engine/Platform/DataFolder.h"
 #include "engine/Platform/ImageCodec.h"
@@ -113,7 +115,8 @@ std::int64_t GalleryManager::GetNextImageId() {
 std::int64_t GalleryManager::TakeNewId() const {
     std::int64_t id = GetNextImageId();
     while (std::any_of(images.begin(), images.end(),
-                       [id](const GalleryImage& image) { return image.id == id; })) {
+                       [id](const GalleryImage& image) { return image.id == id; }) ||
+           std::find(pendingIds.begin(), pendingIds.end(), id) != pendingIds.end()) {
         ++id;
     }
     return id;
@@ -166,34 +169,38 @@ void GalleryManager::RemoveFiles(std::int64_t id) {
     }
 }
 
-std::optional<GalleryImage> GalleryManager::SaveImage(int level, const ds::Image& texture) {
-    if (texture.Empty() || texture.pixels.size() != static_cast<std::size_t>(texture.width) *
-                                                        static_cast<std::size_t>(texture.height) *
-                                                        4) {
-        ds::Log::Error("Gallery: not saving an empty painting");
-        return std::nullopt;
-    }
-    const GalleryImage entry{TakeNewId(), level, false};
-    bool indexed = false;
+namespace {
+bool IsWholeImage(const ds::Image& texture) {
+    return !texture.Empty() &&
+           texture.pixels.size() == static_cast<std::size_t>(texture.width) *
+                                        static_cast<std::size_t>(texture.height) * 4;
+}
+}  // namespace
+
+bool GalleryManager::WriteFiles(std::int64_t id, const ds::Image& texture) {
     try {
         const std::vector<std::uint8_t> full = ds::ImageCodec::EncodePng(texture);
-        if (full.empty() || !WriteFileAtomically(galleryFolder / FileName(entry.id, false), full))
+        if (full.empty() || !WriteFileAtomically(galleryFolder / FileName(id, false), full))
             throw std::runtime_error("the full image was not written");
         const std::vector<std::uint8_t> thumbnail =
             ds::ImageCodec::EncodePng(MakeThumbnail(texture));
         if (thumbnail.empty() ||
-            !WriteFileAtomically(galleryFolder / FileName(entry.id, true), thumbnail))
+            !WriteFileAtomically(galleryFolder / FileName(id, true), thumbnail))
             throw std::runtime_error("the thumbnail was not written");
+        return true;
+    } catch (const std::exception& e) {
+        ds::Log::Error("Gallery: saving painting {} failed: {}", id, e.what());
+        RemoveFiles(id);
+        return false;
+    }
+}
 
-        images.push_back(entry);
-        indexed = true;
+std::optional<GalleryImage> GalleryManager::Index(const GalleryImage& entry) {
+    images.push_back(entry);
+    try {
         SaveIndex();
     } catch (const std::exception& e) {
         ds::Log::Error("Gallery: saving painting {} failed: {}", entry.id, e.what());
-        if (!indexed) {
-            RemoveFiles(entry.id);
-            return std::nullopt;
-        }
         // The index write itself failed: drop the entry again and rewrite the index without it.
         images.pop_back();
         try {
@@ -207,6 +214,57 @@ std::optional<GalleryImage> GalleryManager::SaveImage(int level, const ds::Image
     if (static_cast<int>(images.size()) > maxSavedImages)
         DeleteFirstNonLikedImage();
     return entry;
+}
+
+std::optional<GalleryImage> GalleryManager::SaveImage(int level, const ds::Image& texture) {
+    if (!IsWholeImage(texture)) {
+        ds::Log::Error("Gallery: not saving an empty painting");
+        return std::nullopt;
+    }
+    const GalleryImage entry{TakeNewId(), level, false};
+    if (!WriteFiles(entry.id, texture))
+        return std::nullopt;
+    return Index(entry);
+}
+
+std::int64_t GalleryManager::SaveImageInBackground(
+    int level, ds::Image texture, std::function<void(std::optional<GalleryImage>)> done) {
+    if (!IsWholeImage(texture)) {
+        ds::Log::Error("Gallery: not saving an empty painting");
+        if (done)
+            done(std::nullopt);
+        return 0;
+    }
+    const GalleryImage entry{TakeNewId(), level, false};
+    pendingIds.push_back(entry.id);
+    std::weak_ptr<const bool> alive = lifetime;
+    std::erase_if(workers, [](std::future<void>& w) {
+        return w.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    workers.push_back(std::async(std::launch::async, [this, entry, alive,
+                                                      texture = std::move(texture),
+                                                      done = std::move(done)]() mutable {
+        const bool written = WriteFiles(entry.id, texture);
+        // Indexing happens on the main thread, after both files are complete.
+        ds::MainThreadQueue::Instance().Post([this, entry, alive, written, done = std::move(done)] {
+            if (alive.expired())
+                return;
+            std::erase(pendingIds, entry.id);
+            const std::optional<GalleryImage> saved = written ? Index(entry) : std::nullopt;
+            if (done)
+                done(saved);
+        });
+    }));
+    return entry.id;
+}
+
+void GalleryManager::WaitForBackgroundSaves() {
+    for (std::future<void>& w : workers) w.wait();
+    workers.clear();
+}
+
+GalleryManager::~GalleryManager() {
+    WaitForBackgroundSaves();
 }
 
 std::optional<ds::Image> GalleryManager::GetGalleryImage(std::int64_t id, bool thumbnail) const {

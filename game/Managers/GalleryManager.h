@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,10 +52,21 @@ public:
     GalleryManager(ds::PreferenceStore* store, std::filesystem::path dataFolder);
     GalleryManager(const GalleryManager&) = delete;
     GalleryManager& operator=(const GalleryManager&) = delete;
+    // Waits for saves still writing in the background.
+    ~GalleryManager();
 
     // Stores a painting and returns its entry; nullopt (and an error line) when the image is
     // empty or a file cannot be written, in which case nothing is indexed.
     std::optional<GalleryImage> SaveImage(int level, const ds::Image& texture);
+    // Stores a painting without holding up the frame: the picture (moved in) is encoded and
+    // written on a worker, and indexed on the main thread once both files are complete, when
+    // `done` receives the entry (nullopt on failure). Returns the id the painting gets (0 for
+    // an empty picture). The same write order holds, so a crash never indexes a partial file.
+    std::int64_t SaveImageInBackground(int level, ds::Image texture,
+                                       std::function<void(std::optional<GalleryImage>)> done = {});
+    // Blocks until background saves have written their files (their indexing still waits for
+    // the main thread's next queue drain).
+    void WaitForBackgroundSaves();
     // A copy of the list, oldest first.
     std::vector<GalleryImage> GetImages() const { return images; }
     // The decoded full image or thumbnail; nullopt when the file is missing or unreadable.
@@ -91,6 +103,10 @@ private:
     bool WriteFileAtomically(const std::filesystem::path& path,
                              const std::vector<std::uint8_t>& bytes);
     void RemoveFiles(std::int64_t id);
+    // Encodes and writes both files of a painting; on failure removes them and logs.
+    bool WriteFiles(std::int64_t id, const ds::Image& texture);
+    // Adds a painting whose files are complete to the index, pruning above the limit.
+    std::optional<GalleryImage> Index(const GalleryImage& entry);
     // A new id not used by any entry (two saves within one second would otherwise share one).
     std::int64_t TakeNewId() const;
     void Reach(Step step) {
@@ -103,6 +119,11 @@ private:
     std::filesystem::path dataFolder;
     std::filesystem::path galleryFolder;
     std::vector<GalleryImage> images;
+    // Ids of paintings still being written in the background.
+    std::vector<std::int64_t> pendingIds;
+    std::vector<std::future<void>> workers;
+    // Background completions run only while this gallery exists.
+    std::shared_ptr<const bool> lifetime = std::make_shared<const bool>(true);
 };
 
 }  // namespace game

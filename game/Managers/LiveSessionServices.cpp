@@ -61,8 +61,8 @@ void LiveSessionServices::Vibrate() {
 }
 
 std::int64_t LiveSessionServices::SaveArtwork(int level, const ds::Image& image) {
-    const std::optional<GalleryImage> saved = GalleryManager::Instance().SaveImage(level, image);
-    return saved ? saved->id : 0;
+    // The encode and the file writes run on a worker, so the completing frame stays short.
+    return GalleryManager::Instance().SaveImageInBackground(level, image);
 }
 
 }  // namespace game

@@ -1,5 +1,8 @@
 #include "game/Scenes/Autoplay.h"
 
+#include "engine/Core/MainThreadQueue.h"
+#include "game/Managers/GalleryManager.h"
+
 #include <cstdio>
 #include <ostream>
 
@@ -70,8 +73,11 @@ int Autoplay::Run(ds::Engine& engine, int levels, std::ostream& out,
             break;
         }
     }
-    // Let the last scene load finish, so the saved progress is what the player would see.
+    // Let the last scene load finish, so the saved progress is what the player would see,
+    // and the paintings still being written land in the gallery.
     engine.RunFrame(kFrame);
+    GalleryManager::Instance().WaitForBackgroundSaves();
+    ds::MainThreadQueue::Instance().Drain();
     active = false;
     return status;
 }

@@ -1,5 +1,6 @@
 #include "game/Managers/GalleryManager.h"
 
+#include "engine/Core/MainThreadQueue.h"
 #include "engine/Platform/ImageCodec.h"
 #include "engine/Platform/PreferenceStore.h"
 #include "game/Data/LocalClock.h"
@@ -298,6 +299,41 @@ TEST_F(GalleryManagerTest, UnwritableFilesFailTheSaveAndStaleTemporaryFilesGo) {
     std::ofstream(folder / "Gallery" / "77.png.tmp") << "half a file";
     Open();
     EXPECT_FALSE(fs::exists(folder / "Gallery" / "77.png.tmp"));
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// A background save writes both files on a worker and names them in the index only on the
+// main thread's next drain; two saves started together get different ids.
+TEST_F(GalleryManagerTest, BackgroundSaveIndexesOnlyCompleteFilesOnTheMainThread) {
+    auto gallery = Open();
+    std::vector<std::optional<GalleryImage>> done;
+    const auto record = [&](std::optional<GalleryImage> saved) { done.push_back(saved); };
+    const std::int64_t first = gallery->SaveImageInBackground(3, Painting(64, 96, 1), record);
+    const std::int64_t second = gallery->SaveImageInBackground(4, Painting(64, 96, 2), record);
+    EXPECT_NE(first, second);
+    gallery->WaitForBackgroundSaves();
+    EXPECT_TRUE(HasFiles(*gallery, first));
+    EXPECT_TRUE(gallery->GetImages().empty()) << "indexed only by the main thread";
+    ExpectConsistent("files written, not yet indexed");
+
+    ds::MainThreadQueue::Instance().Drain();
+    ASSERT_EQ(done.size(), 2u);
+    EXPECT_TRUE(done[0] && done[1]);
+    EXPECT_EQ(gallery->GetImages().size(), 2u);
+    ExpectConsistent("indexed");
+    EXPECT_EQ(Open()->GetImages().size(), 2u) << "the index was stored";
+
+    // An empty picture is refused at once, and a completion for a gone gallery runs nothing.
+    EXPECT_EQ(gallery->SaveImageInBackground(5, ds::Image{}, record), 0);
+    EXPECT_FALSE(done.back());
+    gallery->SaveImageInBackground(6, Painting(32, 48, 3));
+    gallery.reset();
+    ds::MainThreadQueue::Instance().Drain();
 }
 
 }  // namespace
