@@ -15,6 +15,7 @@
 #include "game/Data/ProgressHelper.h"
 #include "game/Game/DrawableObject.h"
 #include "game/Managers/GalleryManager.h"
+#include "game/Managers/GameManager.h"
 #include "game/Scenes/Autoplay.h"
 #include "game/Scenes/GameScenes.h"
 #include "game/Services/ServicesFactory.h"
@@ -24,8 +25,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <sstream>
+#include <utility>
 
 namespace {
 
@@ -89,3 +94,52 @@ static void BM_SaveArtworkOnMainThread(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SaveArtworkOnMainThread)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(8);
+
+// A whole first level played by autoplay: the frame that completes it (captures the artwork
+// and hands the painting to the gallery) and the slowest frame of all (which includes scene
+// loads), in main-thread CPU time.
+static double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
+}
+
+static void BM_SlowestFrameOfALevel(benchmark::State& state) {
+    const auto folder = std::filesystem::temp_directory_path() / "dripswing_bench_level";
+    std::filesystem::remove_all(folder);
+    ds::DataFolder::SetPath(folder);
+    ds::PreferenceStore::OpenInstance(folder / "prefs.sqlite");
+    auto owned = bench::OffscreenEngine(state);
+    if (!owned)
+        return;
+    ds::Engine& engine = *owned;
+    engine.AddSystem(std::make_unique<ds::TweenSystem>());
+    engine.AddSystem(std::make_unique<ds::PlatformSystem>());
+    engine.AddSystem(std::make_unique<ds::PhysicsSystem>());
+    game::DrawableObject::SetGpuUploadEnabled(true);
+    game::ServicesFactory::Start("null", "", false);
+    game::ProgressHelper::Instance().SetCurrentLevel(0);
+    game::RegisterGameScenes();
+    for (auto _ : state) {
+        engine.LoadSceneNow("MainScene");
+        double slowest = 0.0;
+        double completing = 0.0;
+        bool saved = false;
+        ds::Subscription onSaved = game::GameManager::OnArtworkSaved.Subscribe(
+            [&](const game::LevelResult&) { saved = true; });
+        double last = ThreadSeconds();
+        std::ostringstream out;
+        game::Autoplay::Run(engine, 1, out, [&](long long) {
+            const double now = ThreadSeconds();
+            slowest = std::max(slowest, now - last);
+            if (std::exchange(saved, false))
+                completing = now - last;
+            last = now;
+        });
+        state.counters["completing_ms"] = completing * 1000.0;
+        state.counters["slowest_ms"] = slowest * 1000.0;
+        game::ProgressHelper::Instance().SetCurrentLevel(0);
+    }
+    game::ServicesSdk::Reset();
+}
+BENCHMARK(BM_SlowestFrameOfALevel)->Iterations(2)->Unit(benchmark::kSecond);
