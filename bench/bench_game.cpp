@@ -37,22 +37,31 @@ namespace {
 // Table index of an eight-hole level with splatter 3.5 and a flat canvas.
 constexpr int kEightHoleLevel = 100;
 
-}  // namespace
-
-static void BM_GameSceneFrame(benchmark::State& state) {
-    const auto folder = std::filesystem::temp_directory_path() / "dripswing_bench_game";
+// The game as the runner starts it, offscreen, on a fresh data folder of its own and with the
+// null services; null when no GL context comes up.
+std::unique_ptr<ds::Engine> GameEngine(benchmark::State& state, const char* folderName) {
+    const auto folder = std::filesystem::temp_directory_path() / folderName;
     std::filesystem::remove_all(folder);
     ds::DataFolder::SetPath(folder);
     ds::PreferenceStore::OpenInstance(folder / "prefs.sqlite");
-    auto owned = bench::OffscreenEngine(state);
+    auto engine = bench::OffscreenEngine(state);
+    if (!engine)
+        return nullptr;
+    engine->AddSystem(std::make_unique<ds::TweenSystem>());
+    engine->AddSystem(std::make_unique<ds::PlatformSystem>());
+    engine->AddSystem(std::make_unique<ds::PhysicsSystem>());
+    game::DrawableObject::SetGpuUploadEnabled(true);
+    game::ServicesFactory::Start("null", "", false);
+    return engine;
+}
+
+}  // namespace
+
+static void BM_GameSceneFrame(benchmark::State& state) {
+    auto owned = GameEngine(state, "dripswing_bench_game");
     if (!owned)
         return;
     ds::Engine& engine = *owned;
-    engine.AddSystem(std::make_unique<ds::TweenSystem>());
-    engine.AddSystem(std::make_unique<ds::PlatformSystem>());
-    engine.AddSystem(std::make_unique<ds::PhysicsSystem>());
-    game::DrawableObject::SetGpuUploadEnabled(true);
-    game::ServicesFactory::Start("null", "", false);
 
     game::ProgressHelper::Instance().SetCurrentLevel(kEightHoleLevel);
     // A goal that is never reached keeps the level swinging for the whole measurement.
@@ -105,19 +114,10 @@ static double ThreadSeconds() {
 }
 
 static void BM_SlowestFrameOfALevel(benchmark::State& state) {
-    const auto folder = std::filesystem::temp_directory_path() / "dripswing_bench_level";
-    std::filesystem::remove_all(folder);
-    ds::DataFolder::SetPath(folder);
-    ds::PreferenceStore::OpenInstance(folder / "prefs.sqlite");
-    auto owned = bench::OffscreenEngine(state);
+    auto owned = GameEngine(state, "dripswing_bench_level");
     if (!owned)
         return;
     ds::Engine& engine = *owned;
-    engine.AddSystem(std::make_unique<ds::TweenSystem>());
-    engine.AddSystem(std::make_unique<ds::PlatformSystem>());
-    engine.AddSystem(std::make_unique<ds::PhysicsSystem>());
-    game::DrawableObject::SetGpuUploadEnabled(true);
-    game::ServicesFactory::Start("null", "", false);
     game::ProgressHelper::Instance().SetCurrentLevel(0);
     game::RegisterGameScenes();
     for (auto _ : state) {

@@ -28,6 +28,7 @@
 #include "engine/UI/Text.h"
 #include "game/Data/ProgressHelper.h"
 #include "game/Game/DrawableObject.h"
+#include "game/Game/DripPainter.h"
 #include "game/Game/LoopCounter.h"
 #include "game/Game/ModelRenderer.h"
 #include "game/Game/PaintContainer.h"
@@ -148,31 +149,9 @@ protected:
     }
 };
 
-ds::ParticleEmitterSettings DripSettings() {
-    ds::ParticleEmitterSettings drip;
-    drip.rateOverTime = 40.0f;
-    drip.startSpeed = 1.6f;
-    drip.startLifetime = 3.0f;
-    drip.startSize = 0.06f;
-    drip.shape = ds::EmitShape::Cone;
-    drip.direction = {0.0f, 0.0f, 1.0f};
-    drip.coneAngle = 3.0f;
-    drip.maxParticles = 200;
-    drip.collisionLayers = kAllButCan;
-    return drip;
-}
-
+// One hole: drops fall fast enough to reach the canvas from the can's height, and are drawn.
 void PainterTemplate(ds::GameObject& o) {
-    o.SetName("Painter");
-    o.transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
-    o.AddComponent<ds::ParticleSystem>(DripSettings());
-    auto& painter = o.AddComponent<ParticlePainter>();
-    painter.brushStartScale = 0.008f;
-    painter.brushEndScale = 0.005f;
-    painter.brushSpacing = 0.02f;
-    painter.smallSplashBrushScale = 8.0f;
-    painter.bigSplashBrushScale = 16.0f;
-    painter.rayLayers = kAllButCan;
+    SetUpDripPainter(o, DripSettings(1.6f, 0.06f, kAllButCan), kAllButCan);
     o.AddComponent<ds::ParticleRenderer>();
     o.AddComponent<ParticleRendererLink>();
 }

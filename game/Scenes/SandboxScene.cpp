@@ -22,6 +22,7 @@
 #include "engine/Testing/TestLoop.h"
 #include "game/Game/CanvasPng.h"
 #include "game/Game/DrawableObject.h"
+#include "game/Game/DripPainter.h"
 #include "game/Game/LoopCounter.h"
 #include "game/Game/ModelRenderer.h"
 #include "game/Game/PaintContainer.h"
@@ -51,33 +52,9 @@ SandboxSettings& Settings() {
     return settings;
 }
 
-ds::ParticleEmitterSettings DripSettings() {
-    ds::ParticleEmitterSettings drip;
-    drip.rateOverTime = 40.0f;
-    drip.startSpeed = 0.4f;
-    drip.startLifetime = 3.0f;
-    drip.startSize = 0.05f;
-    drip.shape = ds::EmitShape::Cone;
-    drip.direction = {0.0f, 0.0f, 1.0f};
-    drip.coneAngle = 3.0f;
-    drip.maxParticles = 200;
-    drip.collisionLayers = kAllButCan;
-    return drip;
-}
-
-// One hole: a drip emitter pointing down the can's axis and its painter.
+// One hole: a slow drip, so drops land close under the can.
 void PainterTemplate(ds::GameObject& o) {
-    o.SetName("Painter");
-    o.transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
-    o.AddComponent<ds::ParticleSystem>(DripSettings());
-    auto& painter = o.AddComponent<ParticlePainter>();
-    painter.brushStartScale = 0.008f;
-    painter.brushEndScale = 0.005f;
-    painter.brushSpacing = 0.02f;
-    // Thicker lines than the defaults read better on a phone; splashes keep their usual size.
-    painter.smallSplashBrushScale = 8.0f;
-    painter.bigSplashBrushScale = 16.0f;
-    painter.rayLayers = kAllButCan;
+    SetUpDripPainter(o, DripSettings(0.4f, 0.05f, kAllButCan), kAllButCan);
 }
 
 // A paint can to look at: a glossy body, a darker rim and a handle-like rope stub.
