@@ -348,7 +348,8 @@ TEST_F(PreferenceStoreTest, KilledWriterLosesNoAcknowledgedWrite) {
             ASSERT_GE(stored, value) << key << " lost an acknowledged write in round " << round;
         }
         const int a = store.GetInt("batch.a");
-        ASSERT_EQ(std::to_string(a), store.GetString("batch.b")) << "torn batch in round " << round;
+        ASSERT_EQ(std::to_string(a), store.GetString("batch.b", "0"))
+            << "torn batch in round " << round;
         ASSERT_EQ(a, store.GetInt("batch.c")) << "torn batch in round " << round;
     }
     EXPECT_GT(totalAcks, 100u);
