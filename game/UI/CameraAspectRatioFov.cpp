@@ -10,8 +10,8 @@ namespace game {
 
 float CameraAspectRatioFov::FovFor(float aspect) const {
     const float range = MaxScreenAspect - MinScreenAspect;
-    const float t = range != 0.0f ? std::clamp((aspect - MinScreenAspect) / range, 0.0f, 1.0f)
-                                  : 1.0f;
+    const float t =
+        range != 0.0f ? std::clamp((aspect - MinScreenAspect) / range, 0.0f, 1.0f) : 1.0f;
     return MinFovValue + (MaxFovValue - MinFovValue) * t;
 }
 

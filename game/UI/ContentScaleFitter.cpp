@@ -9,8 +9,8 @@ namespace game {
 
 float ContentScaleFitter::ScaleFor(float aspect) const {
     const float range = MaxAspectRatio - MinAspectRatio;
-    const float t = range != 0.0f ? std::clamp((aspect - MinAspectRatio) / range, 0.0f, 1.0f)
-                                  : 1.0f;
+    const float t =
+        range != 0.0f ? std::clamp((aspect - MinAspectRatio) / range, 0.0f, 1.0f) : 1.0f;
     return MinAspectRatioScale + (MaxAspectRatioScale - MinAspectRatioScale) * t;
 }
 

@@ -48,7 +48,8 @@ TEST_F(ScreenFitTest, HelpersFollowTheScreenShape) {
         ds::GameObject& dialog = ds::GameObject::Create("Dialog");
         auto& layout = dialog.AddComponent<ds::VerticalLayoutGroup>();
         layout.spacing = 10;
-        auto& headline = ds::GameObject::Create("Awesome", &dialog).AddComponent<ds::RectTransform>();
+        auto& headline =
+            ds::GameObject::Create("Awesome", &dialog).AddComponent<ds::RectTransform>();
         ds::GameObject& fixHost = ds::GameObject::Create("Fix");
         fixHost.SetActive(false);
         auto& fix = fixHost.AddComponent<AspectRatioFixLevelComplete>();
