@@ -7,6 +7,7 @@
 #include "game/Scenes/MainScene.h"
 #include "game/Scenes/MenuScene.h"
 #include "game/Scenes/SandboxScene.h"
+#include "game/Scenes/StoreIconSheetScene.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ void RegisterGameScenes() {
     RegisterMainScene(ds::Engine::Instance());
     RegisterMenuScenes();
     RegisterCharacterPreviewScene();
+    RegisterStoreIconSheetScene();
 }
 
 std::string DefaultScene() {

@@ -9,7 +9,7 @@
 #include "engine/UI/UIFactory.h"
 #include "engine/UI/UIImage.h"
 #include "game/Localization/Localization.h"
-#include "game/Sound/ButtonSoundPlayer.h"
+#include "game/UI/ButtonSoundPlayer.h"
 #include "game/UI/HudStyle.h"
 #include "game/UI/HudWidgets.h"
 #include "game/UI/SoftShapes.h"
