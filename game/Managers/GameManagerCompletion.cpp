@@ -106,7 +106,7 @@ void GameManager::CompleteLevel() {
     SetGrabColliderEnabled(false);
 
     const LevelData& level = *currentLevelData;
-    ProgressHelper::Instance().SetCurrentLevel(levelIndex + 1);
+    ProgressHelper::Instance().SetCurrentLevel(ProgressHelper::NextLevelIndex(levelIndex));
     lastResult.levelIndex = levelIndex;
     lastResult.levelNumber = level.levelNumber;
     lastResult.levelType = level.levelType;
