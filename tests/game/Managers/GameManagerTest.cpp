@@ -267,10 +267,11 @@ TEST_F(GameManagerTest, TheLevelAdvancesWithItsSavedPaintingAndTheMenuWaitsForTh
     hud->dialogCompletion();
     loop.Step(3);
     EXPECT_TRUE(results.empty());
-    EXPECT_NE(loaded.back(), "MenuScene") << "the menu waits for the painting";
+    EXPECT_TRUE(loaded.empty() || loaded.back() != "MenuScene") << "the menu waits for it";
     services->pendingSave();
     loop.Step();
     EXPECT_EQ(ProgressHelper::Instance().CurrentLevel(), 5);
+    ASSERT_FALSE(loaded.empty());
     EXPECT_EQ(loaded.back(), "MenuScene");
     ASSERT_EQ(results.size(), 1u);
     EXPECT_TRUE(results[0].saved);
