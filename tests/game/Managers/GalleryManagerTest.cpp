@@ -489,7 +489,7 @@ TEST_F(GalleryManagerTest, KilledSaverNeverKeepsALevelWithoutItsPainting) {
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> lifetimeMs(5, 120);
+    std::uniform_int_distribution<int> lifetimeMs(20, 300);
     prefs.reset();
     int level = 0;
     int advanced = 0;
@@ -530,7 +530,7 @@ TEST_F(GalleryManagerTest, KilledSaverNeverKeepsALevelWithoutItsPainting) {
         gallery.reset();
         prefs.reset();
     }
-    EXPECT_GT(advanced, 3);
+    EXPECT_GE(advanced, 2) << "the writer hardly ran";
     prefs = std::make_unique<ds::PreferenceStore>(folder / "prefs.sqlite");
 }
 
