@@ -98,9 +98,15 @@ int RunFromCommandLine(int argc, char** argv) {
         PreferenceSeeds::Apply(PreferenceStore::Instance(), *seeds);
 
     if (options.dumpPrefs) {
-        std::cout << PreferenceStore::Instance().ToJson().dump(
-                         2, ' ', false, nlohmann::json::error_handler_t::replace)
-                  << "\n";
+        // Reads only: a mistyped folder is not created and a damaged store is not moved.
+        std::string error;
+        const auto prefs =
+            PreferenceStore::ReadFile(DataFolder::PathWithoutCreating() / "prefs.sqlite", error);
+        if (!prefs) {
+            std::cerr << "dripswing: " << error << "\n";
+            return 1;
+        }
+        std::cout << prefs->dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
         return 0;
     }
     if (options.dumpLevel) {

@@ -9,6 +9,7 @@
 #include "engine/Platform/Application.h"
 #include "engine/Platform/ImageCodec.h"
 #include "engine/Platform/PlatformSystem.h"
+#include "engine/Platform/QuitRequest.h"
 #include "engine/Platform/WebClient.h"
 #include "engine/Render/RenderSystem.h"
 #include "engine/Tween/TweenSystem.h"
@@ -16,6 +17,7 @@
 #include "game/Data/ProgressHelper.h"
 #include "game/Game/DrawableObject.h"
 #include "game/Managers/GalleryManager.h"
+#include "game/Managers/GameManager.h"
 #include "game/Scenes/Autoplay.h"
 #include "game/Scenes/GameScenes.h"
 #include "game/Scenes/SandboxScene.h"
@@ -54,9 +56,20 @@ bool WritePng(const std::string& path, const Image& image) {
     return static_cast<bool>(out);
 }
 
+// Saves what the player finished before the run ends: a completed level whose save has not
+// begun yet, and the paintings still being written.
+void FinishSaves() {
+    if (game::GameManager* manager = game::GameManager::Instance())
+        manager->SaveBeforeQuit();
+    game::GalleryManager::Instance().FinishBackgroundSaves();
+    MainThreadQueue::Instance().Drain();
+}
+
 }  // namespace
 
 int RunGame(const AppOptions& options) {
+    // SIGTERM and SIGINT end the run at the next frame, after the saves (codes 143 and 130).
+    QuitRequest::InstallSignalHandlers();
     // A drive script is read first, so a broken one stops the run before a window opens.
     std::optional<DriveScript> script;
     if (!options.drive.empty()) {
@@ -133,6 +146,8 @@ int RunGame(const AppOptions& options) {
     if (options.autoplay > 0 && first != "sandbox") {
         const int status =
             game::Autoplay::Run(engine, options.autoplay, std::cout, [&](long long frame) {
+                if (render.QuitRequested())
+                    QuitRequest::Request(0);
                 if (options.screenshot.empty())
                     return;
                 if (frame + 2 == options.frames)
@@ -141,8 +156,7 @@ int RunGame(const AppOptions& options) {
                     WritePng(options.screenshot, *render.LastCapture()))
                     std::cout << "dripswing: wrote " << options.screenshot << "\n";
             });
-        game::GalleryManager::Instance().WaitForBackgroundSaves();
-        MainThreadQueue::Instance().Drain();
+        FinishSaves();
         game::ServicesSdk::Reset();
         WebClient::SetInstance(nullptr);
         return status;
@@ -157,7 +171,7 @@ int RunGame(const AppOptions& options) {
     if (!options.screenshot.empty() && frames <= 0)
         frames = 1;
 
-    for (int frame = 0; !render.QuitRequested(); ++frame) {
+    for (int frame = 0; !render.QuitRequested() && !QuitRequest::Pending(); ++frame) {
         const bool last = frames > 0 && frame + 1 >= frames;
         if (last && !options.screenshot.empty())
             render.CaptureNextFrame();
@@ -193,8 +207,7 @@ int RunGame(const AppOptions& options) {
         return 1;
     }
     // Paintings still being written land in the gallery before the game goes.
-    game::GalleryManager::Instance().WaitForBackgroundSaves();
-    MainThreadQueue::Instance().Drain();
+    FinishSaves();
     // An open ad's callback runs while the game is still alive.
     game::ServicesSdk::Reset();
     // Stop the web worker at a known point, before the engine and SDL go.
@@ -206,6 +219,9 @@ int RunGame(const AppOptions& options) {
         }
         std::cout << "dripswing: wrote " << options.screenshot << "\n";
     }
+    // A signal's exit code tells the caller why the run ended.
+    if (QuitRequest::Pending() && QuitRequest::ExitCode() != 0)
+        return QuitRequest::ExitCode();
     return status;
 }
 

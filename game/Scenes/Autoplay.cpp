@@ -1,6 +1,7 @@
 #include "game/Scenes/Autoplay.h"
 
 #include "engine/Core/MainThreadQueue.h"
+#include "engine/Platform/QuitRequest.h"
 #include "engine/Platform/StorageHealth.h"
 #include "game/Managers/GalleryManager.h"
 
@@ -58,6 +59,14 @@ int Autoplay::Run(ds::Engine& engine, int levels, std::ostream& out,
     std::size_t finished = 0;
     int status = 0;
     while (static_cast<int>(results.size()) < levels) {
+        if (ds::QuitRequest::Pending()) {
+            out << "autoplay: asked to stop; saving what is finished" << std::endl;
+            // A level already complete is kept before the run ends.
+            if (GameManager* manager = GameManager::Instance())
+                manager->SaveBeforeQuit();
+            status = ds::QuitRequest::ExitCode();
+            break;
+        }
         engine.RunFrame(kFrame);
         if (afterFrame)
             afterFrame(frame);
@@ -85,7 +94,8 @@ int Autoplay::Run(ds::Engine& engine, int levels, std::ostream& out,
     }
     // Let the last scene load finish, so the saved progress is what the player would see,
     // and the paintings still being written land in the gallery.
-    engine.RunFrame(kFrame);
+    if (!ds::QuitRequest::Pending())
+        engine.RunFrame(kFrame);
     GalleryManager::Instance().FinishBackgroundSaves();
     ds::MainThreadQueue::Instance().Drain();
     active = false;

@@ -25,7 +25,9 @@ public:
     // Runs frames of exactly 1/60 s from the scene already loaded until `levels` levels are
     // finished or `maxSecondsPerLevel` of real time pass without one; then prints one line per
     // level ("level 3: 4 loops, 31.5 s, gallery 1766481234") and returns 0, 1 on a stall, or
-    // kSaveFailed (with a line saying why) when a painting or the progress was not saved.
+    // kSaveFailed (with a line saying why) when a painting or the progress was not saved. A
+    // quit request (a signal, the window's close) ends it after saving what is complete, with
+    // the request's exit code.
     // `afterFrame` runs after every frame (screenshots, tests).
     static int Run(ds::Engine& engine, int levels, std::ostream& out,
                    const std::function<void(long long frame)>& afterFrame = {},

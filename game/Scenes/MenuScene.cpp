@@ -15,6 +15,7 @@
 #include "game/Support/ServiceObjects.h"
 #include "game/UI/LoadingScene.h"
 #include "game/UI/MenuScreen.h"
+#include "game/UI/StorageNotice.h"
 
 namespace game {
 
@@ -45,6 +46,8 @@ void BuildLoading() {
     Backdrop({0.99f, 0.90f, 0.84f, 1.0f});
     // The long-lived services wake here, before the first screen needs them.
     ServiceObjects::Create();
+    // Says so on every screen when progress cannot be saved.
+    StorageNotice::Create();
     ds::GameObject::Create("RemoteConfigHelper").AddComponent<RemoteConfigHelper>();
     ds::GameObject& root = UIFactory::CreateCanvas("Canvas").gameObject();
     Title(root);

@@ -28,8 +28,7 @@ public:
         port = server.bind_to_any_port("127.0.0.1");
         ASSERT_GT(port, 0);
         thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running())
-            std::this_thread::sleep_for(1ms);
+        while (!server.is_running()) std::this_thread::sleep_for(1ms);
     }
     ~LocalServer() {
         server.stop();
@@ -76,8 +75,7 @@ public:
         std::this_thread::sleep_for(20ms);
     }
     ~RawSocket() {
-        for (int client : fillers)
-            close(client);
+        for (int client : fillers) close(client);
         close(fd);
     }
     RawSocket(const RawSocket&) = delete;
@@ -191,8 +189,7 @@ TEST_F(CurlWebClientTest, MultipartUploadArrivesWithFieldNameTypeAndExactBytes) 
     // Bytes that would break a careless encoder: NUL, CR LF, a fake boundary, high bytes.
     std::string tricky("\x89PNG\r\n\x1a\n\0\0--boundary\r\n\xff\xfe", 22);
     std::vector<std::uint8_t> bytes(tricky.begin(), tricky.end());
-    for (int i = 0; i < 5000; ++i)
-        bytes.push_back(static_cast<std::uint8_t>(i * 7));
+    for (int i = 0; i < 5000; ++i) bytes.push_back(static_cast<std::uint8_t>(i * 7));
 
     WebRequest request;
     request.method = "POST";
