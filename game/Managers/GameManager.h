@@ -25,6 +25,7 @@ struct Image;
 
 namespace game {
 
+struct ArtworkSource;
 struct ColorPalette;
 class FastForwardControl;
 class LoopCounter;
@@ -138,6 +139,8 @@ public:
     void OnTapToContinueClicked();
     // The finished painting, framed (flat canvases) or the paint layer of the model.
     std::shared_ptr<ds::Image> GetArtworkTexture();
+    // What the capture of the finished painting reads; false without a painted canvas.
+    bool GetArtworkSource(ArtworkSource& source);
 
     void OnAndroidBackButtonPress(bool& isHandled);
 

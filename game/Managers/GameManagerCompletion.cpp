@@ -31,6 +31,8 @@ constexpr int kLoopsToAdd = 20;
 // Soft completion to completion: 2.3 s with the longer-loops offer, else 0.3 s.
 constexpr double kLongWindow = 2.3;
 constexpr double kShortening = 2.0;
+// Frames the finished painting is given to be framed on a worker before the dialog shows it.
+constexpr int kFramingFrames = 4;
 
 std::string Loc(const std::string& key) {
     return Localization::Instance().GetString(key);
@@ -137,11 +139,23 @@ ds::Routine GameManager::CompleteLevelRoutine() {
 
     Menu::ShowClaimScreen = true;
     try {
-        Menu::ArtWorkTexture = GetArtworkTexture();
-        auto* drawable = DrawingPlane ? DrawingPlane->GetComponent<DrawableObject>() : nullptr;
-        if (drawable != nullptr && drawable->Canvas() != nullptr)
+        ArtworkSource source;
+        if (GetArtworkSource(source)) {
+            // The picture is taken now; framing it runs on a worker while frames go on.
+            const std::shared_ptr<const ds::Image> picture = ArtworkCapture::CapturePicture(source);
+            auto framing =
+                ArtworkCapture::FrameInBackground(picture, source.canvasColor, source.canvasShape);
             Menu::ArtWorkOnlyPaintTexture =
-                std::make_shared<ds::Image>(drawable->Canvas()->ToImage());
+                IsModelShape(source.canvasShape)
+                    ? std::make_shared<const ds::Image>(source.canvas->ToImage())
+                    : picture;
+            // A fixed number of frames (longer than the framing takes) keeps seeded headless
+            // runs repeatable.
+            for (int frame = 0; frame < kFramingFrames; ++frame) co_await ds::NextFrame();
+            Menu::ArtWorkTexture = framing.get();
+        } else {
+            Menu::ArtWorkTexture = nullptr;
+        }
     } catch (const std::exception& e) {
         ds::Log::Error("GameManager: artwork capture failed: {}", e.what());
         co_return;
@@ -162,11 +176,10 @@ ds::Routine GameManager::CompleteLevelRoutine() {
         continuation();
 }
 
-std::shared_ptr<ds::Image> GameManager::GetArtworkTexture() {
+bool GameManager::GetArtworkSource(ArtworkSource& source) {
     auto* drawable = DrawingPlane ? DrawingPlane->GetComponent<DrawableObject>() : nullptr;
     if (drawable == nullptr || drawable->Canvas() == nullptr)
-        return nullptr;
-    ArtworkSource source;
+        return false;
     source.canvas = drawable->Canvas();
     source.canvasColor = currentLevelData->canvasColor;
     source.canvasShape = currentLevelData->canvasShape;
@@ -174,6 +187,13 @@ std::shared_ptr<ds::Image> GameManager::GetArtworkTexture() {
     source.drawingPlane = DrawingPlane.get();
     if (ds::GameObject* camera = Custom3dPaintingModelCamera.get())
         source.modelCamera = camera->GetComponent<ds::CameraComponent>();
+    return true;
+}
+
+std::shared_ptr<ds::Image> GameManager::GetArtworkTexture() {
+    ArtworkSource source;
+    if (!GetArtworkSource(source))
+        return nullptr;
     return std::make_shared<ds::Image>(ArtworkCapture::GetArtworkTexture(source));
 }
 
