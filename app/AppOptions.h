@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ds::app {
 
@@ -25,6 +26,12 @@ struct AppOptions {
     std::optional<int> dumpLevel;
     bool dumpLevels = false;
     std::string launchAddress;
+    // KEY=VALUE entries written to the preferences before the first scene.
+    std::vector<std::string> setPrefs;
+    // Deployment settings file; empty: settings.json in the data folder when there is one.
+    std::string settings;
+    // A drive script to play against the interface; the run ends with the script.
+    std::string drive;
 };
 
 }  // namespace ds::app

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -44,6 +45,8 @@ struct LevelResult {
     int loops = 0;
     double gameSeconds = 0.0;
     std::int64_t galleryId = 0;
+    // The painting is in the gallery (false: it could not be written, or nothing was captured).
+    bool saved = false;
 };
 
 // Runs one level in the game scene: sets up the can, canvas, floor, skin and texts from the
@@ -135,6 +138,9 @@ public:
     void WatchRVForLoops();
     void SkipRVForLoops();
     void ShowUnlockOrClaimScreen();
+    // Starts keeping a completed level at once (capturing its painting) if its save has not
+    // begun yet: the game is about to end.
+    void SaveBeforeQuit();
     void ShowUnlockItemPopup();
     void OnTapToContinueClicked();
     // The finished painting, framed (flat canvases) or the paint layer of the model.
@@ -187,6 +193,21 @@ private:
     ds::Routine MoveCameraTo3dView();
     ds::Routine PauseGraduallyRoutine();
     ds::Routine CompleteLevelRoutine();
+    // Captures the painting into the hand-off; false (logged) when the capture failed.
+    bool CaptureArtwork();
+    // The same in two halves: the picture is taken at once and framed on a worker, then the
+    // framed painting goes into the hand-off.
+    struct ArtworkFraming {
+        std::future<std::shared_ptr<const ds::Image>> framed;
+        bool failed = false;
+    };
+    ArtworkFraming BeginArtworkCapture();
+    bool FinishArtworkCapture(ArtworkFraming& framing);
+    // Hands the level's advance and its painting to the gallery, once.
+    void BeginSave();
+    void OnLevelSaved(std::int64_t galleryId);
+    // After the dialog and the save: the unlock popup or the menu.
+    void ContinueAfterSave();
     int Online();
     int GoalLoops() const;
 
@@ -195,7 +216,11 @@ private:
     bool isInstance = false;
     bool fastForwardShown = false;
     bool loopsOfferShown = false;
-    bool artworkSaved = false;
+    int nextLevelIndex = 0;
+    bool saveBegun = false;
+    bool levelSaved = false;
+    // The dialog was closed; the game moves on once the save is settled.
+    bool continueRequested = false;
     double sceneStartGameTime = 0.0;
     ds::RoutineHandle pauseGameGraduallyRoutine;
     ds::Subscription backButtonSubscription;

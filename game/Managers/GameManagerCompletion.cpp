@@ -11,6 +11,7 @@
 #include "game/Data/AnalyticsConstants.h"
 #include "game/Data/Constants.h"
 #include "game/Data/LevelDataProvider.h"
+#include "game/Data/LevelHandOff.h"
 #include "game/Data/ProgressHelper.h"
 #include "game/Game/DrawableObject.h"
 #include "game/Game/LoopCounter.h"
@@ -21,7 +22,6 @@
 #include "game/Managers/SessionHud.h"
 #include "game/Managers/SessionServices.h"
 #include "game/Other/ArtworkCapture.h"
-#include "game/UI/Menu.h"
 
 namespace game {
 
@@ -47,7 +47,7 @@ std::string WithoutBlanks(std::string text) {
 
 void GameManager::CompletionStep() {
     const LevelData& level = *currentLevelData;
-    if (configLoopsPause && Constants::IsIOSTesting && !isRVLoopsSkipped &&
+    if (configLoopsPause && Constants::IsIOSTesting() && !isRVLoopsSkipped &&
         level.levelType == LevelType::Normal && ShouldLoopsRVButtonBeShown()) {
         // The offer's and the counter's animations are tweens on real time, so they keep
         // playing while the game slows to a stop.
@@ -108,7 +108,8 @@ void GameManager::CompleteLevel() {
     SetGrabColliderEnabled(false);
 
     const LevelData& level = *currentLevelData;
-    ProgressHelper::Instance().SetCurrentLevel(levelIndex + 1);
+    // The advance is stored with the painting (BeginSave), so neither is kept alone.
+    nextLevelIndex = ProgressHelper::NextLevelIndex(levelIndex);
     lastResult.levelIndex = levelIndex;
     lastResult.levelNumber = level.levelNumber;
     lastResult.levelType = level.levelType;
@@ -137,35 +138,27 @@ ds::Routine GameManager::CompleteLevelRoutine() {
     else
         co_await ds::WaitRealSeconds(3.0);
 
-    Menu::ShowClaimScreen = true;
-    try {
-        ArtworkSource source;
-        if (GetArtworkSource(source)) {
-            // The picture is taken now; framing it runs on a worker while frames go on.
-            const std::shared_ptr<const ds::Image> picture = ArtworkCapture::CapturePicture(source);
-            auto framing =
-                ArtworkCapture::FrameInBackground(picture, source.canvasColor, source.canvasShape);
-            Menu::ArtWorkOnlyPaintTexture =
-                IsModelShape(source.canvasShape)
-                    ? std::make_shared<const ds::Image>(source.canvas->ToImage())
-                    : picture;
-            // A fixed number of frames (longer than the framing takes) keeps seeded headless
-            // runs repeatable.
-            for (int frame = 0; frame < kFramingFrames; ++frame) co_await ds::NextFrame();
-            Menu::ArtWorkTexture = framing.get();
-        } else {
-            Menu::ArtWorkTexture = nullptr;
+    if (!saveBegun) {
+        // The picture is taken now; framing it runs on a worker while frames go on, for a
+        // fixed number of frames (longer than it takes), so seeded headless runs repeat.
+        ArtworkFraming framing = BeginArtworkCapture();
+        for (int frame = 0; frame < kFramingFrames; ++frame) co_await ds::NextFrame();
+        if (!saveBegun) {
+            const bool captured = FinishArtworkCapture(framing);
+            // Saved as soon as it exists, not when the dialog closes: the player may leave the
+            // game at the dialog.
+            BeginSave();
+            if (!captured)
+                co_return;
         }
-    } catch (const std::exception& e) {
-        ds::Log::Error("GameManager: artwork capture failed: {}", e.what());
-        co_return;
     }
 
     auto continuation = [alive = Alive(), this] {
         if (alive.expired())
             return;
         if (SessionHud* hud = Hud())
-            hud->ShowLevelCompleteDialog(Menu::ArtWorkTexture, currentLevelData->canvasShape,
+            hud->ShowLevelCompleteDialog(LevelHandOff::Current().artWork,
+                                         currentLevelData->canvasShape,
                                          [this] { ShowUnlockOrClaimScreen(); });
         else
             ShowUnlockOrClaimScreen();
@@ -174,6 +167,78 @@ ds::Routine GameManager::CompleteLevelRoutine() {
         services->ShowInterstitialAd("mid_level", continuation);
     else
         continuation();
+}
+
+GameManager::ArtworkFraming GameManager::BeginArtworkCapture() {
+    LevelHandOff& handOff = LevelHandOff::Current();
+    handOff.showClaimScreen = true;
+    ArtworkFraming framing;
+    try {
+        ArtworkSource source;
+        if (!GetArtworkSource(source)) {
+            handOff.artWork.reset();
+            return framing;
+        }
+        const std::shared_ptr<const ds::Image> picture = ArtworkCapture::CapturePicture(source);
+        framing.framed =
+            ArtworkCapture::FrameInBackground(picture, source.canvasColor, source.canvasShape);
+        // A flat level's picture is the canvas's paint already.
+        handOff.artWorkOnlyPaint = IsModelShape(source.canvasShape)
+                                       ? std::make_shared<const ds::Image>(source.canvas->ToImage())
+                                       : picture;
+    } catch (const std::exception& e) {
+        ds::Log::Error("GameManager: artwork capture failed: {}", e.what());
+        framing.failed = true;
+    }
+    return framing;
+}
+
+bool GameManager::FinishArtworkCapture(ArtworkFraming& framing) {
+    LevelHandOff& handOff = LevelHandOff::Current();
+    if (!framing.failed && framing.framed.valid()) {
+        try {
+            handOff.artWork = framing.framed.get();
+        } catch (const std::exception& e) {
+            ds::Log::Error("GameManager: artwork framing failed: {}", e.what());
+            framing.failed = true;
+        }
+    }
+    if (framing.failed)
+        handOff.artWork.reset();
+    return !framing.failed;
+}
+
+bool GameManager::CaptureArtwork() {
+    ArtworkFraming framing = BeginArtworkCapture();
+    return FinishArtworkCapture(framing);
+}
+
+void GameManager::BeginSave() {
+    if (saveBegun)
+        return;
+    saveBegun = true;
+    if (!isLevelComplete)
+        nextLevelIndex = ProgressHelper::Instance().CurrentLevel();
+    services->SaveCompletedLevel(nextLevelIndex, LevelHandOff::Current().artWork,
+                                 [alive = Alive(), this](std::int64_t galleryId) {
+                                     if (!alive.expired())
+                                         OnLevelSaved(galleryId);
+                                 });
+}
+
+void GameManager::OnLevelSaved(std::int64_t galleryId) {
+    levelSaved = true;
+    lastResult.galleryId = galleryId;
+    lastResult.saved = galleryId != 0;
+    if (continueRequested)
+        ContinueAfterSave();
+}
+
+void GameManager::SaveBeforeQuit() {
+    if (!isLevelComplete || saveBegun)
+        return;
+    CaptureArtwork();
+    BeginSave();
 }
 
 bool GameManager::GetArtworkSource(ArtworkSource& source) {
@@ -257,7 +322,7 @@ void GameManager::WatchRVForLoops() {
             SetLoopCount(GoalLoops() + kLoopsToAdd);
         }
         ResumeGame();
-        if (configLoopsPause && Constants::IsIOSTesting) {
+        if (configLoopsPause && Constants::IsIOSTesting()) {
             if (reward) {
                 pauseGameGraduallyRoutine.Stop();
                 if (ds::GameObject* o = SkipLoopsForRVButton.get())
@@ -286,17 +351,20 @@ void GameManager::SkipRVForLoops() {
 }
 
 void GameManager::ShowUnlockOrClaimScreen() {
-    // The dialog's tap and the back key can both arrive; the painting is kept once.
-    if (artworkSaved)
+    // The dialog's tap and the back key can both arrive; the game moves on once.
+    if (continueRequested)
         return;
-    artworkSaved = true;
-    ProgressHelper& progress = ProgressHelper::Instance();
-    const int nextLevel = progress.CurrentLevel();
-    if (Menu::ArtWorkTexture)
-        lastResult.galleryId = services->SaveArtwork(nextLevel, *Menu::ArtWorkTexture);
+    BeginSave();
+    continueRequested = true;
+    // The menu that follows lists the painting, so it waits for the save to settle.
+    if (levelSaved)
+        ContinueAfterSave();
+}
+
+void GameManager::ContinueAfterSave() {
     OnArtworkSaved.Invoke(lastResult);
     const int tableRows = static_cast<int>(LevelDataProvider::Instance().Levels().size());
-    if (currentLevelData->unlockData && nextLevel < tableRows)
+    if (currentLevelData->unlockData && nextLevelIndex < tableRows)
         ShowUnlockItemPopup();
     else
         ds::Engine::Instance().LoadScene("MenuScene");

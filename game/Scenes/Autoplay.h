@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Core/Component.h"
+#include "engine/Core/Ref.h"
 #include "game/Managers/GameManager.h"
 
 namespace ds {
@@ -13,14 +14,18 @@ class Engine;
 
 namespace game {
 
+class MenuScreen;
+
 // Plays levels by itself: the game scene gets an AutoplayDriver that throws the can with
 // scripted drags (again whenever the swing dies out) and taps through the dialog and popups,
 // and the menu starts the next level. Every saved painting is one finished level.
 class Autoplay {
 public:
+    static constexpr int kSaveFailed = 3;
     // Runs frames of exactly 1/60 s from the scene already loaded until `levels` levels are
     // finished or `maxSecondsPerLevel` of real time pass without one; then prints one line per
-    // level ("level 3: 4 loops, 31.5 s, gallery 1766481234") and returns 0, or 1 on a stall.
+    // level ("level 3: 4 loops, 31.5 s, gallery 1766481234") and returns 0, 1 on a stall, or
+    // kSaveFailed (with a line saying why) when a painting or the progress was not saved.
     // `afterFrame` runs after every frame (screenshots, tests).
     static int Run(ds::Engine& engine, int levels, std::ostream& out,
                    const std::function<void(long long frame)>& afterFrame = {},
@@ -35,6 +40,18 @@ public:
 private:
     static inline bool active = false;
     static inline std::vector<LevelResult> results;
+};
+
+// The autoplay's hand in the menu: starts the next level a second after the menu opens.
+class AutoplayMenuDriver : public ds::Component {
+public:
+    ds::Ref<MenuScreen> menu;
+
+protected:
+    void Start() override;
+
+private:
+    ds::Routine Play();
 };
 
 // The autoplay's hands in the game scene.

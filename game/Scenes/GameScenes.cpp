@@ -1,11 +1,14 @@
 #include "game/Scenes/GameScenes.h"
 
 #include "engine/Core/Engine.h"
+#include "game/Scenes/CharacterPreviewScene.h"
+#include "game/Scenes/DailyRewardScene.h"
 #include "game/Scenes/DemoScene.h"
 #include "game/Scenes/HudPreviewScene.h"
 #include "game/Scenes/MainScene.h"
 #include "game/Scenes/MenuScene.h"
 #include "game/Scenes/SandboxScene.h"
+#include "game/Scenes/StoreIconSheetScene.h"
 
 namespace game {
 
@@ -15,6 +18,9 @@ void RegisterGameScenes() {
     RegisterHudPreviewScenes();
     RegisterMainScene(ds::Engine::Instance());
     RegisterMenuScenes();
+    RegisterCharacterPreviewScene();
+    RegisterStoreIconSheetScene();
+    RegisterDailyRewardScene();
 }
 
 std::string DefaultScene() {

@@ -15,6 +15,7 @@
 #include "engine/Tween/TweenSystem.h"
 #include "engine/UI/Text.h"
 #include "game/Data/LevelDataProvider.h"
+#include "game/Data/LevelHandOff.h"
 #include "game/Data/ProgressHelper.h"
 #include "game/Game/DrawableObject.h"
 #include "game/Game/LoopCounter.h"
@@ -24,7 +25,6 @@
 #include "game/Managers/GameManager.h"
 #include "game/Managers/SessionHud.h"
 #include "game/Managers/SessionServices.h"
-#include "game/UI/Menu.h"
 #include "tests/game/Data/ProgressFixture.h"
 
 namespace game::test {
@@ -64,7 +64,22 @@ public:
     void PlaySoundLevelComplete() override {}
     void PlaySoundNewUnlock() override {}
     void Vibrate() override { ++vibrations; }
-    std::int64_t SaveArtwork(int, const ds::Image&) override { return ++savedImages; }
+    // Saves settle at once (advancing the level, as the gallery does) unless held back.
+    void SaveCompletedLevel(int nextLevel, std::shared_ptr<const ds::Image> painting,
+                            std::function<void(std::int64_t)> done) override {
+        auto settle = [this, nextLevel, painting, done = std::move(done)] {
+            ProgressHelper::Instance().SetCurrentLevel(nextLevel);
+            const std::int64_t id = painting ? ++savedImages : 0;
+            if (done)
+                done(id);
+        };
+        if (holdSaves)
+            pendingSave = std::move(settle);
+        else
+            settle();
+    }
+    bool holdSaves = false;
+    std::function<void()> pendingSave;
 
     int Count(const std::string& name) const {
         int n = 0;
@@ -121,8 +136,8 @@ protected:
     }
     void TearDown() override {
         ds::Time::SetTimeScale(1.0f);
-        Menu::ArtWorkTexture.reset();
-        Menu::ShowClaimScreen = false;
+        LevelHandOff::Current().artWork.reset();
+        LevelHandOff::Current().showClaimScreen = false;
         ProgressFixture::TearDown();
     }
     // Leaves the scene and starts over with fresh progress, rows and services (table cases).
