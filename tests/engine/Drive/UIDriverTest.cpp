@@ -2,6 +2,7 @@
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Screen.h"
+#include "engine/Core/Time.h"
 #include "engine/Input/Input.h"
 #include "engine/Platform/PreferenceStore.h"
 #include "engine/Testing/TestLoop.h"
@@ -98,12 +99,18 @@ TEST_F(UIDriverTest, ATapAPlayerCouldNotMakeFailsAndSaysWhy) {
          "timed out after 0.5 s: 'Canvas/HiddenButton' is "
          "hidden"},
         {"wait-scene Elsewhere 0.25", "timed out after 0.25 s: the scene is"},
+        {"expect-hidden PlayButton", "'Canvas/PlayButton' is visible"},
+        {"wait-hidden text:Shop now 0.1", "timed out after 0.1 s: 'Canvas/ShopButton' is visible"},
     };
     for (const Case& c : cases) {
         const std::string failure = Drive(c.script);
         EXPECT_NE(failure.find(c.failure), std::string::npos) << c.script << ": " << failure;
     }
     EXPECT_EQ(playClicks + shopClicks, 0);
+    // A game-time wait in a paused game ends with a failure instead of holding the run.
+    Time::SetTimeScale(0.0f);
+    EXPECT_NE(Drive("wait 1").find("game time stood still"), std::string::npos);
+    Time::SetTimeScale(1.0f);
     // Once the cover goes, the same tap works; a later line never runs after a failure.
     cover.gameObject().SetActive(false);
     loop.Step();
@@ -123,8 +130,9 @@ TEST_F(UIDriverTest, WaitsForWidgetsAndWritesPreferences) {
     PreferenceStore::OpenInstance(folder.path / "prefs.sqlite");
     PreferenceStore::Instance().SetInt("coins", 7);
     const std::string prefs = (folder.path / "prefs.json").string();
-    EXPECT_EQ(Drive("wait-visible PlayButton 3\ntap PlayButton\ndump-prefs " + prefs +
-                    "\nquit\ntap Nothing"),
+    EXPECT_EQ(Drive("expect-hidden PlayButton\nexpect-hidden NoSuchThing\n"
+                    "wait-visible PlayButton 3\ntap PlayButton\ndump-prefs " +
+                    prefs + "\nquit\ntap Nothing"),
               "");
     EXPECT_EQ(playClicks, 1);
     std::ifstream in(prefs);
