@@ -53,8 +53,9 @@ void AddOptions(CLI::App& cli, AppOptions& o) {
 // Loads the deployment settings: the named file, or settings.json in the data folder when
 // present. False (after saying why) when the file cannot be used.
 bool LoadDeploymentSettings(const std::string& named) {
-    const std::filesystem::path file =
-        named.empty() ? DataFolder::Path() / "settings.json" : std::filesystem::path(named);
+    const std::filesystem::path file = named.empty()
+                                           ? DataFolder::PathWithoutCreating() / "settings.json"
+                                           : std::filesystem::path(named);
     std::error_code ignored;
     if (named.empty() && !std::filesystem::exists(std::filesystem::symlink_status(file, ignored)))
         return true;
