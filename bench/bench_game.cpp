@@ -4,13 +4,9 @@
 #include "engine/Core/Engine.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/MainThreadQueue.h"
-#include "engine/Physics/PhysicsSystem.h"
 #include "engine/Platform/DataFolder.h"
-#include "engine/Platform/PlatformSystem.h"
 #include "engine/Platform/PreferenceStore.h"
 #include "engine/Render/RenderSystem.h"
-#include "engine/Tween/TweenSystem.h"
-#include "engine/UI/EventSystem.h"
 #include "game/Data/LevelDataProvider.h"
 #include "game/Data/ProgressHelper.h"
 #include "game/Game/DrawableObject.h"
@@ -18,6 +14,7 @@
 #include "game/Managers/GameManager.h"
 #include "game/Scenes/Autoplay.h"
 #include "game/Scenes/GameScenes.h"
+#include "game/Scenes/GameSystems.h"
 #include "game/Services/ServicesFactory.h"
 #include "game/Services/ServicesSdk.h"
 
@@ -47,9 +44,7 @@ std::unique_ptr<ds::Engine> GameEngine(benchmark::State& state, const char* fold
     auto engine = bench::OffscreenEngine(state);
     if (!engine)
         return nullptr;
-    engine->AddSystem(std::make_unique<ds::TweenSystem>());
-    engine->AddSystem(std::make_unique<ds::PlatformSystem>());
-    engine->AddSystem(std::make_unique<ds::PhysicsSystem>());
+    game::AddGameSystems(*engine);
     game::DrawableObject::SetGpuUploadEnabled(true);
     game::ServicesFactory::Start("null", "", false);
     return engine;

@@ -62,7 +62,6 @@ protected:
 
 private:
     ds::Routine Play();
-    ds::Routine Throw();
     ds::Routine TapThrough();
 };
 
