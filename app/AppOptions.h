@@ -27,6 +27,10 @@ struct AppOptions {
     std::string launchAddress;
     // KEY=VALUE entries written to the preferences before the first scene.
     std::vector<std::string> setPrefs;
+    // Deployment settings file; empty: settings.json in the data folder when there is one.
+    std::string settings;
+    // A drive script to play against the interface; the run ends with the script.
+    std::string drive;
 };
 
 }  // namespace ds::app

@@ -1,6 +1,8 @@
 #include "game/Scenes/GameScenes.h"
 
 #include "engine/Core/Engine.h"
+#include "game/Scenes/CharacterPreviewScene.h"
+#include "game/Scenes/DailyRewardScene.h"
 #include "game/Scenes/DemoScene.h"
 #include "game/Scenes/HudPreviewScene.h"
 #include "game/Scenes/MainScene.h"
@@ -16,7 +18,9 @@ void RegisterGameScenes() {
     RegisterHudPreviewScenes();
     RegisterMainScene(ds::Engine::Instance());
     RegisterMenuScenes();
+    RegisterCharacterPreviewScene();
     RegisterStoreIconSheetScene();
+    RegisterDailyRewardScene();
 }
 
 std::string DefaultScene() {
