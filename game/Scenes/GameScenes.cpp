@@ -9,6 +9,7 @@
 #include "game/Scenes/MenuScene.h"
 #include "game/Scenes/SandboxScene.h"
 #include "game/Scenes/StoreIconSheetScene.h"
+#include "game/Scenes/StorePreviewScene.h"
 
 namespace game {
 
@@ -21,6 +22,7 @@ void RegisterGameScenes() {
     RegisterCharacterPreviewScene();
     RegisterStoreIconSheetScene();
     RegisterDailyRewardScene();
+    RegisterStorePreviewScene();
 }
 
 std::string DefaultScene() {
