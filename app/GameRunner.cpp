@@ -6,15 +6,11 @@
 #include "engine/Core/Random.h"
 #include "engine/Debug/DebugCommands.h"
 #include "engine/Drive/UIDriver.h"
-#include "engine/Physics/PhysicsSystem.h"
 #include "engine/Platform/Application.h"
 #include "engine/Platform/ImageCodec.h"
-#include "engine/Platform/PlatformSystem.h"
 #include "engine/Platform/QuitRequest.h"
 #include "engine/Platform/WebClient.h"
 #include "engine/Render/RenderSystem.h"
-#include "engine/Tween/TweenSystem.h"
-#include "engine/UI/EventSystem.h"
 #include "game/Data/DebugingConstants.h"
 #include "game/Data/ProgressHelper.h"
 #include "game/Game/DrawableObject.h"
@@ -22,6 +18,7 @@
 #include "game/Managers/GameManager.h"
 #include "game/Scenes/Autoplay.h"
 #include "game/Scenes/GameScenes.h"
+#include "game/Scenes/GameSystems.h"
 #include "game/Scenes/SandboxScene.h"
 #include "game/Services/ServicesFactory.h"
 #include "game/Services/ServicesSdk.h"
@@ -134,11 +131,8 @@ int RunGame(const AppOptions& options) {
         std::cerr << "dripswing: could not open a window with OpenGL ES 3.0\n";
         return 1;
     }
-    RenderSystem& render = engine.AddSystem(std::move(renderSystem));
-    engine.AddSystem(std::make_unique<EventSystem>());
-    engine.AddSystem(std::make_unique<TweenSystem>());
-    engine.AddSystem(std::make_unique<PlatformSystem>());
-    engine.AddSystem(std::make_unique<PhysicsSystem>());
+    RenderSystem& render = *renderSystem;
+    game::AddGameSystems(engine, std::move(renderSystem));
     // A GL context is up, so painted canvases upload their changed rectangles each frame.
     game::DrawableObject::SetGpuUploadEnabled(true);
     // Batch play draws only the frames it captures (screenshots; model photographs draw on

@@ -5,15 +5,11 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/MainThreadQueue.h"
-#include "engine/Physics/PhysicsSystem.h"
 #include "engine/Platform/DataFolder.h"
-#include "engine/Platform/PlatformSystem.h"
 #include "engine/Platform/PreferenceStore.h"
 #include "engine/Render/QuadBatch.h"
 #include "engine/Render/RenderSystem.h"
 #include "engine/Render/Renderer.h"
-#include "engine/Tween/TweenSystem.h"
-#include "engine/UI/EventSystem.h"
 #include "game/Data/LevelDataProvider.h"
 #include "game/Data/ProgressHelper.h"
 #include "game/Game/DrawableObject.h"
@@ -21,6 +17,7 @@
 #include "game/Managers/GameManager.h"
 #include "game/Scenes/Autoplay.h"
 #include "game/Scenes/GameScenes.h"
+#include "game/Scenes/GameSystems.h"
 #include "game/Services/ServicesFactory.h"
 #include "game/Services/ServicesSdk.h"
 #include "game/UI/DailyReward/DailyRewardUI.h"
@@ -55,9 +52,7 @@ std::unique_ptr<ds::Engine> GameEngine(benchmark::State& state, const char* fold
     auto engine = bench::OffscreenEngine(state);
     if (!engine)
         return nullptr;
-    engine->AddSystem(std::make_unique<ds::TweenSystem>());
-    engine->AddSystem(std::make_unique<ds::PlatformSystem>());
-    engine->AddSystem(std::make_unique<ds::PhysicsSystem>());
+    game::AddGameSystems(*engine);
     game::DrawableObject::SetGpuUploadEnabled(true);
     game::ServicesFactory::Start("null", "", false);
     return engine;

@@ -20,15 +20,13 @@
 #include "engine/Input/Input.h"
 #include "engine/Physics/Rigidbody.h"
 #include "game/Game/PaintContainer.h"
-#include "game/Game/SceneCamera.h"
+#include "game/Scenes/CanThrow.h"
 #include "game/UI/ArtworkUI.h"
 #include "game/UI/MenuScreen.h"
 
 namespace game {
 
 namespace {
-constexpr float kStillSpeed = 0.25f;
-constexpr double kStillSeconds = 1.0;
 constexpr double kFrame = 1.0 / 60.0;
 }  // namespace
 
@@ -122,53 +120,28 @@ void AutoplayDriver::Start() {
     StartRoutine(TapThrough());
 }
 
-ds::Routine AutoplayDriver::Throw() {
-    PaintContainer* can =
-        GameManager::Instance() ? GameManager::Instance()->paintContainerObject : nullptr;
-    SceneCamera* camera = SceneCamera::Main();
-    if (can == nullptr || camera == nullptr)
-        co_return;
-    const glm::vec3 p = camera->Synced().WorldToScreenPoint(can->transform().position());
-    const glm::vec2 start{p.x, p.y};
-    // Wind out to one side, then flick across so the release carries the can round the rope.
-    const float side = ds::Random::Value() < 0.5f ? -1.0f : 1.0f;
-    const glm::vec2 wound = start + glm::vec2(side * ds::Random::Range(80.0f, 110.0f),
-                                              ds::Random::Range(-20.0f, 20.0f));
-    const glm::vec2 flick = wound + glm::vec2(0.0f, ds::Random::Range(70.0f, 100.0f));
-    ds::Input::InjectPointer(start, true);
-    co_await ds::NextFrame();
-    for (int i = 1; i <= 30; ++i) {
-        ds::Input::InjectPointerPosition(start + (wound - start) * (float(i) / 30));
-        co_await ds::NextFrame();
-    }
-    for (int i = 1; i <= 5; ++i) {
-        ds::Input::InjectPointerPosition(wound + (flick - wound) * (float(i) / 5));
-        co_await ds::NextFrame();
-    }
-    ds::Input::InjectPointer(flick, false);
-    co_await ds::NextFrame();
-    throws += 1;
-}
-
 ds::Routine AutoplayDriver::Play() {
     co_await ds::WaitRealSeconds(0.8);
+    const auto canObject = []() -> ds::GameObject* {
+        GameManager* manager = GameManager::Instance();
+        PaintContainer* can = manager ? manager->paintContainerObject : nullptr;
+        return can ? &can->gameObject() : nullptr;
+    };
+    const auto levelOver = [] {
+        GameManager* manager = GameManager::Instance();
+        return manager == nullptr || manager->isSoftLevelComplete;
+    };
     while (GameManager* manager = GameManager::Instance()) {
         if (manager->isSoftLevelComplete || manager->isLevelComplete)
             co_return;
-        co_await Throw();
+        glm::vec2 start;
+        if (ds::GameObject* can = canObject(); can && CanThrow::OnScreen(*can, start)) {
+            co_await CanThrow::Throw(start);
+            throws += 1;
+        }
         co_await ds::WaitSeconds(2.0);
         // Throw again once the can has hung still for a while.
-        double still = 0.0;
-        while (still < kStillSeconds) {
-            co_await ds::WaitRealSeconds(0.1);
-            manager = GameManager::Instance();
-            if (manager == nullptr || manager->isSoftLevelComplete)
-                co_return;
-            PaintContainer* can = manager->paintContainerObject;
-            auto* body = can ? can->gameObject().GetComponent<ds::Rigidbody>() : nullptr;
-            const float speed = body ? glm::length(body->velocity()) : 0.0f;
-            still = speed < kStillSpeed ? still + 0.1 : 0.0;
-        }
+        co_await CanThrow::WaitUntilStill(canObject, true, levelOver);
     }
 }
 

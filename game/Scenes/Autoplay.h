@@ -66,7 +66,6 @@ protected:
 
 private:
     ds::Routine Play();
-    ds::Routine Throw();
     ds::Routine TapThrough();
 };
 

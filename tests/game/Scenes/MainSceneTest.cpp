@@ -18,6 +18,7 @@
 #include "game/Managers/GalleryManager.h"
 #include "game/Managers/GameManager.h"
 #include "game/Scenes/Autoplay.h"
+#include "game/Scenes/GameSystems.h"
 #include "game/Scenes/MainScene.h"
 #include "game/Scenes/MenuScene.h"
 #include "game/Support/RemoteConfigHelper.h"
@@ -37,6 +38,7 @@ protected:
         LevelDataProvider::ReloadLevels();
         RemoteConfigHelper::ResetReadiness();
         ds::Random::InitState(7);
+        AddGameSystems(loop.engine());
         RegisterMainScene(loop.engine());
         RegisterMenuScenes();
         loads = loop.engine().OnSceneLoaded.Subscribe(
