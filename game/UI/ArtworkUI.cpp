@@ -14,6 +14,7 @@
 #include "game/Data/LevelData.h"
 #include "game/Data/ProgressHelper.h"
 #include "game/Localization/Localization.h"
+#include "game/Support/NVPAnalyticsService.h"
 #include "game/UI/UITextures.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -101,7 +102,12 @@ ds::Event<>& ArtworkUI::PlaceInDigitalGalleryAction() {
 }
 
 std::function<void(const std::string&, const nlohmann::json&)>& ArtworkUI::AnalyticsSink() {
-    static std::function<void(const std::string&, const nlohmann::json&)> sink;
+    // The services facade by default; an event without parameters goes without any.
+    static std::function<void(const std::string&, const nlohmann::json&)> sink =
+        [](const std::string& name, const nlohmann::json& parameters) {
+            NVPAnalyticsService::LogCustomEvent(
+                name, parameters.empty() ? EventParams() : EventParams(parameters));
+        };
     return sink;
 }
 
