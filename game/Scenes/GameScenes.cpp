@@ -6,6 +6,7 @@
 #include "game/Scenes/MainScene.h"
 #include "game/Scenes/MenuScene.h"
 #include "game/Scenes/SandboxScene.h"
+#include "game/Scenes/StoreIconSheetScene.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ void RegisterGameScenes() {
     RegisterHudPreviewScenes();
     RegisterMainScene(ds::Engine::Instance());
     RegisterMenuScenes();
+    RegisterStoreIconSheetScene();
 }
 
 std::string DefaultScene() {

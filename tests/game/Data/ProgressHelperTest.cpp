@@ -1,7 +1,7 @@
 #include "game/Data/ProgressHelper.h"
 
 #include "game/Data/DateTicks.h"
-#include "game/Managers/PlayerSettingsManager.h"
+#include "game/Data/PlayerSettingsManager.h"
 #include "tests/game/Data/ProgressFixture.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "engine/UI/Text.h"
 #include "engine/UI/UIFactory.h"
 #include "game/Localization/Localization.h"
-#include "game/Managers/PlayerSettingsManager.h"
+#include "game/Data/PlayerSettingsManager.h"
 #include "game/UI/PrivacyServices.h"
 #include "game/UI/SettingsScreen.h"
 #include "tests/game/Sound/SoundFixture.h"
