@@ -2,11 +2,13 @@
 
 #include "engine/Core/Engine.h"
 #include "game/Scenes/DemoScene.h"
+#include "game/Scenes/GalleryPreviewScene.h"
 #include "game/Scenes/HudPreviewScene.h"
 #include "game/Scenes/MainScene.h"
 #include "game/Scenes/MenuScene.h"
 #include "game/Scenes/SandboxScene.h"
 #include "game/Scenes/StoreIconSheetScene.h"
+#include "game/UI/GalleryScreen.h"
 
 namespace game {
 
@@ -17,6 +19,9 @@ void RegisterGameScenes() {
     RegisterMainScene(ds::Engine::Instance());
     RegisterMenuScenes();
     RegisterStoreIconSheetScene();
+    RegisterGalleryPreviewScene();
+    // The menu's gallery panel is the gallery screen.
+    GalleryScreen::Register();
 }
 
 std::string DefaultScene() {
