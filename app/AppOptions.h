@@ -27,6 +27,8 @@ struct AppOptions {
     std::string launchAddress;
     // KEY=VALUE entries written to the preferences before the first scene.
     std::vector<std::string> setPrefs;
+    // Deployment settings file; empty: settings.json in the data folder when there is one.
+    std::string settings;
 };
 
 }  // namespace ds::app
