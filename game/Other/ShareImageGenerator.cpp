@@ -10,6 +10,7 @@
 #include "engine/Render/Texture.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/UIImage.h"
+#include "game/Data/DeploymentSettings.h"
 #include "game/Other/ShareImageRenderer.h"
 #include "game/Utils/ExtensionMethod.h"
 
@@ -17,19 +18,14 @@
 
 namespace game {
 
-namespace {
-std::string& ShareLink() {
-    static std::string link;
-    return link;
-}
-}  // namespace
-
 void ShareImageGenerator::SetShareLink(std::string link) {
-    ShareLink() = std::move(link);
+    DeploymentSettings all = DeploymentSettings::Current();
+    all.shareLink = std::move(link);
+    DeploymentSettings::SetCurrent(std::move(all));
 }
 
 std::string ShareImageGenerator::ShareText() {
-    return kShareText + ShareLink();
+    return kShareText + DeploymentSettings::Current().shareLink;
 }
 
 std::optional<ds::Image> ShareImageGenerator::GenerateShareTexture(

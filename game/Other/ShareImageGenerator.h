@@ -18,8 +18,9 @@ public:
     // unusable, or when no graphics device can draw it.
     static std::optional<ds::Image> GenerateShareTexture(const ds::Image& artworkTexture);
 
-    // The share text: kShareText followed by the share link (a deployment setting).
+    // The share text: kShareText followed by the deployment settings' share link.
     static std::string ShareText();
+    // Replaces the share link of the deployment settings.
     static void SetShareLink(std::string link);
 
     // Shares the painting's card as "artwork.png" with the share text; without a card the

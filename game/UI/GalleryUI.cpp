@@ -65,7 +65,8 @@ void GalleryUI::UpdateItems() {
     for (auto it = images.rbegin(); it != images.rend(); ++it) {
         const GalleryImage image = *it;
         ds::GameObject& item = ItemTemplate(*panel);
-        item.SetName("Item" + std::to_string(image.id));
+        // Named by place, newest first, so scripts and tests can say "the first painting".
+        item.SetName("GalleryItem" + std::to_string(itemIds.size()));
         itemIds.push_back(image.id);
         items[image.id] = &item;
 

@@ -32,7 +32,8 @@ class GalleryUI : public ds::Component {
 public:
     ds::Ref<ds::GameObject> ScrollViewObject, ViewportObject, ItemsPanel;
     // Makes one item under the grid: a button on its root, children "Image" and "ShareButton"
-    // (and an optional "LikeBadge" shown for liked paintings). Returns the item's root.
+    // (and an optional "LikeBadge" shown for liked paintings). Returns the item's root, which
+    // the grid names "GalleryItem0", "GalleryItem1", ... newest first.
     std::function<ds::GameObject&(ds::GameObject& parent)> ItemTemplate;
     ds::Ref<ArtworkUI> ArtworkMenu;
     ds::Ref<ds::GameObject> BottomShadow;

@@ -1,6 +1,7 @@
 #include "game/Support/DeepLink/DeepLinkUtils.h"
 
 #include "engine/Core/Log.h"
+#include "game/Data/DeploymentSettings.h"
 #include "game/Support/DeepLink/DeepLinkBrigde.h"
 
 #include <exception>
@@ -8,14 +9,15 @@
 namespace game {
 
 namespace {
-std::string& Domain() {
-    static std::string domain;
-    return domain;
+const std::string& Domain() {
+    return DeploymentSettings::Current().deepLinkDomain;
 }
 }  // namespace
 
 void DeepLinkUtils::SetDomain(std::string domain) {
-    Domain() = std::move(domain);
+    DeploymentSettings all = DeploymentSettings::Current();
+    all.deepLinkDomain = std::move(domain);
+    DeploymentSettings::SetCurrent(std::move(all));
 }
 
 std::string DeepLinkUtils::Prefix() {

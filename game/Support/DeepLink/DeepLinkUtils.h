@@ -10,7 +10,7 @@ namespace game {
 // Reads deep links of the form "nft://" + the game's web domain + a path.
 class DeepLinkUtils {
 public:
-    // The game's web domain (a deployment setting); empty recognises no link.
+    // Replaces the game's web domain of the deployment settings; empty recognises no link.
     static void SetDomain(std::string domain);
     // "nft://" + the domain.
     static std::string Prefix();

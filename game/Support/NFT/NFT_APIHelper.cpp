@@ -21,9 +21,8 @@ constexpr const char* kPrefix = "NFT:: NFT_APIHelper:: ";
 constexpr const char* kEmailPattern =
     R"(\A(?:[a-z0-9!#$%&'*+/=?^_`{|}~-]+(?:\.[a-z0-9!#$%&'*+/=?^_`{|}~-]+)*@(?:[a-z0-9](?:[a-z0-9-]*[a-z0-9])?\.)+[a-z0-9](?:[a-z0-9-]*[a-z0-9])?)\Z)";
 
-NFTSettings& CurrentSettings() {
-    static NFTSettings settings;
-    return settings;
+const NftBackendSettings& CurrentSettings() {
+    return DeploymentSettings::Current().nft;
 }
 
 std::string PercentEncode(const std::string& text) {
@@ -60,12 +59,13 @@ void LogRequest(const char* operation, const nlohmann::ordered_json& body) {
 
 }  // namespace
 
-void NFT_APIHelper::Configure(NFTSettings settings) {
-    while (!settings.baseUrl.empty() && settings.baseUrl.back() == '/') settings.baseUrl.pop_back();
-    CurrentSettings() = std::move(settings);
+void NFT_APIHelper::Configure(NftBackendSettings settings) {
+    DeploymentSettings all = DeploymentSettings::Current();
+    all.nft = std::move(settings);
+    DeploymentSettings::SetCurrent(std::move(all));
 }
 
-const NFTSettings& NFT_APIHelper::Settings() {
+const NftBackendSettings& NFT_APIHelper::Settings() {
     return CurrentSettings();
 }
 
@@ -74,10 +74,12 @@ bool NFT_APIHelper::IsConfigured() {
 }
 
 ds::WebRequest NFT_APIHelper::Request(const std::string& method, const std::string& path) {
-    const NFTSettings& settings = CurrentSettings();
+    const NftBackendSettings& settings = CurrentSettings();
+    std::string base = settings.baseUrl;
+    while (!base.empty() && base.back() == '/') base.pop_back();
     ds::WebRequest request;
     request.method = method;
-    request.url = settings.baseUrl + path;
+    request.url = base + path;
     request.headers = {{"x-api-key", settings.apiKey}};
     const auto timeout = std::chrono::milliseconds(
         static_cast<long long>(std::max(0.001, settings.timeoutSeconds) * 1000.0));

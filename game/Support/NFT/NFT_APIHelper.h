@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/Platform/WebClient.h"
+#include "game/Data/DeploymentSettings.h"
 #include "game/Support/NFT/NFTRequests.h"
 #include "game/Support/NFT/NFTResponses.h"
-#include "game/Support/NFT/NFTSettings.h"
 
 #include <cstdint>
 #include <functional>
@@ -29,8 +29,9 @@ public:
     using OneTimeLinkCallback =
         std::function<void(const std::string& code, const GenerateOneTimeLink_Response& response)>;
 
-    static void Configure(NFTSettings settings);
-    static const NFTSettings& Settings();
+    // The backend settings live in the deployment settings; Configure replaces them.
+    static void Configure(NftBackendSettings settings);
+    static const NftBackendSettings& Settings();
     // Whether a base address is set; without one the game offers no minting.
     static bool IsConfigured();
 

@@ -1,5 +1,7 @@
 #include "game/Other/ShareImageGenerator.h"
 
+#include "game/Data/DeploymentSettings.h"
+
 #include "engine/Platform/Assets.h"
 #include "engine/Platform/ImageCodec.h"
 #include "engine/Platform/ShareSheet.h"
@@ -51,13 +53,14 @@ protected:
     }
     void TearDown() override {
         ds::ShareSheet::SetFolder({});
-        ShareImageGenerator::SetShareLink("");
+        DeploymentSettings::SetCurrent(saved);
         ds::Assets::SetRoot(assets);
         fs::remove_all(folder);
     }
 
     fs::path folder;
     fs::path assets = ds::Assets::Root();
+    const DeploymentSettings saved = DeploymentSettings::Current();
     ds::TestLoop loop;
 };
 

@@ -140,8 +140,8 @@ TEST_F(GalleryUITest, EachOpeningRebuildsFromTheStoreAndHidesTheViewer) {
 TEST_F(GalleryUITest, TappingAnItemOpensTheFullPaintingWhichCanBeLiked) {
     Paint(3);
     GalleryUI& gallery = Open();
-    const GalleryImage oldest = GalleryManager::Instance().GetImages().front();
-    ds::GameObject* item = gallery.ItemsPanel->FindChild("Item" + std::to_string(oldest.id));
+    // Newest first: the oldest of three is the third item.
+    ds::GameObject* item = gallery.ItemsPanel->FindChild("GalleryItem2");
     ASSERT_NE(item, nullptr);
     Click(*item);
     ArtworkUI& viewer = *gallery.ArtworkMenu;
@@ -171,8 +171,7 @@ TEST_F(GalleryUITest, TappingAnItemOpensTheFullPaintingWhichCanBeLiked) {
 TEST_F(GalleryUITest, SharingAnItemHandsOverTheStoredFullImage) {
     Paint(2);
     GalleryUI& gallery = Open();
-    const GalleryImage newest = GalleryManager::Instance().GetImages().back();
-    ds::GameObject* item = gallery.ItemsPanel->FindChild("Item" + std::to_string(newest.id));
+    ds::GameObject* item = gallery.ItemsPanel->FindChild("GalleryItem0");
     ASSERT_NE(item, nullptr);
     Click(*item->FindChild("ShareButton"));
     EXPECT_FALSE(gallery.ArtworkMenu->IsShown());  // the share button does not open the viewer

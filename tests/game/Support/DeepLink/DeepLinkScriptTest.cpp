@@ -2,6 +2,7 @@
 
 #include "engine/Core/GameObject.h"
 #include "engine/Platform/SystemInfo.h"
+#include "game/Data/DeploymentSettings.h"
 #include "game/Support/DeepLink/DeepLinkUtils.h"
 #include "game/Support/NVPManager.h"
 #include "tests/game/Data/LogCapture.h"
@@ -13,6 +14,7 @@ namespace game {
 namespace {
 
 TEST(DeepLinkUtilsTest, OnlyThePrefixWithAFirstSegmentNftIsAnNftStart) {
+    const DeploymentSettings saved = DeploymentSettings::Current();
     DeepLinkUtils::SetDomain("play.example.com");
     struct Case {
         std::string address;
@@ -43,14 +45,16 @@ TEST(DeepLinkUtilsTest, OnlyThePrefixWithAFirstSegmentNftIsAnNftStart) {
     // Without a domain setting no address is a link.
     DeepLinkUtils::SetDomain("");
     EXPECT_FALSE(DeepLinkUtils::Parse("nft:///nft").has_value());
+    DeploymentSettings::SetCurrent(saved);
 }
 
 class DeepLinkScriptTest : public testing::ServicesTest {
 protected:
     ~DeepLinkScriptTest() override {
         ds::SystemInfo::SetLaunchAddress("");
-        DeepLinkUtils::SetDomain("");
+        DeploymentSettings::SetCurrent(saved);
     }
+    const DeploymentSettings saved = DeploymentSettings::Current();
 };
 
 TEST_F(DeepLinkScriptTest, StartLogsTheTargetAndReportsOnlyNftStarts) {

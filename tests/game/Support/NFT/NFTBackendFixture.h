@@ -38,14 +38,14 @@ protected:
     void TearDown() override {
         ds::WebClient::SetInstance(nullptr);
         ds::MainThreadQueue::Instance().Drain();
-        NFT_APIHelper::Configure({});
+        DeploymentSettings::SetCurrent(saved);
         std::filesystem::remove_all(folder);
     }
 
     // Starts the backend after the test has added its routes.
     void StartBackend(double timeoutSeconds = 5.0) {
         server.Start();
-        NFT_APIHelper::Configure({server.Url("/v1"), kApiKey, kToken, timeoutSeconds});
+        NFT_APIHelper::Configure({server.Url("/v1"), "", kApiKey, kToken, timeoutSeconds});
     }
 
     // Answers a route with a status and a JSON body, recording each request.
@@ -89,6 +89,7 @@ protected:
     static ds::PreferenceStore& Prefs() { return ds::PreferenceStore::Instance(); }
 
     std::filesystem::path folder;
+    const DeploymentSettings saved = DeploymentSettings::Current();
     ds::test::LocalServer server;
     LogCapture log;
 
