@@ -29,6 +29,8 @@ struct AppOptions {
     std::vector<std::string> setPrefs;
     // Deployment settings file; empty: settings.json in the data folder when there is one.
     std::string settings;
+    // A drive script to play against the interface; the run ends with the script.
+    std::string drive;
 };
 
 }  // namespace ds::app

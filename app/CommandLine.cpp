@@ -43,6 +43,8 @@ void AddOptions(CLI::App& cli, AppOptions& o) {
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     cli.add_option("--settings", o.settings,
                    "Deployment settings JSON (default: settings.json in the data folder)");
+    cli.add_option("--drive", o.drive, "Run a UI script (tests/drive/README.md) and exit")
+        ->excludes(cli.get_option("--autoplay"));
     cli.add_option("address", o.launchAddress, "Address the game was launched with");
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Core/Engine.h"
 #include "game/Scenes/CharacterPreviewScene.h"
+#include "game/Scenes/DailyRewardScene.h"
 #include "game/Scenes/DemoScene.h"
 #include "game/Scenes/GalleryPreviewScene.h"
 #include "game/Scenes/HudPreviewScene.h"
@@ -21,6 +22,7 @@ void RegisterGameScenes() {
     RegisterMenuScenes();
     RegisterCharacterPreviewScene();
     RegisterStoreIconSheetScene();
+    RegisterDailyRewardScene();
     RegisterGalleryPreviewScene();
     // The menu's gallery panel is the gallery screen.
     GalleryScreen::Register();
