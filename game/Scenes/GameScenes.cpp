@@ -10,6 +10,7 @@
 #include "game/Scenes/MenuScene.h"
 #include "game/Scenes/SandboxScene.h"
 #include "game/Scenes/StoreIconSheetScene.h"
+#include "game/Scenes/StorePreviewScene.h"
 #include "game/UI/GalleryScreen.h"
 
 namespace game {
@@ -23,6 +24,7 @@ void RegisterGameScenes() {
     RegisterCharacterPreviewScene();
     RegisterStoreIconSheetScene();
     RegisterDailyRewardScene();
+    RegisterStorePreviewScene();
     RegisterGalleryPreviewScene();
     // The menu's gallery panel is the gallery screen.
     GalleryScreen::Register();

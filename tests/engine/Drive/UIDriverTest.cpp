@@ -10,6 +10,8 @@
 #include "engine/UI/Canvas.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/EventSystem.h"
+#include "engine/UI/InputField.h"
+#include "engine/UI/RectTransform.h"
 #include "engine/UI/UIFactory.h"
 #include "engine/UI/UIImage.h"
 #include "tests/engine/Platform/TempFolder.h"
@@ -139,6 +141,16 @@ TEST_F(UIDriverTest, WaitsForWidgetsAndWritesPreferences) {
     std::stringstream json;
     json << in.rdbuf();
     EXPECT_NE(json.str().find("\"coins\": 7"), std::string::npos) << json.str();
+}
+
+TEST_F(UIDriverTest, TypesIntoTheFieldATapFocused) {
+    RectTransform& rt =
+        UIFactory::CreateRect(canvas->gameObject(), "Email", {0.5f, 0.8f}, {800, 120});
+    rt.gameObject().AddComponent<UIImage>();
+    InputField& field = rt.gameObject().AddComponent<InputField>();
+    loop.Step();
+    EXPECT_EQ(Drive("tap Email\ntype \"ann lee@x.io\"\nexpect-text Email ann lee@x.io"), "");
+    EXPECT_EQ(field.text(), "ann lee@x.io");
 }
 
 TEST_F(UIDriverTest, DragMovesThePointerFromTopLeftScreenPixels) {
