@@ -39,6 +39,11 @@ public:
     // Lays a canvas out for the target's size (its renderSize) and draws it over what the
     // target holds, now; for pictures composed from widgets (share cards).
     void DrawCanvas(Canvas& canvas, RenderTarget& target);
+    // Unattended runs that nobody watches: frames lay out the interface but draw nothing
+    // unless a capture asks for the frame.
+    void SetDrawOnlyCaptures(bool on) { drawOnlyCaptures = on; }
+    // Frames drawn so far (skipped ones not counted).
+    long long DrawnFrames() const { return drawnFrames; }
 
     // The window gained (true) or lost (false) the focus: the game pauses and resumes on it.
     Event<bool> OnApplicationFocus;
@@ -55,6 +60,8 @@ public:
 private:
     RenderSystem() = default;
     void DrawScene(int width, int height);
+    // The renderer takes the scene's directional light.
+    void SyncLight();
 
     std::unique_ptr<Window> win;
     std::unique_ptr<Renderer> scene;
@@ -65,6 +72,8 @@ private:
     std::vector<std::unique_ptr<ParticleBuffer>> particleBuffers;
     std::optional<Image> capture;
     bool captureNext = false;
+    bool drawOnlyCaptures = false;
+    long long drawnFrames = 0;
     bool quit = false;
 };
 
