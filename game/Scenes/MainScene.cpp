@@ -47,12 +47,14 @@
 #include "game/Scenes/CanRig.h"
 #include "game/Scenes/ModelRendererLink.h"
 #include "game/Scenes/SceneArt.h"
+#include "game/Support/NFT/NFT_APIHelper.h"
 #include "game/UI/ArtworkUI.h"
 #include "game/UI/ExitAppPopup.h"
 #include "game/UI/FFWToggle.h"
 #include "game/UI/GUIManager.h"
 #include "game/UI/HudFactory.h"
 #include "game/UI/LevelCompleteDialog.h"
+#include "game/UI/_NFT/NFTController.h"
 
 namespace game {
 
@@ -197,6 +199,9 @@ void WireHud(GameManager& manager, LoopCounter& counter) {
     ArtworkUI* artwork = nullptr;
     HudRefs hud = HudFactory::Create([&artwork](ds::GameObject& holder) {
         artwork = &ArtworkUI::Create(holder);
+        // The dialog offers minting when a backend is set up.
+        artwork->ShowPlaceInDigitalGalleryButton = NFT_APIHelper::IsConfigured();
+        NFTController::Create(*artwork);
         holder.AddComponent<ArtworkDialogAdapter<ArtworkUI>>().view = artwork;
     });
     HudFactory::WireLoopCounter(hud, counter);
