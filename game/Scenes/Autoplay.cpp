@@ -18,11 +18,11 @@
 #include "engine/Core/Time.h"
 #include "engine/Input/Input.h"
 #include "engine/Physics/Rigidbody.h"
+#include "engine/UI/Button.h"
 #include "game/Game/PaintContainer.h"
 #include "game/Game/SceneCamera.h"
-#include "game/UI/ArtworkUI.h"
-#include "engine/UI/Button.h"
 #include "game/Managers/SessionServices.h"
+#include "game/UI/ArtworkUI.h"
 #include "game/UI/Menu.h"
 
 namespace game {

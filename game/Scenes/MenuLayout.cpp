@@ -15,7 +15,6 @@
 #include "game/Other/OutlineShapes.h"
 #include "game/UI/ButtonSoundPlayer.h"
 #include "game/UI/CoinsBadge.h"
-#include "game/Utils/DestroyWithDelay.h"
 #include "game/UI/HudStyle.h"
 #include "game/UI/HudWidgets.h"
 #include "game/UI/Menu.h"
@@ -25,6 +24,7 @@
 #include "game/UI/RoundedSprite.h"
 #include "game/UI/SoftShapes.h"
 #include "game/UI/UITextures.h"
+#include "game/Utils/DestroyWithDelay.h"
 
 namespace game {
 
@@ -37,8 +37,8 @@ constexpr Color kGold{1.0f, 0.78f, 0.26f, 1.0f};
 constexpr Color kGoldDeep{0.93f, 0.60f, 0.16f, 1.0f};
 constexpr Color kVip{0.55f, 0.36f, 0.90f, 1.0f};
 
-ds::Text& Label(ds::GameObject& parent, const std::string& name, float size, vec2 anchor,
-                vec2 box, Color color, vec2 position, bool shadow = false) {
+ds::Text& Label(ds::GameObject& parent, const std::string& name, float size, vec2 anchor, vec2 box,
+                Color color, vec2 position, bool shadow = false) {
     ds::Text& t = HudWidgets::Label(parent, name, "", size, anchor, box, color, position, shadow);
     return t;
 }
@@ -46,8 +46,8 @@ ds::Text& Label(ds::GameObject& parent, const std::string& name, float size, vec
 // A gold coin: a disc with a deeper rim and a shine.
 ds::UIImage& Coin(ds::GameObject& parent, const std::string& name, vec2 anchor, float size,
                   vec2 position) {
-    ds::UIImage& coin = ds::UIFactory::CreateImage(parent, name, anchor, {size, size}, kGold,
-                                                   position);
+    ds::UIImage& coin =
+        ds::UIFactory::CreateImage(parent, name, anchor, {size, size}, kGold, position);
     coin.raycastTarget = false;
     LazySprite::Icon(coin, "coin", [] { return ProceduralSprites::Circle(128); });
     ds::UIImage& inner = ds::UIFactory::CreateImage(coin.gameObject(), "Inner", {0.5f, 0.5f},
@@ -90,13 +90,13 @@ ds::Button& RoundButton(Menu& menu, ds::GameObject& parent, const std::string& n
                         Color accent, void (Menu::*handler)()) {
     ds::Button& b =
         Pill(menu, parent, name, {1.0f, 1.0f}, {132, 132}, HudStyle::Card(), {x, -96}, handler);
-    ds::GameObject& icon = ds::UIFactory::CreateRect(b.gameObject(), "Icon", {0.5f, 0.5f},
-                                                     {100, 100}).gameObject();
+    ds::GameObject& icon =
+        ds::UIFactory::CreateRect(b.gameObject(), "Icon", {0.5f, 0.5f}, {100, 100}).gameObject();
     if (name == "SettingsButton") {
         for (int i = 0; i < 4; ++i)
             SoftShapes::Bar(icon, "Tooth", {18, 84}, accent, {0, 0}, i * 45.0f);
-        ds::UIImage& hub = HudWidgets::Icon(icon, "Hub", "circle", {0.5f, 0.5f}, {60, 60}, accent,
-                                            {0, 0});
+        ds::UIImage& hub =
+            HudWidgets::Icon(icon, "Hub", "circle", {0.5f, 0.5f}, {60, 60}, accent, {0, 0});
         HudWidgets::Icon(hub.gameObject(), "Hole", "circle", {0.5f, 0.5f}, {26, 26},
                          HudStyle::Card(), {0, 0});
     } else if (name == "StoreButton") {
@@ -115,13 +115,13 @@ ds::Button& RoundButton(Menu& menu, ds::GameObject& parent, const std::string& n
 
 void TopBar(Menu& menu, ds::GameObject& canvas, ds::GameObject& startScreen) {
     // The coin counter stays on both faces; the coins fly into its icon.
-    ds::GameObject& coins = ds::UIFactory::CreateRect(canvas, "CoinsUI", {0.0f, 1.0f}, {330, 112},
-                                                      {200, -96})
-                                .gameObject();
+    ds::GameObject& coins =
+        ds::UIFactory::CreateRect(canvas, "CoinsUI", {0.0f, 1.0f}, {330, 112}, {200, -96})
+            .gameObject();
     HudWidgets::Panel(coins, "Pill", {0.5f, 0.5f}, {330, 112}, HudStyle::Pill(), {0, 0}, 56);
     ds::UIImage& icon = Coin(coins, "CoinIcon", {0.0f, 0.5f}, 92, {58, 0});
-    ds::Text& text = Label(coins, "CoinsText", 58, {0.5f, 0.5f}, {210, 100}, HudStyle::Ink(),
-                           {40, 0});
+    ds::Text& text =
+        Label(coins, "CoinsText", 58, {0.5f, 0.5f}, {210, 100}, HudStyle::Ink(), {40, 0});
     text.bold = true;
     auto& badge = coins.AddComponent<CoinsBadge>();
     badge.CoinImage = &icon;
@@ -141,8 +141,8 @@ void TopBar(Menu& menu, ds::GameObject& canvas, ds::GameObject& startScreen) {
 
 // A swatch of paint: a disc, with a rim when the colour is pale.
 ds::UIImage& Swatch(ds::GameObject& parent, const std::string& name, vec2 position) {
-    ds::UIImage& s =
-        ds::UIFactory::CreateImage(parent, name, {0.5f, 0.5f}, {110, 110}, Color::White(), position);
+    ds::UIImage& s = ds::UIFactory::CreateImage(parent, name, {0.5f, 0.5f}, {110, 110},
+                                                Color::White(), position);
     s.raycastTarget = false;
     s.preserveAspect = true;
     return s;
@@ -184,24 +184,23 @@ void Previews(Menu& menu, ds::GameObject& card) {
     }
     auto special = [&](const char* name, const std::string& title, Color color) {
         ds::GameObject& o =
-            ds::UIFactory::CreateRect(card, name, {0.5f, 0.5f}, {600, 260}, {-100, 0})
-                .gameObject();
+            ds::UIFactory::CreateRect(card, name, {0.5f, 0.5f}, {600, 260}, {-100, 0}).gameObject();
         HudWidgets::Panel(o, "Ribbon", {0.5f, 0.5f}, {560, 150}, color, {0, 0}, 40);
         ds::Text& t = Label(o, "Title", 70, {0.5f, 0.5f}, {520, 140}, Color::White(), {0, 0}, true);
         t.text = title;
         t.bold = true;
         return &o;
     };
-    menu.BonusNextLevelDialogObject = special("BonusNextLevelDialogObject",
-                                              loc.GetString("menu.bonusLevel"), HudStyle::Mint());
-    menu.CrazyNextLevelDialogObject = special("CrazyNextLevelDialogObject",
-                                              loc.GetString("game.crazyCoolLevel"), kVip);
-    menu.Painting3DNextLevelDialogObject = special(
-        "Painting3DNextLevelDialogObject", loc.GetString("game.crazyCoolLevel"), kVip);
-    for (const auto& [ref, parent] : {std::pair{&menu.CrazyNextLevelVideoObject,
-                                          menu.CrazyNextLevelDialogObject.get()},
-                                std::pair{&menu.Crazy3DNextLevelVideoObject,
-                                          menu.Painting3DNextLevelDialogObject.get()}}) {
+    menu.BonusNextLevelDialogObject =
+        special("BonusNextLevelDialogObject", loc.GetString("menu.bonusLevel"), HudStyle::Mint());
+    menu.CrazyNextLevelDialogObject =
+        special("CrazyNextLevelDialogObject", loc.GetString("game.crazyCoolLevel"), kVip);
+    menu.Painting3DNextLevelDialogObject =
+        special("Painting3DNextLevelDialogObject", loc.GetString("game.crazyCoolLevel"), kVip);
+    for (const auto& [ref, parent] :
+         {std::pair{&menu.CrazyNextLevelVideoObject, menu.CrazyNextLevelDialogObject.get()},
+          std::pair{&menu.Crazy3DNextLevelVideoObject,
+                    menu.Painting3DNextLevelDialogObject.get()}}) {
         ds::UIImage& play = HudWidgets::Icon(*parent, "Video", "play", {0.5f, 0.0f}, {70, 70},
                                              Color::White(), {0, 40});
         play.gameObject().AddComponent<PulseAnimator>();
@@ -216,18 +215,20 @@ void ProgressColumn(Menu& menu, ds::GameObject& card) {
     ds::Text& caption =
         Label(container, "Text", 32, {0.5f, 1.0f}, {220, 50}, HudStyle::InkSoft(), {0, -34});
     caption.bold = true;
-    HudWidgets::Panel(container, "Track", {0.5f, 0.5f}, {56, 150}, {0.92f, 0.90f, 0.88f, 1}, {0, -50}, 28);
+    HudWidgets::Panel(container, "Track", {0.5f, 0.5f}, {56, 150}, {0.92f, 0.90f, 0.88f, 1},
+                      {0, -50}, 28);
     ds::GameObject& track = *container.FindChild("Track");
     ds::UIImage& fill = ds::UIFactory::CreateImage(track, "Fill", {0.5f, 0.0f}, {0, 0}, kGold);
     fill.raycastTarget = false;
     auto* fillRect = fill.gameObject().GetComponent<ds::RectTransform>();
     fillRect->anchorMin = {0.0f, 0.0f};
     fillRect->pivot = {0.5f, 0.0f};
-    ds::Text& percent = Label(container, "Percent", 38, {0.5f, 0.0f}, {180, 50}, HudStyle::Ink(),
-                              {0, 36});
+    ds::Text& percent =
+        Label(container, "Percent", 38, {0.5f, 0.0f}, {180, 50}, HudStyle::Ink(), {0, 36});
     percent.bold = true;
     ds::GameObject& icons =
-        ds::UIFactory::CreateRect(container, "Icon", {0.5f, 1.0f}, {90, 90}, {0, -110}).gameObject();
+        ds::UIFactory::CreateRect(container, "Icon", {0.5f, 1.0f}, {90, 90}, {0, -110})
+            .gameObject();
     auto& bar = container.AddComponent<ProgressBar>();
     bar.progressBarYellow = fillRect;
     bar.progressValueText = &percent;
@@ -235,8 +236,8 @@ void ProgressColumn(Menu& menu, ds::GameObject& card) {
     bar.bucketTemplate = [](ds::GameObject& o) {
         o.AddComponent<ds::RectTransform>().sizeDelta = {90, 90};
         o.AddComponent<ds::UIImage>().raycastTarget = false;
-        ds::GameObject& root = ds::UIFactory::CreateRect(o, "BucketRoot", {0.5f, 0.5f}, {90, 90})
-                                   .gameObject();
+        ds::GameObject& root =
+            ds::UIFactory::CreateRect(o, "BucketRoot", {0.5f, 0.5f}, {90, 90}).gameObject();
         SoftShapes::Bar(root, "Pail", {60, 56}, {0.75f, 0.78f, 0.84f, 1}, {0, -8});
         SoftShapes::Bar(root, "PaintBottomImage", {52, 22}, Color::White(), {0, -26});
         SoftShapes::Bar(root, "PaintTopImage", {64, 14}, Color::White(), {0, 22});
@@ -282,8 +283,8 @@ void StartButtons(Menu& menu, ds::GameObject& screen) {
           true)
         .bold = true;
     menu.StartVipLevelButton = &watch;
-    ds::Button& skip = Pill(menu, vip, "Button Skip", {0.5f, 0.0f}, {440, 110},
-                            HudStyle::InkSoft(), {0, 110}, &Menu::SkipVipLevel);
+    ds::Button& skip = Pill(menu, vip, "Button Skip", {0.5f, 0.0f}, {440, 110}, HudStyle::InkSoft(),
+                            {0, 110}, &Menu::SkipVipLevel);
     Label(skip.gameObject(), "Text", 46, {0.5f, 0.5f}, {420, 100}, Color::White(), {0, 2});
     menu.SkipVipLevelButton = &skip;
     menu.VipStartButtons = &vip;
@@ -296,16 +297,16 @@ void StartScreen(Menu& menu, ds::GameObject& canvas) {
     // The next level's card, above the start buttons.
     ds::GameObject& card = HudWidgets::Panel(screen, "NextLevelCard", {0.5f, 0.0f}, {940, 420},
                                              HudStyle::Card(), {0, 620}, 60);
-    ds::Text& title = Label(card, "NextLevelTitle", 60, {0.0f, 1.0f}, {520, 80}, HudStyle::Ink(),
-                            {300, -60});
+    ds::Text& title =
+        Label(card, "NextLevelTitle", 60, {0.0f, 1.0f}, {520, 80}, HudStyle::Ink(), {300, -60});
     title.bold = true;
     title.alignment = ds::TextAnchor::MiddleLeft;
     menu.nextLevelTitle = &title;
-    ds::Text& extra = Label(card, "ExtraLoopsText", 38, {0.0f, 0.0f}, {360, 60},
-                            HudStyle::InkSoft(), {220, 50});
+    ds::Text& extra =
+        Label(card, "ExtraLoopsText", 38, {0.0f, 0.0f}, {360, 60}, HudStyle::InkSoft(), {220, 50});
     extra.alignment = ds::TextAnchor::MiddleLeft;
-    ds::Text& loops = Label(card, "LoopsText", 44, {0.0f, 0.0f}, {160, 60}, HudStyle::Coral(),
-                            {470, 50});
+    ds::Text& loops =
+        Label(card, "LoopsText", 44, {0.0f, 0.0f}, {160, 60}, HudStyle::Coral(), {470, 50});
     loops.bold = true;
     loops.alignment = ds::TextAnchor::MiddleLeft;
     menu.loopsText = &loops;
@@ -318,13 +319,12 @@ void StartScreen(Menu& menu, ds::GameObject& canvas) {
 
 ds::Button& ClaimPill(Menu& menu, ds::GameObject& parent, const std::string& name, Color color,
                       vec2 position, void (Menu::*handler)(), bool video) {
-    ds::Button& b =
-        Pill(menu, parent, name, {0.5f, 0.0f}, {720, 180}, color, position, handler);
+    ds::Button& b = Pill(menu, parent, name, {0.5f, 0.0f}, {720, 180}, color, position, handler);
     ds::GameObject& texts =
         ds::UIFactory::CreateRect(b.gameObject(), "TextParent", {0.5f, 0.5f}, {660, 170})
             .gameObject();
-    Label(texts, "Text Claim", 40, {0.5f, 0.5f}, {500, 60}, Color::White(), {video ? 40.0f : 0.0f, 36},
-          true);
+    Label(texts, "Text Claim", 40, {0.5f, 0.5f}, {500, 60}, Color::White(),
+          {video ? 40.0f : 0.0f, 36}, true);
     Label(texts, "Amount", 66, {0.5f, 0.5f}, {500, 90}, Color::White(), {video ? 40.0f : 0.0f, -24},
           true)
         .bold = true;
@@ -334,11 +334,12 @@ ds::Button& ClaimPill(Menu& menu, ds::GameObject& parent, const std::string& nam
     return b;
 }
 
-ds::Button& TextButton(Menu& menu, ds::GameObject& parent, const std::string& name,
-                       vec2 position, void (Menu::*handler)(), ds::Ref<ds::Text>& label) {
-    ds::Button& b = Pill(menu, parent, name, {0.5f, 0.0f}, {620, 96}, {1, 1, 1, 0.82f}, position,
-                         handler);
-    label = &Label(b.gameObject(), "Text", 40, {0.5f, 0.5f}, {600, 90}, HudStyle::InkSoft(), {0, 0});
+ds::Button& TextButton(Menu& menu, ds::GameObject& parent, const std::string& name, vec2 position,
+                       void (Menu::*handler)(), ds::Ref<ds::Text>& label) {
+    ds::Button& b =
+        Pill(menu, parent, name, {0.5f, 0.0f}, {620, 96}, {1, 1, 1, 0.82f}, position, handler);
+    label =
+        &Label(b.gameObject(), "Text", 40, {0.5f, 0.5f}, {600, 90}, HudStyle::InkSoft(), {0, 0});
     return b;
 }
 
@@ -347,13 +348,14 @@ ds::GameObject& ClaimDialog(Menu& menu, ds::GameObject& screen, const std::strin
     ds::GameObject& dialog = Group(screen, name);
     ds::GameObject& bubble = HudWidgets::Panel(dialog, "Bubble", {0.5f, 1.0f}, {760, 150},
                                                HudStyle::Card(), {0, -300}, 60);
-    ds::Text& thanks = Label(bubble, thanksName, 60, {0.5f, 0.5f}, {720, 140}, HudStyle::Ink(),
-                             {0, 0});
+    ds::Text& thanks =
+        Label(bubble, thanksName, 60, {0.5f, 0.5f}, {720, 140}, HudStyle::Ink(), {0, 0});
     thanks.bold = true;
     ds::GameObject& amount = HudWidgets::Panel(dialog, "Amount", {0.5f, 0.0f}, {520, 150},
                                                HudStyle::Pill(), {0, 640}, 75);
     Coin(amount, "Coin", {0.0f, 0.5f}, 110, {80, 0});
-    ds::Text& value = Label(amount, "Coins", 84, {0.5f, 0.5f}, {360, 140}, HudStyle::Ink(), {50, 0});
+    ds::Text& value =
+        Label(amount, "Coins", 84, {0.5f, 0.5f}, {360, 140}, HudStyle::Ink(), {50, 0});
     value.bold = true;
     coins = &value;
     (void)menu;
@@ -377,17 +379,18 @@ void ClaimScreen(Menu& menu, ds::GameObject& canvas) {
     bonusAmount.bold = true;
     menu.endGameBonusDialog = &bonus;
     menu.endGameBonusAmountText = &bonusAmount;
-    menu.endGameDialogCrazy =
-        &ClaimDialog(menu, screen, "endGameDialogCrazy", "endGameVipThanksText", menu.coinsTextCrazy);
-    menu.endGameDialog3DPainting = &ClaimDialog(menu, screen, "endGameDialog3DPainting",
-                                                "endGame3DpaintingThanksText",
-                                                menu.coinsText3DPainting);
+    menu.endGameDialogCrazy = &ClaimDialog(menu, screen, "endGameDialogCrazy",
+                                           "endGameVipThanksText", menu.coinsTextCrazy);
+    menu.endGameDialog3DPainting =
+        &ClaimDialog(menu, screen, "endGameDialog3DPainting", "endGame3DpaintingThanksText",
+                     menu.coinsText3DPainting);
 
     ds::GameObject& normalButtons = Group(screen, "NormalClaimButtons");
     ds::Button& claim = ClaimPill(menu, normalButtons, "ClaimButton", HudStyle::Coral(), {0, 330},
                                   &Menu::OnClaimButtonClicked, true);
     menu.ClaimButton = &claim;
-    menu.ClaimAmountText = claim.gameObject().FindChild("TextParent/Amount")->GetComponent<ds::Text>();
+    menu.ClaimAmountText =
+        claim.gameObject().FindChild("TextParent/Amount")->GetComponent<ds::Text>();
     menu.NoThanksButton = &TextButton(menu, normalButtons, "NoThanksButton", {0, 170},
                                       &Menu::OnNoThanksButtonClicked, menu.NoThanksText);
     menu.NormalClaimButtons = &normalButtons;
@@ -398,9 +401,9 @@ void ClaimScreen(Menu& menu, ds::GameObject& canvas) {
     menu.VipClaimButton = &vipClaim;
     menu.VipClaimAmountText =
         vipClaim.gameObject().FindChild("TextParent/Amount")->GetComponent<ds::Text>();
-    menu.CrazyCoolNoThanksButton = &TextButton(menu, vipButtons, "CrazyCoolNoThanksButton",
-                                               {0, 170}, &Menu::OnVipClaimButtonClicked,
-                                               menu.CrazyCoolNoThanksText);
+    menu.CrazyCoolNoThanksButton =
+        &TextButton(menu, vipButtons, "CrazyCoolNoThanksButton", {0, 170},
+                    &Menu::OnVipClaimButtonClicked, menu.CrazyCoolNoThanksText);
     menu.VipClaimButtons = &vipButtons;
 }
 
@@ -421,13 +424,13 @@ void MenuLayout::Build(Menu& menu, ds::GameObject& canvas) {
 }
 
 void MenuLayout::QuickChooser(ds::GameObject& panel, const MenuPanelHost& host) {
-    MenuPanels::BuildPlaceholder(panel, host,
-                                 Localization::Instance().GetString("colorselect.title.selectColors"));
+    MenuPanels::BuildPlaceholder(
+        panel, host, Localization::Instance().GetString("colorselect.title.selectColors"));
     ds::GameObject& card = *panel.FindChild("Panel");
     Menu* menu = host.menu;
-    ds::Button& play = HudWidgets::PillButton(card, "PlayButton",
-                                              Localization::Instance().GetString("menu.play"),
-                                              {0.5f, 0.0f}, {560, 170}, HudStyle::Coral(), {0, 150});
+    ds::Button& play =
+        HudWidgets::PillButton(card, "PlayButton", Localization::Instance().GetString("menu.play"),
+                               {0.5f, 0.0f}, {560, 170}, HudStyle::Coral(), {0, 150});
     play.gameObject().AddComponent<ButtonSoundPlayer>();
     // The level paints in its own two colours, after the interstitial gate.
     HudWidgets::KeepSubscription(play, play.onClick.Subscribe([menu] {
@@ -447,9 +450,9 @@ void MenuLayout::QuickChooser(ds::GameObject& panel, const MenuPanelHost& host) 
             start();
     }));
     for (int i = 0; i < 2; ++i) {
-        ds::UIImage& swatch = ds::UIFactory::CreateImage(card, "Swatch" + std::to_string(i + 1),
-                                                         {0.5f, 0.5f}, {200, 200},
-                                                         Color::White(), {-130.0f + i * 260, 40});
+        ds::UIImage& swatch =
+            ds::UIFactory::CreateImage(card, "Swatch" + std::to_string(i + 1), {0.5f, 0.5f},
+                                       {200, 200}, Color::White(), {-130.0f + i * 260, 40});
         swatch.raycastTarget = false;
         LazySprite::Icon(swatch, "circle", [] { return ProceduralSprites::Circle(128); });
         struct Tint : ds::Component {

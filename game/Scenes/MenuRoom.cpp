@@ -68,15 +68,16 @@ std::function<void(const ds::Image*)> Frame(ds::GameObject& wall, const std::str
     frame.transform().SetLocalPosition(centre);
     const auto wood = Lit({0.45f, 0.31f, 0.22f, 1.0f});
     const float t = 0.09f;
-    Piece(&frame, "Top", SharedCube(), wood, {0, size.y / 2 + t / 2, 0}, {size.x + 2 * t, t, 0.08f});
+    Piece(&frame, "Top", SharedCube(), wood, {0, size.y / 2 + t / 2, 0},
+          {size.x + 2 * t, t, 0.08f});
     Piece(&frame, "Bottom", SharedCube(), wood, {0, -size.y / 2 - t / 2, 0},
           {size.x + 2 * t, t, 0.08f});
     Piece(&frame, "Left", SharedCube(), wood, {-size.x / 2 - t / 2, 0, 0}, {t, size.y, 0.08f});
     Piece(&frame, "Right", SharedCube(), wood, {size.x / 2 + t / 2, 0, 0}, {t, size.y, 0.08f});
     auto canvasMaterial = std::make_shared<ds::Material>(ds::ShaderKind::Unlit);
     canvasMaterial->SetColor({0.96f, 0.94f, 0.90f, 1.0f});
-    ds::GameObject& picture = Piece(&frame, "Picture", SharedQuad(), canvasMaterial,
-                                    {0, 0, -0.01f}, {size.x, size.y, 1});
+    ds::GameObject& picture =
+        Piece(&frame, "Picture", SharedQuad(), canvasMaterial, {0, 0, -0.01f}, {size.x, size.y, 1});
     auto& keeper = picture.AddComponent<TextureKeeper>();
     return [&keeper, canvasMaterial](const ds::Image* image) {
         keeper.texture = image ? SceneArt::Upload(*image) : nullptr;
@@ -126,13 +127,21 @@ MenuCharacter& Presenter(const std::string& name, vec3 position, float yaw, bool
         colors.materials.push_back(CharacterModels::Paint(slot, ds::Color::White()));
     // Hair, suit, shirt and tie that go together.
     colors.colorCombinations = {
-        {{{0.16f, 0.14f, 0.16f, 1}, {0.20f, 0.22f, 0.36f, 1}, {0.97f, 0.97f, 0.98f, 1},
+        {{{0.16f, 0.14f, 0.16f, 1},
+          {0.20f, 0.22f, 0.36f, 1},
+          {0.97f, 0.97f, 0.98f, 1},
           {0.92f, 0.30f, 0.36f, 1}}},
-        {{{0.36f, 0.24f, 0.18f, 1}, {0.52f, 0.22f, 0.36f, 1}, {0.99f, 0.95f, 0.88f, 1},
+        {{{0.36f, 0.24f, 0.18f, 1},
+          {0.52f, 0.22f, 0.36f, 1},
+          {0.99f, 0.95f, 0.88f, 1},
           {0.98f, 0.76f, 0.30f, 1}}},
-        {{{0.62f, 0.60f, 0.62f, 1}, {0.16f, 0.42f, 0.42f, 1}, {0.95f, 0.97f, 1.0f, 1},
+        {{{0.62f, 0.60f, 0.62f, 1},
+          {0.16f, 0.42f, 0.42f, 1},
+          {0.95f, 0.97f, 1.0f, 1},
           {0.96f, 0.52f, 0.40f, 1}}},
-        {{{0.20f, 0.16f, 0.14f, 1}, {0.90f, 0.86f, 0.78f, 1}, {0.40f, 0.58f, 0.86f, 1},
+        {{{0.20f, 0.16f, 0.14f, 1},
+          {0.90f, 0.86f, 0.78f, 1},
+          {0.40f, 0.58f, 0.86f, 1},
           {0.26f, 0.26f, 0.40f, 1}}},
     };
     menuCharacter.crazyCoolCharacter = vip;
@@ -172,7 +181,8 @@ const std::vector<ds::Image>& DefaultPaintings() {
                             continue;
                         const float dist = std::hypot(x - cx, y - cy);
                         const float cover = std::clamp(radius - dist, 0.0f, 1.0f);
-                        std::uint8_t* p = &image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 4];
+                        std::uint8_t* p =
+                            &image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 4];
                         p[0] = static_cast<std::uint8_t>(p[0] + (c.r * 255 - p[0]) * cover);
                         p[1] = static_cast<std::uint8_t>(p[1] + (c.g * 255 - p[1]) * cover);
                         p[2] = static_cast<std::uint8_t>(p[2] + (c.b * 255 - p[2]) * cover);
@@ -231,9 +241,9 @@ void MenuRoom::Build(Menu& menu) {
           {22, 0, 0});
     Piece(&easel, "Shelf", SharedCube(), wood, {0.0f, 0.62f, -0.06f}, {1.05f, 0.07f, 0.16f});
     auto canvasMaterial = std::make_shared<ds::Material>(ds::ShaderKind::Unlit);
-    ds::GameObject& painting = Piece(&easel, "Painting", SharedQuad(), canvasMaterial,
-                                     {0.0f, 1.42f, -0.12f}, {1.02f, 1.0f * 1572 / 1086, 1.0f},
-                                     {-6, 0, 0});
+    ds::GameObject& painting =
+        Piece(&easel, "Painting", SharedQuad(), canvasMaterial, {0.0f, 1.42f, -0.12f},
+              {1.02f, 1.0f * 1572 / 1086, 1.0f}, {-6, 0, 0});
     auto& keeper = painting.AddComponent<TextureKeeper>();
     menu.showPainting = [&keeper, canvasMaterial](const ds::Image& art, ds::Color) {
         keeper.texture = SceneArt::Upload(art);

@@ -20,12 +20,12 @@
 #include "game/Support/RemoteConfigHelper.h"
 #include "game/Support/ServiceObjects.h"
 #include "game/UI/BlackOverlay.h"
+#include "game/UI/ExitAppPopup.h"
 #include "game/UI/LoadingScene.h"
 #include "game/UI/Menu.h"
 #include "game/UI/MenuPanels.h"
 #include "game/UI/Settings.h"
 #include "game/UI/SettingsScreen.h"
-#include "game/UI/ExitAppPopup.h"
 #include "game/Utils/SceneSettings.h"
 
 namespace game {

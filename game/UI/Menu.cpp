@@ -9,6 +9,7 @@
 #include "engine/UI/Text.h"
 #include "engine/UI/UIImage.h"
 #include "game/CharacterGenerator/MenuCharacter.h"
+#include "game/Data/AnalyticsConstants.h"
 #include "game/Data/Constants.h"
 #include "game/Data/LevelHandOff.h"
 #include "game/Data/ProgressHelper.h"
@@ -16,7 +17,6 @@
 #include "game/Localization/Localization.h"
 #include "game/Managers/GalleryManager.h"
 #include "game/Managers/SessionServices.h"
-#include "game/Data/AnalyticsConstants.h"
 #include "game/UI/BlackOverlay.h"
 #include "game/UI/CoinsBadge.h"
 #include "game/UI/ExitAppPopup.h"
@@ -53,8 +53,8 @@ void Menu::Bind(ds::Button& button, std::function<void()> action) {
 void Menu::Awake() {
     backButton = AndroidBackButton::OnAndroidBackButtonPress.Subscribe(
         [this](bool& isHandled) { OnBackButton(isHandled); });
-    likesChanged = GalleryManager::Instance().OnLikesChanged.Subscribe(
-        [this] { UpdateGalleryFrames(); });
+    likesChanged =
+        GalleryManager::Instance().OnLikesChanged.Subscribe([this] { UpdateGalleryFrames(); });
     UpdateGalleryFrames();
 }
 
@@ -162,8 +162,7 @@ void Menu::ShowNextLevelPreview() {
     if (n.levelType == LevelType::Bonus) {
         SetShown(BonusNextLevelDialogObject, true);
     } else if (n.levelType == LevelType::CrazyCool) {
-        const bool video =
-            services && services->GetRemoteBool(RemoteKeys::VipVideoKey, false);
+        const bool video = services && services->GetRemoteBool(RemoteKeys::VipVideoKey, false);
         const bool model = IsModelShape(n.canvasShape);
         SetShown(model ? Painting3DNextLevelDialogObject : CrazyNextLevelDialogObject, true);
         SetShown(model ? Crazy3DNextLevelVideoObject : CrazyNextLevelVideoObject, video);
@@ -241,13 +240,14 @@ void Menu::UpdateCollectionNewItemsAvailableBadges() {
 
 void Menu::UpdateGalleryFrames() {
     GalleryManager& gallery = GalleryManager::Instance();
-    const auto frames =
-        MenuRewards::ChooseFrames(gallery.GetImages(), static_cast<int>(DefaultGalleryImages.size()));
+    const auto frames = MenuRewards::ChooseFrames(gallery.GetImages(),
+                                                  static_cast<int>(DefaultGalleryImages.size()));
     for (std::size_t k = 0; k < frames.size(); ++k) {
         if (!galleryFrames[k])
             continue;
         if (frames[k].imageId) {
-            const std::optional<ds::Image> image = gallery.GetGalleryImage(*frames[k].imageId, true);
+            const std::optional<ds::Image> image =
+                gallery.GetGalleryImage(*frames[k].imageId, true);
             galleryFrames[k](image ? &*image : nullptr);
         } else if (frames[k].defaultIndex >= 0) {
             galleryFrames[k](&DefaultGalleryImages[frames[k].defaultIndex]);

@@ -54,7 +54,8 @@ void Menu::ShowClaimScreen() {
     SetButtonShown(CrazyCoolNoThanksButton, false);
     const LevelData& p = *previousLevel;
     NVPManager* manager = NVPManager::Instance();
-    if (manager && manager->rateUsData.ShouldShowRateUs(ProgressHelper::Instance().CurrentLevel() + 1))
+    if (manager &&
+        manager->rateUsData.ShouldShowRateUs(ProgressHelper::Instance().CurrentLevel() + 1))
         manager->ShowRateUsPopup();
     if (!showNoThanksWithDelayPlaying) {
         showNoThanksWithDelayPlaying = true;

@@ -54,8 +54,8 @@ MenuRewards::Offer MenuRewards::MakeOffer(const LevelData& p, int drawn) {
     return offer;
 }
 
-std::array<MenuRewards::Frame, 3> MenuRewards::ChooseFrames(
-    const std::vector<GalleryImage>& images, int defaultCount) {
+std::array<MenuRewards::Frame, 3> MenuRewards::ChooseFrames(const std::vector<GalleryImage>& images,
+                                                            int defaultCount) {
     std::vector<std::int64_t> favourites;
     std::vector<std::int64_t> others;
     for (const GalleryImage& image : images)
