@@ -85,8 +85,10 @@ int Autoplay::Run(ds::Engine& engine, int levels, std::ostream& out,
             break;
         }
     }
-    // Let the last claim credit its coins and the menu reload, so the saved progress is what
-    // the player would see, and the paintings still being written land in the gallery.
+    // Let the last claim credit its coins and the menu reload (without starting another level),
+    // so the saved progress is what the player would see, and the paintings still being
+    // written land in the gallery.
+    active = false;
     for (int i = 0; i < 180 && status == 0; ++i) engine.RunFrame(kFrame);
     GalleryManager::Instance().WaitForBackgroundSaves();
     ds::MainThreadQueue::Instance().Drain();
