@@ -1,6 +1,7 @@
 #include "game/Scenes/Autoplay.h"
 
 #include "engine/Core/MainThreadQueue.h"
+#include "engine/Platform/StorageHealth.h"
 #include "game/Managers/GalleryManager.h"
 
 #include <cstdio>
@@ -76,7 +77,15 @@ int Autoplay::Run(ds::Engine& engine, int levels, std::ostream& out,
         if (claims.size() != finished && claims.size() <= results.size()) {
             finished = claims.size();
             sinceLast = 0.0;
-            out << Summary(results[finished - 1], claims.back()) << std::endl;
+            const LevelResult& last = results[finished - 1];
+            if (!last.saved) {
+                out << "autoplay: the painting of level " << last.levelNumber
+                    << " could not be saved: "
+                    << ds::StorageHealth::Describe(ds::StorageHealth::Current()) << std::endl;
+                status = kSaveFailed;
+                break;
+            }
+            out << Summary(last, claims.back()) << std::endl;
         }
         if (sinceLast > maxSecondsPerLevel) {
             out << "autoplay: no level finished in " << maxSecondsPerLevel << " s, stopping"
@@ -90,9 +99,14 @@ int Autoplay::Run(ds::Engine& engine, int levels, std::ostream& out,
     // written land in the gallery.
     active = false;
     for (int i = 0; i < 180 && status == 0; ++i) engine.RunFrame(kFrame);
-    GalleryManager::Instance().WaitForBackgroundSaves();
+    GalleryManager::Instance().FinishBackgroundSaves();
     ds::MainThreadQueue::Instance().Drain();
     active = false;
+    if (status == 0 && ds::StorageHealth::Current() != ds::StorageProblem::None) {
+        out << "autoplay: progress could not be saved: "
+            << ds::StorageHealth::Describe(ds::StorageHealth::Current()) << std::endl;
+        status = kSaveFailed;
+    }
     return status;
 }
 

@@ -2,12 +2,14 @@
 
 #include "engine/Core/Engine.h"
 #include "game/Scenes/CharacterPreviewScene.h"
+#include "game/Scenes/DailyRewardScene.h"
 #include "game/Scenes/DemoScene.h"
 #include "game/Scenes/HudPreviewScene.h"
 #include "game/Scenes/MainScene.h"
 #include "game/Scenes/MenuScene.h"
 #include "game/Scenes/SandboxScene.h"
 #include "game/Scenes/StoreIconSheetScene.h"
+#include "game/Scenes/StorePreviewScene.h"
 
 namespace game {
 
@@ -19,6 +21,8 @@ void RegisterGameScenes() {
     RegisterMenuScenes();
     RegisterCharacterPreviewScene();
     RegisterStoreIconSheetScene();
+    RegisterDailyRewardScene();
+    RegisterStorePreviewScene();
 }
 
 std::string DefaultScene() {

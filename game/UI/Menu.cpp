@@ -68,7 +68,7 @@ void Menu::Start() {
     claimScreen = handOff.showClaimScreen;
     // The menu has no pause: whatever the level left, time runs here.
     ds::Time::SetTimeScale(1.0f);
-    if (!claimScreen && ShowDailyReward && ShowDailyReward())
+    if (!claimScreen && UIUtils::ShowDailyReward())
         return;
     if (AspectRatio::IsIpadAspectRatio()) {
         if (ds::GameObject* bar = ProgressBarContainer.get())

@@ -43,9 +43,6 @@ public:
     using ButtonRef = ds::Ref<ds::Button>;
     using TextRef = ds::Ref<ds::Text>;
 
-    // Asked before the start screen shows; true when it has loaded the daily wheel instead.
-    static inline std::function<bool()> ShowDailyReward;
-
     // The two faces and their button groups.
     ObjectRef StartGameUI, EndGameUI;
     ObjectRef NormalStartButtons, BonusStartButtons, VipStartButtons;
