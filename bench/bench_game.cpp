@@ -2,6 +2,7 @@
 // eight painters, loop counter, HUD) and rendering offscreen, with scripted throws keeping
 // the can swinging.
 #include "engine/Core/Engine.h"
+#include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/MainThreadQueue.h"
 #include "engine/Physics/PhysicsSystem.h"
@@ -20,6 +21,8 @@
 #include "game/Scenes/GameScenes.h"
 #include "game/Services/ServicesFactory.h"
 #include "game/Services/ServicesSdk.h"
+#include "game/UI/CoinsBadge.h"
+#include "game/UI/Menu.h"
 
 #include "bench/OffscreenEngine.h"
 
@@ -56,6 +59,53 @@ std::unique_ptr<ds::Engine> GameEngine(benchmark::State& state, const char* fold
 }
 
 }  // namespace
+
+// Loading the menu scene on its start screen: the room, both presenters with their four
+// figures, the wall frames and the interface. Generated meshes and textures are made by the
+// first load and reused by every later one.
+static void BM_MenuSceneLoad(benchmark::State& state) {
+    auto owned = GameEngine(state, "dripswing_bench_menu");
+    if (!owned)
+        return;
+    ds::Engine& engine = *owned;
+    game::ProgressHelper::Instance().SetCurrentLevel(5);
+    game::RegisterGameScenes();
+    engine.LoadSceneNow("MenuScene");
+    engine.RunFrame(1.0 / 60.0);
+    for (auto _ : state) {
+        engine.LoadSceneNow("MenuScene");
+        engine.RunFrame(1.0 / 60.0);
+    }
+    game::ServicesSdk::Reset();
+}
+BENCHMARK(BM_MenuSceneLoad)->Unit(benchmark::kMillisecond);
+
+// One frame of the menu with coins flying into the counter (a new claim's flight starts
+// whenever the last one has landed), simulation and drawing.
+static void BM_MenuFrameWithFlyingCoins(benchmark::State& state) {
+    auto owned = GameEngine(state, "dripswing_bench_menu_coins");
+    if (!owned)
+        return;
+    ds::Engine& engine = *owned;
+    game::ProgressHelper::Instance().SetCurrentLevel(5);
+    game::RegisterGameScenes();
+    engine.LoadSceneNow("MenuScene");
+    for (int i = 0; i < 30; ++i) engine.RunFrame(1.0 / 60.0);
+    ds::GameObject* canvas = ds::GameObject::Find("Canvas");
+    game::Menu* menu = canvas ? canvas->GetComponent<game::Menu>() : nullptr;
+    game::CoinsBadge* badge = menu ? menu->coinsBadge.get() : nullptr;
+    if (badge == nullptr) {
+        state.SkipWithError("no coin counter in the menu");
+        return;
+    }
+    for (auto _ : state) {
+        if (badge->PendingCoins() == 0)
+            badge->AddCoins(500, true, {270.0f, 300.0f});
+        engine.RunFrame(1.0 / 60.0);
+    }
+    game::ServicesSdk::Reset();
+}
+BENCHMARK(BM_MenuFrameWithFlyingCoins)->Unit(benchmark::kMillisecond);
 
 static void BM_GameSceneFrame(benchmark::State& state) {
     auto owned = GameEngine(state, "dripswing_bench_game");
