@@ -11,6 +11,7 @@
 #include <glm/geometric.hpp>
 
 #include "game/Data/LevelData.h"
+#include "game/Data/ProgressHelper.h"
 
 #include "engine/Core/Engine.h"
 #include "engine/Core/GameObject.h"
@@ -19,10 +20,12 @@
 #include "engine/Core/Time.h"
 #include "engine/Input/Input.h"
 #include "engine/Physics/Rigidbody.h"
+#include "engine/UI/Button.h"
 #include "game/Game/PaintContainer.h"
+#include "game/Managers/SessionServices.h"
 #include "game/Scenes/CanThrow.h"
 #include "game/UI/ArtworkUI.h"
-#include "game/UI/MenuScreen.h"
+#include "game/UI/Menu.h"
 
 namespace game {
 
@@ -42,12 +45,20 @@ std::string Autoplay::Summary(const LevelResult& r) {
     return line;
 }
 
+std::string Autoplay::Summary(const LevelResult& r, int claimedCoins) {
+    return Summary(r) + ", claimed " + std::to_string(claimedCoins) + " coins";
+}
+
 int Autoplay::Run(ds::Engine& engine, int levels, std::ostream& out,
                   const std::function<void(long long)>& afterFrame, double maxSecondsPerLevel) {
     results.clear();
+    claims.clear();
     active = true;
     ds::Subscription saved =
         GameManager::OnArtworkSaved.Subscribe([](const LevelResult& r) { results.push_back(r); });
+    // A level counts once the menu has claimed its coins.
+    ds::Subscription claimed =
+        Menu::OnClaim.Subscribe([](int coins, bool) { claims.push_back(coins); });
     // A scene that was built before the run began gets its driver now.
     if (GameManager* manager = GameManager::Instance();
         manager && !manager->gameObject().GetComponent<AutoplayDriver>())
@@ -56,7 +67,7 @@ int Autoplay::Run(ds::Engine& engine, int levels, std::ostream& out,
     double sinceLast = 0.0;
     std::size_t finished = 0;
     int status = 0;
-    while (static_cast<int>(results.size()) < levels) {
+    while (static_cast<int>(claims.size()) < levels) {
         if (ds::QuitRequest::Pending()) {
             out << "autoplay: asked to stop; saving what is finished" << std::endl;
             // A level already complete is kept before the run ends.
@@ -70,10 +81,10 @@ int Autoplay::Run(ds::Engine& engine, int levels, std::ostream& out,
             afterFrame(frame);
         ++frame;
         sinceLast += kFrame;
-        if (results.size() != finished) {
-            finished = results.size();
+        if (claims.size() != finished && claims.size() <= results.size()) {
+            finished = claims.size();
             sinceLast = 0.0;
-            const LevelResult& last = results.back();
+            const LevelResult& last = results[finished - 1];
             if (!last.saved) {
                 out << "autoplay: the painting of level " << last.levelNumber
                     << " could not be saved: "
@@ -81,7 +92,7 @@ int Autoplay::Run(ds::Engine& engine, int levels, std::ostream& out,
                 status = kSaveFailed;
                 break;
             }
-            out << Summary(last) << std::endl;
+            out << Summary(last, claims.back()) << std::endl;
         }
         if (sinceLast > maxSecondsPerLevel) {
             out << "autoplay: no level finished in " << maxSecondsPerLevel << " s, stopping"
@@ -90,10 +101,12 @@ int Autoplay::Run(ds::Engine& engine, int levels, std::ostream& out,
             break;
         }
     }
-    // Let the last scene load finish, so the saved progress is what the player would see,
-    // and the paintings still being written land in the gallery.
+    // Let the last claim credit its coins and the menu reload (without starting another level),
+    // so the saved progress is what the player would see, and the paintings still being
+    // written land in the gallery.
+    active = false;
     if (!ds::QuitRequest::Pending())
-        engine.RunFrame(kFrame);
+        for (int i = 0; i < 180 && status == 0; ++i) engine.RunFrame(kFrame);
     GalleryManager::Instance().FinishBackgroundSaves();
     ds::MainThreadQueue::Instance().Drain();
     active = false;
@@ -111,8 +124,65 @@ void AutoplayMenuDriver::Start() {
 
 ds::Routine AutoplayMenuDriver::Play() {
     co_await ds::WaitRealSeconds(1.0);
-    if (MenuScreen* screen = menu.get())
-        screen->Play();
+    if (Menu* m = menu.get()) {
+        if (m->IsClaimScreen())
+            co_await Claim(*m);
+        else
+            co_await StartLevel(*m);
+    }
+}
+
+ds::Routine AutoplayMenuDriver::Claim(Menu& m) {
+    const bool vip = m.ClaimedLevel() && m.ClaimedLevel()->levelType == LevelType::CrazyCool;
+    const bool rewarded = Autoplay::Claims().size() % 2 == 1;
+    if (rewarded && m.services && m.services->HasFacade()) {
+        // The claim buttons show after 0.9 s; the video may need a moment to load.
+        double waited = 0.0;
+        while ((!m.services->IsRewardAdReady() || !m.ClaimButton || !m.VipClaimButton ||
+                !(vip ? m.VipClaimButton : m.ClaimButton)->gameObject().activeInHierarchy()) &&
+               waited < 10.0) {
+            co_await ds::WaitRealSeconds(0.1);
+            waited += 0.1;
+        }
+        if (m.services->IsRewardAdReady()) {
+            m.OnClaimButtonClicked();
+            co_return;
+        }
+    }
+    // The plain claim shows after three seconds.
+    const ds::Ref<ds::Button>& plain = vip ? m.CrazyCoolNoThanksButton : m.NoThanksButton;
+    co_await ds::WaitUntil([&plain] { return !plain || plain->gameObject().activeInHierarchy(); });
+    co_await ds::WaitRealSeconds(0.3);
+    if (vip)
+        m.OnVipClaimButtonClicked();
+    else
+        m.OnNoThanksButtonClicked();
+}
+
+ds::Routine AutoplayMenuDriver::StartLevel(Menu& m) {
+    const auto next = ProgressHelper::Instance().GetCurrentLevel();
+    if (next && next->levelType == LevelType::CrazyCool) {
+        // The VIP level opens after a video.
+        double waited = 0.0;
+        while (m.services && !m.services->IsRewardAdReady() && waited < 10.0) {
+            co_await ds::WaitRealSeconds(0.1);
+            waited += 0.1;
+        }
+        if (!m.services || !m.services->IsRewardAdReady()) {
+            m.SkipVipLevel();
+            co_return;
+        }
+        m.ShowRVAndStartVipGame();
+        co_await ds::WaitUntil([&m] { return m.ChooserUI && m.ChooserUI->activeInHierarchy(); });
+    } else {
+        m.ShowPaintSelector();
+    }
+    co_await ds::WaitRealSeconds(0.5);
+    if (ds::GameObject* chooser = m.ChooserUI.get(); chooser && chooser->activeInHierarchy()) {
+        if (ds::GameObject* play = chooser->FindChild("Panel/PlayButton"))
+            if (auto* button = play->GetComponent<ds::Button>())
+                button->onClick.Invoke();
+    }
 }
 
 void AutoplayDriver::Start() {

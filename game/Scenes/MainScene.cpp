@@ -1,5 +1,7 @@
 #include "game/Scenes/MainScene.h"
 
+#include "game/Utils/SceneSettings.h"
+
 #include <algorithm>
 #include <cctype>
 #include <memory>
@@ -271,6 +273,9 @@ void WireHud(GameManager& manager, LoopCounter& counter) {
 }
 
 void BuildMainScene() {
+    // The screen stays awake while a level is played.
+    ds::GameObject::Create("SceneSettings").AddComponent<SceneSettings>().currentScene =
+        SceneName::Main;
     const std::shared_ptr<LevelData> level = ProgressHelper::Instance().GetCurrentLevel();
     const CanvasShape shape = level ? level->canvasShape : CanvasShape::Normal;
     const ds::Color canvasColor = level ? level->canvasColor : ds::Color::FromBytes(35, 33, 36);
