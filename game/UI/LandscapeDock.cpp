@@ -1,5 +1,6 @@
 #include "game/UI/LandscapeDock.h"
 
+#include "engine/Core/Transform.h"
 #include "engine/UI/RectTransform.h"
 #include "game/Utils/AspectRatio.h"
 
