@@ -21,9 +21,9 @@
 #include "game/Services/ServicesFactory.h"
 #include "game/Services/ServicesSdk.h"
 #include "game/UI/DailyReward/DailyRewardUI.h"
+#include "game/UI/Menu.h"
 #include "game/UI/Store/StoreItemsUI.h"
 #include "game/UI/CoinsBadge.h"
-#include "game/UI/Menu.h"
 #include "game/UI/Store/Tabs.h"
 
 #include "bench/OffscreenEngine.h"

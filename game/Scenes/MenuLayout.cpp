@@ -17,6 +17,7 @@
 #include "game/UI/CoinsBadge.h"
 #include "game/UI/HudStyle.h"
 #include "game/UI/HudWidgets.h"
+#include "game/UI/LandscapeDock.h"
 #include "game/UI/Menu.h"
 #include "game/UI/MenuPanels.h"
 #include "game/UI/ProgressBar.h"
@@ -283,9 +284,9 @@ void StartButtons(Menu& menu, ds::GameObject& screen) {
           true)
         .bold = true;
     menu.StartVipLevelButton = &watch;
-    ds::Button& skip = Pill(menu, vip, "Button Skip", {0.5f, 0.0f}, {440, 110}, HudStyle::InkSoft(),
+    ds::Button& skip = Pill(menu, vip, "Button Skip", {0.5f, 0.0f}, {560, 110}, HudStyle::InkSoft(),
                             {0, 110}, &Menu::SkipVipLevel);
-    Label(skip.gameObject(), "Text", 46, {0.5f, 0.5f}, {420, 100}, Color::White(), {0, 2});
+    Label(skip.gameObject(), "Text", 44, {0.5f, 0.5f}, {530, 100}, Color::White(), {0, 2});
     menu.SkipVipLevelButton = &skip;
     menu.VipStartButtons = &vip;
 }
@@ -315,6 +316,15 @@ void StartScreen(Menu& menu, ds::GameObject& canvas) {
     ProgressColumn(menu, card);
     menu.LoopsNewItemBadge = &Badge(loops.gameObject(), "LoopsNewItemBadge");
     StartButtons(menu, screen);
+    // On landscape screens the card and the start buttons move right, clear of the figures.
+    auto& dock = screen.AddComponent<LandscapeDock>();
+    auto rect = [](ds::GameObject* o) { return o->GetComponent<ds::RectTransform>(); };
+    dock.Add(*rect(&card), {1.0f, 0.5f}, {-520, 110}, 0.9f);
+    dock.Add(*rect(screen.FindChild("NextLevelCardShadow")), {1.0f, 0.5f}, {-520, 101}, 0.9f);
+    dock.Add(*rect(&menu.StartLevelButton->gameObject()), {1.0f, 0.0f}, {-520, 160}, 0.9f);
+    dock.Add(*rect(&menu.BonusStartButton->gameObject()), {1.0f, 0.0f}, {-520, 160}, 0.9f);
+    dock.Add(*rect(&menu.StartVipLevelButton->gameObject()), {1.0f, 0.0f}, {-520, 200}, 0.9f);
+    dock.Add(*rect(&menu.SkipVipLevelButton->gameObject()), {1.0f, 0.0f}, {-520, 70}, 0.9f);
 }
 
 ds::Button& ClaimPill(Menu& menu, ds::GameObject& parent, const std::string& name, Color color,

@@ -245,9 +245,15 @@ void MenuRoom::Build(Menu& menu) {
         Piece(&easel, "Painting", SharedQuad(), canvasMaterial, {0.0f, 1.42f, -0.12f},
               {1.02f, 1.0f * 1572 / 1086, 1.0f}, {-6, 0, 0});
     auto& keeper = painting.AddComponent<TextureKeeper>();
-    menu.showPainting = [&keeper, canvasMaterial](const ds::Image& art, ds::Color) {
+    menu.showPainting = [&keeper, &painting, canvasMaterial](const ds::Image& art, ds::Color) {
         keeper.texture = SceneArt::Upload(art);
         canvasMaterial->SetMainTexture(keeper.texture.get());
+        // A photographed model is square, a flat painting portrait: the board fits the picture.
+        if (art.width > 0 && art.height > 0) {
+            const float height = 1.02f * static_cast<float>(art.height) / art.width;
+            painting.transform().SetLocalScale({1.02f, height, 1.0f});
+            painting.transform().SetLocalPosition({0.0f, 0.72f + height * 0.5f, -0.12f});
+        }
     };
     // The 3D painting objects would stand here; the photographed model shows on the easel.
     ds::GameObject::Create(MenuCharacter::kModelsObject, &easel);
@@ -255,7 +261,11 @@ void MenuRoom::Build(Menu& menu) {
     menu.GalleryCamera = &Camera("GalleryCamera", {0.0f, 1.45f, -5.6f}, {0.0f, 1.05f, 2.0f}, 50);
     menu.PaintingCamera =
         &Camera("PaintingCamera", {-10.5f, 1.55f, -3.6f}, {-10.45f, 1.3f, 1.2f}, 48);
-    menu.PaintingModels3dCamera = nullptr;
+    // Models are shown by their photograph on the easel, seen by a camera of their own.
+    ds::GameObject& modelsCamera =
+        Camera("PaintingModels3dCamera", {-10.5f, 1.45f, -3.4f}, {-10.45f, 1.2f, 1.2f}, 48);
+    modelsCamera.SetActive(false);
+    menu.PaintingModels3dCamera = &modelsCamera;
     menu.NewGameCharacter = &Presenter("NewGameCharacter", {1.05f, 0.0f, 0.9f}, -18.0f, false);
     menu.PaintingCharacter = &Presenter("PaintingCharacter", {-11.15f, 0.0f, 0.9f}, 14.0f, true);
 }

@@ -92,8 +92,8 @@ void BuildMenu() {
     menu.ChooserUI = panel(MenuPanels::Chooser, [&menu] { menu.HideChooser(); });
     menu.ChooserUiV2 = panel(MenuPanels::ChooserV2, [&menu] { menu.HideChooser(); });
     // Panels start closed, even for the one frame before a due daily wheel takes over.
-    for (const auto* p : {&menu.SettingsUI, &menu.StoreUI, &menu.GalleryUI, &menu.ChooserUI,
-                          &menu.ChooserUiV2})
+    for (const auto* p :
+         {&menu.SettingsUI, &menu.StoreUI, &menu.GalleryUI, &menu.ChooserUI, &menu.ChooserUiV2})
         if (ds::GameObject* o = p->get())
             o->SetActive(false);
     menu.ExitPopup = &ExitAppPopup::Create(root).gameObject();
