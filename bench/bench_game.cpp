@@ -25,6 +25,7 @@
 #include "game/Services/ServicesSdk.h"
 #include "game/UI/DailyReward/DailyRewardUI.h"
 #include "game/UI/Store/StoreItemsUI.h"
+#include "game/UI/Store/Tabs.h"
 
 #include "bench/OffscreenEngine.h"
 
@@ -262,7 +263,7 @@ static void BM_DailyWheelFrameMidSpin(benchmark::State& state) {
 }
 BENCHMARK(BM_DailyWheelFrameMidSpin)->Unit(benchmark::kMillisecond);
 
-// Opening the store panel with its 53 item cells once the icons are made.
+// Opening the store panel and its bucket tab, 53 item cells, once the icons are made.
 static void BM_StorePanelOpen(benchmark::State& state) {
     auto owned = GameEngine(state, "dripswing_bench_store");
     if (!owned)
@@ -275,6 +276,9 @@ static void BM_StorePanelOpen(benchmark::State& state) {
     std::size_t cells = 0;
     for (auto _ : state) {
         engine.LoadSceneNow("StorePreview");
+        engine.RunFrame(1.0 / 60.0);
+        // The bucket grid is built when its tab is shown; both count.
+        ds::GameObject::Find("Canvas/StoreUI")->GetComponent<game::Tabs>()->SetActiveTab(1);
         engine.RunFrame(1.0 / 60.0);
         state.PauseTiming();
         cells = 0;
