@@ -6,10 +6,12 @@
 #include "game/Scenes/MainScene.h"
 #include "game/Scenes/MenuScene.h"
 #include "game/Scenes/SandboxScene.h"
+#include "game/Sound/ButtonSoundPlayer.h"
 
 namespace game {
 
 void RegisterGameScenes() {
+    ButtonSoundPlayer::EnableForEveryButton();
     RegisterDemoScene();
     RegisterSandboxScene(ds::Engine::Instance());
     RegisterHudPreviewScenes();

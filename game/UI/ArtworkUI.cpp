@@ -14,6 +14,7 @@
 #include "game/Data/LevelData.h"
 #include "game/Data/ProgressHelper.h"
 #include "game/Localization/Localization.h"
+#include "game/Support/NVPAnalyticsService.h"
 #include "game/UI/UITextures.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -329,8 +330,11 @@ void ArtworkUI::PlaceInDigitalGalleryBtn() {
 }
 
 void ArtworkUI::LogEvent(const std::string& name, const nlohmann::json& parameters) {
-    if (auto& sink = AnalyticsSink())
+    if (auto& sink = AnalyticsSink()) {
         sink(name, parameters);
+        return;
+    }
+    NVPAnalyticsService::LogCustomEvent(name, EventParams(parameters));
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/Localization/Localization.h"
 #include "game/Scenes/Autoplay.h"
 #include "game/Scenes/SceneArt.h"
+#include "game/UI/ChooserMenu/LevelStartAnalytics.h"
 #include "game/UI/Menu.h"
 
 namespace game {
@@ -57,11 +58,15 @@ void MenuScreen::Play() {
     if (starting)
         return;
     starting = true;
-    // Until the colour chooser runs before a level, the level paints in its own table colours.
-    if (const std::shared_ptr<LevelData> next = ProgressHelper::Instance().GetCurrentLevel();
-        next && next->levelType == LevelType::Normal) {
-        next->pickedStartColor = next->startColor;
-        next->pickedEndColor = next->endColor;
+    // Until the colour chooser runs before a level, the level paints in its own table colours;
+    // the start it would report is reported here.
+    if (const std::shared_ptr<LevelData> next = ProgressHelper::Instance().GetCurrentLevel()) {
+        if (next->levelType == LevelType::Normal) {
+            next->pickedStartColor = next->startColor;
+            next->pickedEndColor = next->endColor;
+        }
+        if (LevelStartAnalytics::GetsPreparation(*next))
+            LevelStartAnalytics::LogPreparedLevelStart(*next);
     }
     ds::Engine::Instance().LoadScene("MainScene");
 }
