@@ -77,6 +77,8 @@ void Walk(const GameObject& object, float alpha, std::optional<UIRect> clip, boo
 float Canvas::ScaleFactor() const {
     const float logW = std::log2(Screen::Width() / referenceResolution.x);
     const float logH = std::log2(Screen::Height() / referenceResolution.y);
+    if (expand)
+        return std::exp2(std::min(logW, logH));
     return std::exp2(logW + (logH - logW) * matchWidthOrHeight);
 }
 

@@ -191,6 +191,8 @@ private:
     int levelIndex = 0;
     bool isInstance = false;
     bool fastForwardShown = false;
+    // A first level's tutorial waits until the services' consent dialogs have closed.
+    bool tutorialWaitsForDialogs = false;
     bool loopsOfferShown = false;
     bool artworkSaved = false;
     double sceneStartGameTime = 0.0;

@@ -2,6 +2,7 @@
 
 #include "game/Managers/AudioManager.h"
 #include "game/Managers/GalleryManager.h"
+#include "game/Services/LocalDialog.h"
 #include "game/Support/NVPAnalyticsService.h"
 #include "game/Support/NVPManager.h"
 #include "game/Support/RemoteConfigHelper.h"
@@ -45,6 +46,10 @@ void LiveSessionServices::LogCustomEvent(const std::string& eventName, const Eve
 
 bool LiveSessionServices::GetRemoteBool(const std::string& key, bool fallback) {
     return RemoteConfigHelper::GetBool(key, fallback);
+}
+
+bool LiveSessionServices::IsServicesDialogOpen() {
+    return LocalDialog::OpenCount() > 0;
 }
 
 // The sound manager and the haptics obey the player's switches themselves.

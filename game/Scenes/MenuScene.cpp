@@ -34,7 +34,7 @@ void Backdrop(Color color) {
 }
 
 ds::Text& Title(ds::GameObject& root) {
-    ds::Text& title = UIFactory::CreateText(root, "Title", "Drip Swing", 120, {0.5f, 1.0f},
+    ds::Text& title = UIFactory::CreateText(root, "Title", Localization::Instance().GetString("general.gameTitle"), 120, {0.5f, 1.0f},
                                             {1000, 200}, kCoral, {0, -260});
     title.bold = true;
     return title;
