@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ds::app {
 
@@ -24,6 +25,8 @@ struct AppOptions {
     std::optional<int> dumpLevel;
     bool dumpLevels = false;
     std::string launchAddress;
+    // KEY=VALUE entries written to the preferences before the first scene.
+    std::vector<std::string> setPrefs;
 };
 
 }  // namespace ds::app

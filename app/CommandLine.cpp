@@ -3,6 +3,7 @@
 #include "app/AppOptions.h"
 #include "app/GameRunner.h"
 #include "engine/Platform/DataFolder.h"
+#include "engine/Platform/PreferenceSeeds.h"
 #include "engine/Platform/PreferenceStore.h"
 #include "engine/Platform/SystemInfo.h"
 #include "game/Data/LevelDump.h"
@@ -34,6 +35,10 @@ void AddOptions(CLI::App& cli, AppOptions& o) {
     cli.add_flag("--dump-prefs", o.dumpPrefs, "Print the preference store as JSON and exit");
     cli.add_option("--dump-level", o.dumpLevel, "Print the level row for INDEX as JSON and exit");
     cli.add_flag("--dump-levels", o.dumpLevels, "Print all level rows as JSON and exit");
+    cli.add_option("--set-pref", o.setPrefs,
+                   "Write a preference first: KEY=VALUE, VALUE in JSON (3, '\"text\"', true)")
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     cli.add_option("address", o.launchAddress, "Address the game was launched with");
 }
 
@@ -52,6 +57,16 @@ int RunFromCommandLine(int argc, char** argv) {
         SystemInfo::OverrideLanguage(options.language);
     if (!options.launchAddress.empty())
         SystemInfo::SetLaunchAddress(options.launchAddress);
+
+    // Every entry is checked before any is written, so a typo leaves the store as it was.
+    std::string seedError;
+    const auto seeds = PreferenceSeeds::Parse(options.setPrefs, seedError);
+    if (!seeds) {
+        std::cerr << "dripswing: " << seedError << "\n";
+        return 2;
+    }
+    if (!seeds->empty())
+        PreferenceSeeds::Apply(PreferenceStore::Instance(), *seeds);
 
     if (options.dumpPrefs) {
         std::cout << PreferenceStore::Instance().ToJson().dump(

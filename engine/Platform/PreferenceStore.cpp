@@ -76,7 +76,9 @@ struct PreferenceStore::Impl {
     sqlite3* db = nullptr;
     Statement get, set, remove, removeAll, all;
     bool inMemory = false;  // no file could be used; nothing persists this run
-    std::mutex mutex;
+    std::recursive_mutex mutex;
+    int batchDepth = 0;        // open Batch() calls; the outermost owns the transaction
+    bool batchFailed = false;  // a write inside the open batch failed
 
     explicit Impl(std::filesystem::path path) : file(std::move(path)) { OpenOrRecover(); }
     ~Impl() { Close(); }
@@ -254,6 +256,11 @@ struct PreferenceStore::Impl {
     // Gives true when the store was replaced, so a write can be repeated on the new one.
     bool Fail(int code, const char* what, const std::string& key) {
         Log::Error("PreferenceStore: {} \"{}\" failed: {}", what, key, sqlite3_errstr(code));
+        if (batchDepth > 0) {
+            // The batch is rolled back as a whole when it ends; nothing is replaced mid-way.
+            batchFailed = true;
+            return false;
+        }
         if (!IsDamage(code) || inMemory) {
             return false;
         }
@@ -312,6 +319,31 @@ struct PreferenceStore::Impl {
             return {};
         }
         return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, column)));
+    }
+
+    bool Exec(const char* sql) {
+        if (db == nullptr) {
+            return false;
+        }
+        const int code = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+        if (code != SQLITE_OK) {
+            Log::Error("PreferenceStore: {} failed: {}", sql, sqlite3_errmsg(db));
+        }
+        return code == SQLITE_OK;
+    }
+
+    // Ends the outermost batch: commits, or rolls back when a write failed or `commit` is
+    // false. Gives whether the writes were kept.
+    bool EndBatch(bool commit) {
+        const bool failed = batchFailed || !commit;
+        batchFailed = false;
+        if (!failed && Exec("COMMIT")) {
+            return true;
+        }
+        if (db != nullptr && !sqlite3_get_autocommit(db)) {
+            Exec("ROLLBACK");
+        }
+        return false;
     }
 
     static void BindKey(sqlite3_stmt* statement, const std::string& key) {
@@ -424,6 +456,28 @@ void PreferenceStore::Save() {
         Log::Error("PreferenceStore: saving {} failed: {}", impl->file.string(),
                    sqlite3_errmsg(impl->db));
     }
+}
+
+bool PreferenceStore::Batch(const std::function<void()>& writes) {
+    std::lock_guard lock(impl->mutex);
+    if (impl->batchDepth == 0 && !impl->Exec("BEGIN IMMEDIATE")) {
+        return false;
+    }
+    ++impl->batchDepth;
+    try {
+        writes();
+    } catch (...) {
+        if (--impl->batchDepth == 0) {
+            impl->EndBatch(false);
+        } else {
+            impl->batchFailed = true;
+        }
+        throw;
+    }
+    if (--impl->batchDepth > 0) {
+        return !impl->batchFailed;
+    }
+    return impl->EndBatch(true);
 }
 
 nlohmann::json PreferenceStore::ToJson() const {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,12 @@ public:
     void DeleteKey(const std::string& key);
     void DeleteAll();
     void Save();
+
+    // Runs `writes` as one transaction: every write made inside it is kept, or none is. A
+    // batch opened inside another joins the outer one. Reads inside see the batch's writes;
+    // other threads wait until it ends. Gives false when the writes were rolled back; an
+    // exception thrown by `writes` rolls them back and is passed on.
+    bool Batch(const std::function<void()>& writes);
 
     // The whole store as one JSON object: integers as numbers, strings as strings.
     nlohmann::json ToJson() const;

@@ -90,11 +90,15 @@ ProgressHelper::~ProgressHelper() {
 }
 
 int ProgressHelper::CurrentLevel() const {
-    return Prefs().GetInt(CURRENT_LEVEL_KEY, 0);
+    return std::clamp(Prefs().GetInt(CURRENT_LEVEL_KEY, 0), 0, kMaxLevelIndex);
 }
 
 void ProgressHelper::SetCurrentLevel(int value) {
-    Prefs().SetInt(CURRENT_LEVEL_KEY, value);
+    Prefs().SetInt(CURRENT_LEVEL_KEY, std::clamp(value, 0, kMaxLevelIndex));
+}
+
+int ProgressHelper::NextLevelIndex(int levelIndex) {
+    return levelIndex >= kMaxLevelIndex ? kMaxLevelIndex : std::max(levelIndex, -1) + 1;
 }
 
 std::shared_ptr<LevelData> ProgressHelper::GetCurrentLevel() const {

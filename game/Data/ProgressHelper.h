@@ -37,9 +37,15 @@ public:
     ProgressHelper& operator=(const ProgressHelper&) = delete;
     ~ProgressHelper();
 
+    // The highest level index kept: far past any real play, and small enough that the level
+    // arithmetic (next index, past-the-end goals and rewards) never nears the int range.
+    static constexpr int kMaxLevelIndex = 1'000'000;
     // 0-based index of the level played next, which is also the number of levels completed.
+    // Read and written clamped to 0..kMaxLevelIndex (a stored negative level reads 0).
     int CurrentLevel() const;
     void SetCurrentLevel(int value);
+    // The index after `levelIndex`, saturating at kMaxLevelIndex.
+    static int NextLevelIndex(int levelIndex);
     std::shared_ptr<LevelData> GetCurrentLevel() const;
     // None when no level is completed yet.
     std::shared_ptr<LevelData> GetPreviousLevel() const;

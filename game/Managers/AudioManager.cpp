@@ -6,7 +6,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
 #include "engine/Platform/Assets.h"
-#include "game/Managers/PlayerSettingsManager.h"
+#include "game/Data/PlayerSettingsManager.h"
 #include "game/Sound/GameSounds.h"
 #include "game/Support/NVPManager.h"
 

@@ -11,6 +11,7 @@
 #include "game/Data/AnalyticsConstants.h"
 #include "game/Data/Constants.h"
 #include "game/Data/LevelDataProvider.h"
+#include "game/Data/LevelHandOff.h"
 #include "game/Data/ProgressHelper.h"
 #include "game/Game/DrawableObject.h"
 #include "game/Game/LoopCounter.h"
@@ -21,7 +22,6 @@
 #include "game/Managers/SessionHud.h"
 #include "game/Managers/SessionServices.h"
 #include "game/Other/ArtworkCapture.h"
-#include "game/UI/Menu.h"
 
 namespace game {
 
@@ -106,7 +106,7 @@ void GameManager::CompleteLevel() {
     SetGrabColliderEnabled(false);
 
     const LevelData& level = *currentLevelData;
-    ProgressHelper::Instance().SetCurrentLevel(levelIndex + 1);
+    ProgressHelper::Instance().SetCurrentLevel(ProgressHelper::NextLevelIndex(levelIndex));
     lastResult.levelIndex = levelIndex;
     lastResult.levelNumber = level.levelNumber;
     lastResult.levelType = level.levelType;
@@ -135,13 +135,13 @@ ds::Routine GameManager::CompleteLevelRoutine() {
     else
         co_await ds::WaitRealSeconds(3.0);
 
-    Menu::ShowClaimScreen = true;
+    LevelHandOff& handOff = LevelHandOff::Current();
+    handOff.showClaimScreen = true;
     try {
-        Menu::ArtWorkTexture = GetArtworkTexture();
+        handOff.artWork = GetArtworkTexture();
         auto* drawable = DrawingPlane ? DrawingPlane->GetComponent<DrawableObject>() : nullptr;
         if (drawable != nullptr && drawable->Canvas() != nullptr)
-            Menu::ArtWorkOnlyPaintTexture =
-                std::make_shared<ds::Image>(drawable->Canvas()->ToImage());
+            handOff.artWorkOnlyPaint = std::make_shared<ds::Image>(drawable->Canvas()->ToImage());
     } catch (const std::exception& e) {
         ds::Log::Error("GameManager: artwork capture failed: {}", e.what());
         co_return;
@@ -151,7 +151,8 @@ ds::Routine GameManager::CompleteLevelRoutine() {
         if (alive.expired())
             return;
         if (SessionHud* hud = Hud())
-            hud->ShowLevelCompleteDialog(Menu::ArtWorkTexture, currentLevelData->canvasShape,
+            hud->ShowLevelCompleteDialog(LevelHandOff::Current().artWork,
+                                         currentLevelData->canvasShape,
                                          [this] { ShowUnlockOrClaimScreen(); });
         else
             ShowUnlockOrClaimScreen();
@@ -272,8 +273,8 @@ void GameManager::ShowUnlockOrClaimScreen() {
     artworkSaved = true;
     ProgressHelper& progress = ProgressHelper::Instance();
     const int nextLevel = progress.CurrentLevel();
-    if (Menu::ArtWorkTexture)
-        lastResult.galleryId = services->SaveArtwork(nextLevel, *Menu::ArtWorkTexture);
+    if (const auto& artWork = LevelHandOff::Current().artWork)
+        lastResult.galleryId = services->SaveArtwork(nextLevel, *artWork);
     OnArtworkSaved.Invoke(lastResult);
     const int tableRows = static_cast<int>(LevelDataProvider::Instance().Levels().size());
     if (currentLevelData->unlockData && nextLevel < tableRows)

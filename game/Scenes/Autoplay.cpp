@@ -20,6 +20,7 @@
 #include "game/Game/PaintContainer.h"
 #include "game/Game/SceneCamera.h"
 #include "game/UI/ArtworkUI.h"
+#include "game/UI/MenuScreen.h"
 
 namespace game {
 
@@ -80,6 +81,16 @@ int Autoplay::Run(ds::Engine& engine, int levels, std::ostream& out,
     ds::MainThreadQueue::Instance().Drain();
     active = false;
     return status;
+}
+
+void AutoplayMenuDriver::Start() {
+    StartRoutine(Play());
+}
+
+ds::Routine AutoplayMenuDriver::Play() {
+    co_await ds::WaitRealSeconds(1.0);
+    if (MenuScreen* screen = menu.get())
+        screen->Play();
 }
 
 void AutoplayDriver::Start() {

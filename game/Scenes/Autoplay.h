@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Core/Component.h"
+#include "engine/Core/Ref.h"
 #include "game/Managers/GameManager.h"
 
 namespace ds {
@@ -12,6 +13,8 @@ class Engine;
 }
 
 namespace game {
+
+class MenuScreen;
 
 // Plays levels by itself: the game scene gets an AutoplayDriver that throws the can with
 // scripted drags (again whenever the swing dies out) and taps through the dialog and popups,
@@ -35,6 +38,18 @@ public:
 private:
     static inline bool active = false;
     static inline std::vector<LevelResult> results;
+};
+
+// The autoplay's hand in the menu: starts the next level a second after the menu opens.
+class AutoplayMenuDriver : public ds::Component {
+public:
+    ds::Ref<MenuScreen> menu;
+
+protected:
+    void Start() override;
+
+private:
+    ds::Routine Play();
 };
 
 // The autoplay's hands in the game scene.

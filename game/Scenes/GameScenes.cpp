@@ -6,7 +6,8 @@
 #include "game/Scenes/MainScene.h"
 #include "game/Scenes/MenuScene.h"
 #include "game/Scenes/SandboxScene.h"
-#include "game/Sound/ButtonSoundPlayer.h"
+#include "game/Scenes/StoreIconSheetScene.h"
+#include "game/UI/ButtonSoundPlayer.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ void RegisterGameScenes() {
     RegisterHudPreviewScenes();
     RegisterMainScene(ds::Engine::Instance());
     RegisterMenuScenes();
+    RegisterStoreIconSheetScene();
 }
 
 std::string DefaultScene() {

@@ -49,7 +49,7 @@
 #include "game/UI/GUIManager.h"
 #include "game/UI/HudFactory.h"
 #include "game/UI/LevelCompleteDialog.h"
-#include "game/Utils/ExitAppPopup.h"
+#include "game/UI/ExitAppPopup.h"
 
 namespace game {
 

@@ -9,6 +9,7 @@
 #include "engine/UI/UIFactory.h"
 #include "engine/UI/UIImage.h"
 #include "game/Localization/Localization.h"
+#include "game/Scenes/Autoplay.h"
 #include "game/Scenes/SceneArt.h"
 #include "game/Support/RemoteConfigHelper.h"
 #include "game/Support/ServiceObjects.h"
@@ -78,6 +79,8 @@ void BuildMenu() {
         }
     }
     menu.subscriptions.push_back(play.onClick.Subscribe([&menu] { menu.Play(); }));
+    if (Autoplay::Active())
+        root.AddComponent<AutoplayMenuDriver>().menu = &menu;
 }
 
 }  // namespace

@@ -24,15 +24,14 @@ namespace game {
 // only while a graphics context exists (headless tests get none).
 class SceneArt {
 public:
-    // The floors by name ("floor1", "floor6", "floor18"); other names give "floor1".
+    // The floors by store name or material path ("floor1".."floor18"); others give "floor1".
     static ds::Image FloorPicture(const std::string& name, int size = 256);
     // A lit, tiled floor material for that name, or null without a graphics context.
     static std::shared_ptr<ds::Material> FloorMaterial(const std::string& name);
 
-    // The default can "bucket1": a low-poly tapered bucket with a rim, a wire handle and a paint
-    // surface. Its ModelRenderer parts are named "Body", "Rim", "Handle" and "paint".
+    // The default can "bucket1": a metal pail with a paint part named "paint".
     static void BucketTemplate(ds::GameObject& o);
-    // The bucket template for a store name (every bucket uses the default model for now).
+    // The can skin template for a store name or model path ("Buckets/bucket7_2").
     static ds::Template PaintingItemTemplate(const std::string& name);
 
     // Unlit paint with an outline mask in "_MaskTex" (alpha), for the drawing plane.

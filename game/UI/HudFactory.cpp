@@ -10,7 +10,7 @@
 #include "game/UI/Confetti.h"
 #include "game/UI/GUIManager.h"
 #include "game/UI/HudParts.h"
-#include "game/Utils/ExitAppPopup.h"
+#include "game/UI/ExitAppPopup.h"
 
 namespace game {
 

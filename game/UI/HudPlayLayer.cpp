@@ -12,7 +12,7 @@
 #include "game/UI/HudParts.h"
 #include "game/UI/HudWidgets.h"
 #include "game/UI/RoundedSprite.h"
-#include "game/Utils/ScaleButton.h"
+#include "game/UI/ScaleButton.h"
 
 #include <memory>
 

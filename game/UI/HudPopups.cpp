@@ -12,7 +12,7 @@
 #include "game/UI/HudParts.h"
 #include "game/UI/HudWidgets.h"
 #include "game/UI/RoundedSprite.h"
-#include "game/Utils/MenuTransition.h"
+#include "game/UI/MenuTransition.h"
 
 #include <memory>
 

@@ -9,7 +9,7 @@
 #include "engine/UI/UIImage.h"
 #include "game/UI/RoundedSprite.h"
 #include "game/UI/TextShadow.h"
-#include "game/Utils/ScaleButton.h"
+#include "game/UI/ScaleButton.h"
 
 #include <functional>
 #include <map>

@@ -1,15 +1,15 @@
 #include "game/UI/MenuScreen.h"
 
 #include "engine/Core/Engine.h"
+#include "engine/Core/GameObject.h"
 #include "engine/Render/Texture.h"
 #include "engine/UI/Text.h"
 #include "engine/UI/UIImage.h"
+#include "game/Data/LevelHandOff.h"
 #include "game/Data/ProgressHelper.h"
 #include "game/Localization/Localization.h"
-#include "game/Scenes/Autoplay.h"
-#include "game/Scenes/SceneArt.h"
 #include "game/UI/ChooserMenu/LevelStartAnalytics.h"
-#include "game/UI/Menu.h"
+#include "game/UI/UITextures.h"
 
 namespace game {
 
@@ -28,30 +28,19 @@ void MenuScreen::Start() {
                 t->text = loc.GetString("game.level") + " " + std::to_string(next->levelNumber);
         }
     }
-    ds::UIImage* image = lastArtwork.get();
-    if (image != nullptr) {
+    LevelHandOff& handOff = LevelHandOff::Current();
+    if (ds::UIImage* image = lastArtwork.get()) {
         image->gameObject().SetActive(false);
-        if (Menu::ShowClaimScreen && Menu::ArtWorkTexture) {
-            artworkTexture = SceneArt::Upload(*Menu::ArtWorkTexture);
-            if (artworkTexture) {
-                ds::Sprite sprite;
-                sprite.texture = artworkTexture;
-                sprite.size = {static_cast<float>(Menu::ArtWorkTexture->width),
-                               static_cast<float>(Menu::ArtWorkTexture->height)};
+        if (handOff.showClaimScreen && handOff.artWork) {
+            ds::Sprite sprite = UITextures::FromImage(*handOff.artWork);
+            if (sprite.texture) {
                 image->sprite = sprite;
                 image->preserveAspect = true;
                 image->gameObject().SetActive(true);
             }
         }
     }
-    Menu::ShowClaimScreen = false;
-    if (Autoplay::Active())
-        StartRoutine(AutoPlay());
-}
-
-ds::Routine MenuScreen::AutoPlay() {
-    co_await ds::WaitRealSeconds(1.0);
-    Play();
+    handOff.showClaimScreen = false;
 }
 
 void MenuScreen::Play() {

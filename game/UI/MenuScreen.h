@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <vector>
 
 #include "engine/Core/Component.h"
 #include "engine/Core/Event.h"
@@ -8,7 +8,6 @@
 
 namespace ds {
 class Text;
-class Texture;
 class UIImage;
 }  // namespace ds
 
@@ -28,8 +27,6 @@ protected:
     void Start() override;
 
 private:
-    ds::Routine AutoPlay();
-    std::shared_ptr<ds::Texture> artworkTexture;
     bool starting = false;
 };
 

@@ -6,7 +6,7 @@
 #include "engine/UI/Text.h"
 #include "game/Localization/Localization.h"
 #include "game/Managers/AudioManager.h"
-#include "game/Managers/PlayerSettingsManager.h"
+#include "game/Data/PlayerSettingsManager.h"
 #include "game/UI/PrivacyServices.h"
 
 namespace game {

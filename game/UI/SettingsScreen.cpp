@@ -6,7 +6,7 @@
 #include "engine/UI/Text.h"
 #include "engine/UI/UIFactory.h"
 #include "engine/UI/UIImage.h"
-#include "game/Sound/ButtonSoundPlayer.h"
+#include "game/UI/ButtonSoundPlayer.h"
 #include "game/UI/Settings.h"
 #include "game/UI/SoftShapes.h"
 

@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <stdexcept>
 
 using ds::PreferenceStore;
 namespace fs = std::filesystem;
@@ -194,6 +195,44 @@ TEST_F(PreferenceStoreTest, UnusableLocationKeepsPreferencesInMemory) {
     EXPECT_EQ(store.ToJson(), nlohmann::json({{"a", 1}, {"b", "x"}}));
 }
 
+TEST_F(PreferenceStoreTest, BatchKeepsAllItsWritesOrNone) {
+    PreferenceStore store(file);
+    store.SetInt("coins", 100);
+    // Kept: every write, visible inside the batch already and after reopening.
+    EXPECT_TRUE(store.Batch([&] {
+        store.SetInt("coins", 40);
+        store.SetString("UnlockedItems", ",floor2");
+        EXPECT_EQ(store.GetInt("coins"), 40);
+        // An inner batch joins the outer one.
+        EXPECT_TRUE(store.Batch([&] {
+            store.DeleteKey("gone");
+            store.SetInt("level", 3);
+        }));
+    }));
+    // Dropped: a throw anywhere, even one the outer writes catch, undoes the whole batch.
+    EXPECT_THROW(store.Batch([&] {
+        store.SetInt("coins", 0);
+        throw std::runtime_error("purchase failed");
+    }),
+                 std::runtime_error);
+    EXPECT_FALSE(store.Batch([&] {
+        store.SetInt("level", 99);
+        try {
+            store.Batch([&] {
+                store.SetString("UnlockedItems", "");
+                throw std::runtime_error("inner");
+            });
+        } catch (const std::runtime_error&) {
+        }
+    }));
+    const nlohmann::json expected = {{"coins", 40}, {"UnlockedItems", ",floor2"}, {"level", 3}};
+    EXPECT_EQ(store.ToJson(), expected);
+    // Writes after a dropped batch commit as usual.
+    store.SetInt("after", 1);
+    EXPECT_EQ(PreferenceStore(file).GetInt("after"), 1);
+    EXPECT_EQ(PreferenceStore(file).GetInt("coins"), 40);
+}
+
 TEST_F(PreferenceStoreTest, InstanceFollowsOpenInstanceAndStaysTheSameObject) {
     PreferenceStore::OpenInstance(folder / "first.sqlite");
     PreferenceStore& store = PreferenceStore::Instance();
@@ -230,6 +269,12 @@ std::string SlotKey(int slot, bool isString) {
         } else {
             store.SetInt(SlotKey(slot, false), static_cast<int>(value));
         }
+        // A batch of three keys that must always be found equal.
+        store.Batch([&] {
+            store.SetInt("batch.a", static_cast<int>(value));
+            store.SetString("batch.b", std::to_string(value));
+            store.SetInt("batch.c", static_cast<int>(value));
+        });
         const Ack ack{slot, isString ? 1 : 0, value};
         if (write(ackFd, &ack, sizeof ack) != static_cast<ssize_t>(sizeof ack)) {
             _exit(1);
@@ -302,6 +347,10 @@ TEST_F(PreferenceStoreTest, KilledWriterLosesNoAcknowledgedWrite) {
                 slot.second ? std::atoll(store.GetString(key).c_str()) : store.GetInt(key);
             ASSERT_GE(stored, value) << key << " lost an acknowledged write in round " << round;
         }
+        const int a = store.GetInt("batch.a");
+        ASSERT_EQ(std::to_string(a), store.GetString("batch.b", "0"))
+            << "torn batch in round " << round;
+        ASSERT_EQ(a, store.GetInt("batch.c")) << "torn batch in round " << round;
     }
     EXPECT_GT(totalAcks, 100u);
     EXPECT_TRUE(AsideFiles().empty());

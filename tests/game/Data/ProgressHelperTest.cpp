@@ -1,12 +1,13 @@
 #include "game/Data/ProgressHelper.h"
 
 #include "game/Data/DateTicks.h"
-#include "game/Managers/PlayerSettingsManager.h"
+#include "game/Data/PlayerSettingsManager.h"
 #include "tests/game/Data/ProgressFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <climits>
 
 namespace game {
 namespace {
@@ -67,6 +68,27 @@ TEST_F(ProgressHelperTest, LoopCountersAreClampedOnReadAndNeverRewritten) {
         EXPECT_EQ(read, c.expected);
         EXPECT_EQ(Prefs().GetInt(c.key), c.stored);
     }
+}
+
+TEST_F(ProgressHelperTest, LevelIndexSaturatesOnReadWriteAndAdvance) {
+    constexpr int kMax = ProgressHelper::kMaxLevelIndex;
+    auto& progress = ProgressHelper::Instance();
+    const std::pair<int, int> stored[] = {{-5, 0},      {INT_MIN, 0},     {7, 7},
+                                          {kMax, kMax}, {kMax + 1, kMax}, {INT_MAX, kMax}};
+    for (const auto& [value, read] : stored) {
+        SCOPED_TRACE(value);
+        Prefs().SetInt("currentLevel", value);
+        EXPECT_EQ(progress.CurrentLevel(), read);
+        progress.SetCurrentLevel(value);
+        EXPECT_EQ(Prefs().GetInt("currentLevel"), read);
+        // The level past the last one is still a row.
+        EXPECT_NE(progress.GetCurrentLevel(), nullptr);
+    }
+    EXPECT_EQ(ProgressHelper::NextLevelIndex(0), 1);
+    EXPECT_EQ(ProgressHelper::NextLevelIndex(-3), 0);
+    EXPECT_EQ(ProgressHelper::NextLevelIndex(kMax - 1), kMax);
+    EXPECT_EQ(ProgressHelper::NextLevelIndex(kMax), kMax);
+    EXPECT_EQ(ProgressHelper::NextLevelIndex(INT_MAX), kMax);
 }
 
 TEST_F(ProgressHelperTest, StoresFromBeforeNumberedPacksGetTheirPackIdAtCreation) {

@@ -5,7 +5,7 @@
 #include "engine/Core/Engine.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Scene.h"
-#include "game/Managers/PlayerSettingsManager.h"
+#include "game/Data/PlayerSettingsManager.h"
 #include "game/Services/NVPCore.h"
 #include "game/Services/NullServices.h"
 #include "game/Services/ServicesSdk.h"

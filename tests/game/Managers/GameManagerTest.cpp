@@ -277,7 +277,7 @@ TEST_F(GameManagerTest, TheFirstLevelPlaysTheLongEndAnimationThenTheDialogHandsO
         EXPECT_FALSE(hud->dialogCompletion) << "the dialog waits for the animation";
         loop.StepSeconds(3.0);
         ASSERT_TRUE(hud->dialogCompletion);
-        EXPECT_TRUE(Menu::ShowClaimScreen);
+        EXPECT_TRUE(LevelHandOff::Current().showClaimScreen);
         hud->dialogCompletion();
         loop.Step();
         EXPECT_EQ(services->savedImages, 1);
@@ -324,7 +324,7 @@ TEST_F(GameManagerTest, BackKeyClosesTheDialogOrAsksToLeave) {
     EXPECT_FALSE(handled) << "left to the exit popup";
     EXPECT_TRUE(exitPopup->activeSelf());
 
-    Menu::ArtWorkTexture = std::make_shared<ds::Image>(4, 4);
+    LevelHandOff::Current().artWork = std::make_shared<ds::Image>(4, 4);
     dialog->SetActive(true);
     handled = false;
     AndroidBackButton::OnAndroidBackButtonPress.Invoke(handled);

@@ -15,6 +15,7 @@
 #include "engine/Tween/TweenSystem.h"
 #include "engine/UI/Text.h"
 #include "game/Data/LevelDataProvider.h"
+#include "game/Data/LevelHandOff.h"
 #include "game/Data/ProgressHelper.h"
 #include "game/Game/DrawableObject.h"
 #include "game/Game/LoopCounter.h"
@@ -24,7 +25,6 @@
 #include "game/Managers/GameManager.h"
 #include "game/Managers/SessionHud.h"
 #include "game/Managers/SessionServices.h"
-#include "game/UI/Menu.h"
 #include "tests/game/Data/ProgressFixture.h"
 
 namespace game::test {
@@ -123,8 +123,8 @@ protected:
     }
     void TearDown() override {
         ds::Time::SetTimeScale(1.0f);
-        Menu::ArtWorkTexture.reset();
-        Menu::ShowClaimScreen = false;
+        LevelHandOff::Current().artWork.reset();
+        LevelHandOff::Current().showClaimScreen = false;
         ProgressFixture::TearDown();
     }
     // Leaves the scene and starts over with fresh progress, rows and services (table cases).

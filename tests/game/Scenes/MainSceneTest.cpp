@@ -12,6 +12,7 @@
 #include "engine/Testing/TestLoop.h"
 #include "engine/UI/Text.h"
 #include "game/Data/LevelDataProvider.h"
+#include "game/Data/LevelHandOff.h"
 #include "game/Data/ProgressHelper.h"
 #include "game/Game/LoopCounter.h"
 #include "game/Game/PaintContainer.h"
@@ -26,7 +27,6 @@
 #include "game/Support/NVPManager.h"
 #include "game/Support/RemoteConfigHelper.h"
 #include "game/UI/LoadingScene.h"
-#include "game/UI/Menu.h"
 #include "game/UI/MenuScreen.h"
 #include "tests/game/Data/ProgressFixture.h"
 #include "tests/game/Services/ServicesFixture.h"
@@ -52,8 +52,8 @@ protected:
     void TearDown() override {
         loop.engine().LoadSceneNow("MenuScene");
         GalleryManager::DestroyInstance();
-        Menu::ArtWorkTexture.reset();
-        Menu::ArtWorkOnlyPaintTexture.reset();
+        LevelHandOff::Current().artWork.reset();
+        LevelHandOff::Current().artWorkOnlyPaint.reset();
         // The start-up scene's services facade switches the log off.
         ds::Log::SetEnabled(true);
         ProgressFixture::TearDown();
@@ -96,8 +96,8 @@ TEST_F(MainSceneTest, AutoplayFinishesTheFirstLevelSavesThePaintingAndOpensTheMe
     EXPECT_EQ(loaded.back(), "MenuScene");
 
     // The painting reached the menu and holds paint.
-    ASSERT_TRUE(Menu::ArtWorkOnlyPaintTexture);
-    const ds::Image& paint = *Menu::ArtWorkOnlyPaintTexture;
+    ASSERT_TRUE(LevelHandOff::Current().artWorkOnlyPaint);
+    const ds::Image& paint = *LevelHandOff::Current().artWorkOnlyPaint;
     int painted = 0;
     for (std::size_t i = 3; i < paint.pixels.size(); i += 4) painted += paint.pixels[i] > 128;
     EXPECT_GT(painted, 1000);

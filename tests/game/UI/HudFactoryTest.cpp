@@ -16,7 +16,7 @@
 #include "game/UI/GUIManager.h"
 #include "game/UI/LevelCompleteDialog.h"
 #include "game/UI/RoundedSprite.h"
-#include "game/Utils/ExitAppPopup.h"
+#include "game/UI/ExitAppPopup.h"
 #include "game/Utils/UIUtils.h"
 
 #include <gtest/gtest.h>

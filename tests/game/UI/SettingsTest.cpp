@@ -8,7 +8,7 @@
 #include "engine/UI/Text.h"
 #include "engine/UI/UIFactory.h"
 #include "game/Localization/Localization.h"
-#include "game/Managers/PlayerSettingsManager.h"
+#include "game/Data/PlayerSettingsManager.h"
 #include "game/Services/NullServices.h"
 #include "game/Services/ServicesSdk.h"
 #include "game/Support/NVPManager.h"

@@ -5,11 +5,11 @@
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/PointerListener.h"
 #include "game/Utils/DestroyWithDelay.h"
-#include "game/Utils/MenuTransition.h"
-#include "game/Utils/ScaleButton.h"
-#include "game/Utils/ScaleButtonAnimator.h"
+#include "game/UI/MenuTransition.h"
+#include "game/UI/ScaleButton.h"
+#include "game/UI/ScaleButtonAnimator.h"
 #include "game/Utils/ScreenShake.h"
-#include "game/Utils/SlideToScreen.h"
+#include "game/UI/SlideToScreen.h"
 
 #include <gtest/gtest.h>
 

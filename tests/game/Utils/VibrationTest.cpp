@@ -3,7 +3,7 @@
 #include "engine/Core/Engine.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Time.h"
-#include "game/Managers/PlayerSettingsManager.h"
+#include "game/Data/PlayerSettingsManager.h"
 #include "tests/game/Sound/SoundFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "game/Sound/ButtonSoundPlayer.h"
+#include "game/UI/ButtonSoundPlayer.h"
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"

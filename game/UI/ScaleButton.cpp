@@ -1,4 +1,4 @@
-#include "game/Utils/ScaleButton.h"
+#include "game/UI/ScaleButton.h"
 
 #include "engine/Core/GameObject.h"
 

@@ -1,4 +1,4 @@
-#include "game/Utils/MenuTransition.h"
+#include "game/UI/MenuTransition.h"
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Time.h"

@@ -1,4 +1,4 @@
-#include "game/Managers/PlayerSettingsManager.h"
+#include "game/Data/PlayerSettingsManager.h"
 
 #include "tests/game/Data/ProgressFixture.h"
 

@@ -1,4 +1,4 @@
-#include "game/Utils/ScaleButtonAnimator.h"
+#include "game/UI/ScaleButtonAnimator.h"
 
 #include "engine/Core/GameObject.h"
 #include "engine/UI/Animator.h"

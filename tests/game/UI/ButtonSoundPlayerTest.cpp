@@ -1,11 +1,11 @@
-#include "game/Sound/ButtonSoundPlayer.h"
+#include "game/UI/ButtonSoundPlayer.h"
 
 #include "engine/Core/GameObject.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/UIFactory.h"
-#include "game/Managers/PlayerSettingsManager.h"
+#include "game/Data/PlayerSettingsManager.h"
 #include "game/Scenes/GameScenes.h"
 #include "tests/game/Sound/SoundFixture.h"
 

@@ -1,4 +1,4 @@
-#include "game/Utils/ExitAppPopup.h"
+#include "game/UI/ExitAppPopup.h"
 
 #include "engine/Core/Engine.h"
 #include "engine/Core/GameObject.h"
@@ -9,8 +9,8 @@
 #include "engine/UI/UIImage.h"
 #include "game/Localization/Localization.h"
 #include "game/UI/HudWidgets.h"
-#include "game/Utils/MenuTransition.h"
-#include "game/Utils/ScaleButton.h"
+#include "game/UI/MenuTransition.h"
+#include "game/UI/ScaleButton.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/Utils/BlackOverlay.h"
+#include "game/UI/BlackOverlay.h"
 
 #include "engine/Core/Engine.h"
 #include "engine/Core/GameObject.h"

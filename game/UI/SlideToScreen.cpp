@@ -1,4 +1,4 @@
-#include "game/Utils/SlideToScreen.h"
+#include "game/UI/SlideToScreen.h"
 
 #include "engine/Core/Time.h"
 #include "engine/Core/Transform.h"

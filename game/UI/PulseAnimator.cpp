@@ -1,4 +1,4 @@
-#include "game/Utils/PulseAnimator.h"
+#include "game/UI/PulseAnimator.h"
 
 #include "engine/Core/Time.h"
 #include "engine/Core/Transform.h"

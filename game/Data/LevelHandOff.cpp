@@ -1,0 +1,10 @@
+#include "game/Data/LevelHandOff.h"
+
+namespace game {
+
+LevelHandOff& LevelHandOff::Current() {
+    static LevelHandOff handOff;
+    return handOff;
+}
+
+}  // namespace game
