@@ -27,6 +27,9 @@ struct AppOptions {
     std::string launchAddress;
     // KEY=VALUE entries written to the preferences before the first scene.
     std::vector<std::string> setPrefs;
+    // Set after parsing: nothing was asked beyond settings (data folder, language, services,
+    // seeds), so a run without a display plays the next level.
+    bool onlySettings = false;
 };
 
 }  // namespace ds::app

@@ -67,8 +67,12 @@ int RunGame(const AppOptions& options) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
     const bool chosenOffscreen = Window::ChooseVideoDriver();
     const bool headless = options.headless || chosenOffscreen;
+    // Without a display and without a task, the game plays the next level unattended.
+    const int autoplay =
+        chosenOffscreen && !options.headless && options.onlySettings ? 1 : options.autoplay;
     if (chosenOffscreen && !options.headless) {
-        std::cout << "dripswing: no display found, running headless\n";
+        std::cout << "dripswing: no display found, running headless"
+                  << (autoplay > options.autoplay ? "; playing the next level" : "") << "\n";
     }
     if (headless) {
         windowOptions.vsync = false;
@@ -105,16 +109,16 @@ int RunGame(const AppOptions& options) {
         std::cerr << "dripswing: there is no scene named '" << first << "'\n";
         return 2;
     }
-    if (first == "sandbox" && options.autoplay > 0) {
+    if (first == "sandbox" && autoplay > 0) {
         game::SandboxSettings sandbox = game::GetSandboxSettings();
         sandbox.autoplay = true;
         game::SetSandboxSettings(sandbox);
     }
     engine.LoadSceneNow(first);
 
-    if (options.autoplay > 0 && first != "sandbox") {
+    if (autoplay > 0 && first != "sandbox") {
         const int status =
-            game::Autoplay::Run(engine, options.autoplay, std::cout, [&](long long frame) {
+            game::Autoplay::Run(engine, autoplay, std::cout, [&](long long frame) {
                 if (options.screenshot.empty())
                     return;
                 if (frame + 2 == options.frames)
@@ -125,16 +129,25 @@ int RunGame(const AppOptions& options) {
             });
         game::GalleryManager::Instance().WaitForBackgroundSaves();
         MainThreadQueue::Instance().Drain();
+        if (autoplay > options.autoplay) {
+            for (const game::LevelResult& result : game::Autoplay::Results()) {
+                if (result.galleryId != 0)
+                    std::cout << "dripswing: painting saved to "
+                              << game::GalleryManager::Instance().GetImagePath(result.galleryId,
+                                                                                false)
+                              << "\n";
+            }
+        }
         game::ServicesSdk::Reset();
         WebClient::SetInstance(nullptr);
         return status;
     }
 
     int frames = options.frames;
-    if (headless && frames <= 0 && options.autoplay <= 0)
+    if (headless && frames <= 0 && autoplay <= 0)
         frames = kDefaultHeadlessFrames;
     // The sandbox's autoplay throws for a while: ten seconds of frames unless told otherwise.
-    if (first == "sandbox" && options.autoplay > 0 && frames <= 0)
+    if (first == "sandbox" && autoplay > 0 && frames <= 0)
         frames = 600;
     if (!options.screenshot.empty() && frames <= 0)
         frames = 1;

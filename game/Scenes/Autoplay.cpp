@@ -1,5 +1,7 @@
 #include "game/Scenes/Autoplay.h"
 
+#include <cmath>
+
 #include "engine/Core/MainThreadQueue.h"
 #include "game/Managers/GalleryManager.h"
 
@@ -106,21 +108,25 @@ ds::Routine AutoplayDriver::Throw() {
         co_return;
     const glm::vec3 p = camera->Synced().WorldToScreenPoint(can->transform().position());
     const glm::vec2 start{p.x, p.y};
-    // Wind out to one side, then flick across so the release carries the can round the rope.
-    const float side = ds::Random::Value() < 0.5f ? -1.0f : 1.0f;
-    const glm::vec2 wound = start + glm::vec2(side * ds::Random::Range(80.0f, 110.0f),
-                                              ds::Random::Range(-20.0f, 20.0f));
-    const glm::vec2 flick = wound + glm::vec2(0.0f, ds::Random::Range(70.0f, 100.0f));
+    // A player's throw: grab the can and swing it round in a circle or two of some size and
+    // pace, letting go while it still moves along the circle.
+    const float radius = ds::Random::Range(45.0f, 130.0f);
+    const float framesPerTurn = ds::Random::Range(18.0f, 40.0f);
+    const float turns = ds::Random::Range(1.1f, 1.9f);
+    const float sense = ds::Random::Value() < 0.5f ? -1.0f : 1.0f;
+    const float startAngle = ds::Random::Range(0.0f, 6.2831853f);
+    const glm::vec2 centre = start - radius * glm::vec2(std::cos(startAngle), std::sin(startAngle));
+    const int frames = static_cast<int>(framesPerTurn * turns);
     ds::Input::InjectPointer(start, true);
     co_await ds::NextFrame();
-    for (int i = 1; i <= 30; ++i) {
-        ds::Input::InjectPointerPosition(start + (wound - start) * (float(i) / 30));
+    glm::vec2 at = start;
+    for (int i = 1; i <= frames; ++i) {
+        const float a = startAngle + sense * 6.2831853f * static_cast<float>(i) / framesPerTurn;
+        at = centre + radius * glm::vec2(std::cos(a), std::sin(a));
+        ds::Input::InjectPointerPosition(at);
         co_await ds::NextFrame();
     }
-    for (int i = 1; i <= 5; ++i) {
-        ds::Input::InjectPointerPosition(wound + (flick - wound) * (float(i) / 5));
-        co_await ds::NextFrame();
-    }
+    const glm::vec2 flick = at;
     ds::Input::InjectPointer(flick, false);
     co_await ds::NextFrame();
     throws += 1;
