@@ -27,6 +27,10 @@ struct AppOptions {
     std::string launchAddress;
     // KEY=VALUE entries written to the preferences before the first scene.
     std::vector<std::string> setPrefs;
+    // Deployment settings file; empty: settings.json in the data folder when there is one.
+    std::string settings;
+    // A drive script to play against the interface; the run ends with the script.
+    std::string drive;
     // Set after parsing: nothing was asked beyond settings (data folder, language, services,
     // seeds), so a run without a display plays the next level.
     bool onlySettings = false;

@@ -6,11 +6,13 @@
 #include "engine/Platform/PreferenceSeeds.h"
 #include "engine/Platform/PreferenceStore.h"
 #include "engine/Platform/SystemInfo.h"
+#include "game/Data/DeploymentSettings.h"
 #include "game/Data/LevelDump.h"
 
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 
 namespace ds::app {
@@ -40,6 +42,10 @@ void AddOptions(CLI::App& cli, AppOptions& o) {
                    "Write a preference first: KEY=VALUE, VALUE in JSON (3, '\"text\"', true)")
         ->expected(1)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    cli.add_option("--settings", o.settings,
+                   "Deployment settings JSON (default: settings.json in the data folder)");
+    cli.add_option("--drive", o.drive, "Run a UI script (tests/drive/README.md) and exit")
+        ->excludes(cli.get_option("--autoplay"));
     cli.add_option("address", o.launchAddress, "Address the game was launched with");
 }
 
@@ -58,6 +64,27 @@ bool OnlySettings(const CLI::App& cli) {
     return true;
 }
 
+// Loads the deployment settings: the named file, or settings.json in the data folder when
+// present. False (after saying why) when the file cannot be used.
+bool LoadDeploymentSettings(const std::string& named) {
+    const std::filesystem::path file =
+        named.empty() ? DataFolder::Path() / "settings.json" : std::filesystem::path(named);
+    std::error_code ignored;
+    if (named.empty() && !std::filesystem::exists(std::filesystem::symlink_status(file, ignored)))
+        return true;
+    std::vector<std::string> warnings;
+    std::string error;
+    auto settings = game::DeploymentSettings::Load(file, warnings, error);
+    for (const std::string& warning : warnings)
+        std::cerr << "dripswing: " << file.string() << ": " << warning << "\n";
+    if (!settings) {
+        std::cerr << "dripswing: settings: " << error << "\n";
+        return false;
+    }
+    game::DeploymentSettings::SetCurrent(std::move(*settings));
+    return true;
+}
+
 }  // namespace
 
 int RunFromCommandLine(int argc, char** argv) {
@@ -68,8 +95,9 @@ int RunFromCommandLine(int argc, char** argv) {
     cli.footer(
         "Without options dripswing opens the game in a window; without a display it plays the\n"
         "next level headless and names the saved painting. --autoplay N plays N levels,\n"
-        "--screenshot FILE (with --frames and --window) writes a frame, --scene opens another\n"
-        "scene, and --dump-prefs, --dump-level and --dump-levels print the saved state.");
+        "--drive FILE plays a UI script, --screenshot FILE (with --frames and --window) writes\n"
+        "a frame, --scene opens another scene, and --dump-prefs, --dump-level and\n"
+        "--dump-levels print the saved state.");
     CLI11_PARSE(cli, argc, argv);
     options.onlySettings = OnlySettings(cli);
 
@@ -87,6 +115,8 @@ int RunFromCommandLine(int argc, char** argv) {
         std::cerr << "dripswing: " << seedError << "\n";
         return 2;
     }
+    if (!LoadDeploymentSettings(options.settings))
+        return 2;
     if (!seeds->empty())
         PreferenceSeeds::Apply(PreferenceStore::Instance(), *seeds);
 

@@ -4,6 +4,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Core/MainThreadQueue.h"
 #include "engine/Core/Random.h"
+#include "engine/Drive/UIDriver.h"
 #include "engine/Physics/PhysicsSystem.h"
 #include "engine/Platform/Application.h"
 #include "engine/Platform/ImageCodec.h"
@@ -28,6 +29,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <thread>
@@ -55,6 +57,16 @@ bool WritePng(const std::string& path, const Image& image) {
 }  // namespace
 
 int RunGame(const AppOptions& options) {
+    // A drive script is read first, so a broken one stops the run before a window opens.
+    std::optional<DriveScript> script;
+    if (!options.drive.empty()) {
+        std::string error;
+        script = DriveScript::Load(options.drive, error);
+        if (!script) {
+            std::cerr << "dripswing: " << options.drive << ": " << error << "\n";
+            return 2;
+        }
+    }
     if (options.seed)
         Random::InitState(*options.seed);
 
@@ -115,6 +127,12 @@ int RunGame(const AppOptions& options) {
         game::SetSandboxSettings(sandbox);
     }
     engine.LoadSceneNow(first);
+    std::unique_ptr<UIDriver> driver;
+    if (script) {
+        driver = std::make_unique<UIDriver>(std::move(*script),
+                                            std::filesystem::path(options.drive).filename());
+        driver->Start(engine);
+    }
 
     if (autoplay > 0 && first != "sandbox") {
         const int status =
@@ -144,7 +162,7 @@ int RunGame(const AppOptions& options) {
     }
 
     int frames = options.frames;
-    if (headless && frames <= 0 && autoplay <= 0)
+    if (headless && frames <= 0 && autoplay <= 0 && !driver)
         frames = kDefaultHeadlessFrames;
     // The sandbox's autoplay throws for a while: ten seconds of frames unless told otherwise.
     if (first == "sandbox" && autoplay > 0 && frames <= 0)
@@ -168,8 +186,19 @@ int RunGame(const AppOptions& options) {
                                               std::chrono::microseconds(1000000 / fps));
             }
         }
-        if (last)
+        if (last || (driver && driver->Finished()))
             break;
+    }
+    int status = 0;
+    if (driver) {
+        status = driver->Finished() ? driver->ExitCode() : 1;
+        if (status != 0) {
+            std::cerr << "dripswing: "
+                      << (driver->Finished() ? driver->Failure()
+                                             : options.drive + ": the window closed first")
+                      << "\n";
+        }
+        driver.reset();
     }
 
     if (!options.canvasOut.empty() && !game::WriteSandboxCanvas(options.canvasOut)) {
@@ -190,7 +219,7 @@ int RunGame(const AppOptions& options) {
         }
         std::cout << "dripswing: wrote " << options.screenshot << "\n";
     }
-    return 0;
+    return status;
 }
 
 }  // namespace ds::app

@@ -13,6 +13,8 @@ set(GAME_LAYERS
   Other         # artwork capture and outline shapes built on the game scene's parts
   Sound
   Managers
+  Animation     # scenery motion
+  CharacterGenerator  # the menu's figures
   UI            # screens and widgets
   Scenes)       # scene builders
 

@@ -59,6 +59,8 @@ public:
     // Opaque materials draw first, front to back by state; the others after, back to front.
     bool IsTransparent() const { return blend != BlendMode::Opaque || renderQueue >= 2500; }
 
+    // The name an artist gave the material; renderers and recolouring look slots up by it.
+    std::string materialName;
     BlendMode blend = BlendMode::Opaque;
     CullMode cull = CullMode::Back;
     bool depthTest = true;

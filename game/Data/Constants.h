@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Data/DeploymentSettings.h"
 #include "game/Data/RemoteKeys.h"
 
 #include <string_view>
@@ -17,8 +18,9 @@ struct Constants : RemoteKeys {
     // The loop-pack table, sheet "StoreLoopsPlus5", 9 packs in purchase order (StoreTables.cpp).
     static const std::string_view StoreLoopsJSON5;
 
-    static constexpr bool IsAndroidTesting = true;
-    static constexpr bool IsIOSTesting = false;
+    // Build switches, read from the deployment settings ("build" in settings.json).
+    static bool IsAndroidTesting() { return DeploymentSettings::Current().build.androidTesting; }
+    static bool IsIOSTesting() { return DeploymentSettings::Current().build.iosTesting; }
 };
 
 }  // namespace game

@@ -10,11 +10,6 @@ namespace game {
 
 namespace {
 
-SheetEndpointSettings& StoredSettings() {
-    static SheetEndpointSettings settings;
-    return settings;
-}
-
 std::string PercentEncode(std::string_view text) {
     std::string encoded;
     for (unsigned char c : text) {
@@ -33,11 +28,13 @@ std::string PercentEncode(std::string_view text) {
 }  // namespace
 
 void SheetEndpoint::Configure(SheetEndpointSettings settings) {
-    StoredSettings() = std::move(settings);
+    DeploymentSettings all = DeploymentSettings::Current();
+    all.sheet = std::move(settings);
+    DeploymentSettings::SetCurrent(std::move(all));
 }
 
 const SheetEndpointSettings& SheetEndpoint::Settings() {
-    return StoredSettings();
+    return DeploymentSettings::Current().sheet;
 }
 
 std::optional<std::string> SheetEndpoint::ValuesUrl(std::string_view sheetName) {

@@ -7,17 +7,9 @@
 #include <string_view>
 
 #include "engine/Platform/WebClient.h"
+#include "game/Data/DeploymentSettings.h"
 
 namespace game {
-
-// Where the remote content tables are fetched from (deployment settings, empty = not set).
-struct SheetEndpointSettings {
-    // Base address of the spreadsheet values service, without a trailing slash.
-    std::string baseAddress;
-    std::string spreadsheetId;
-    // Secret: never logged.
-    std::string apiKey;
-};
 
 // Fetches sheet tables from the spreadsheet values endpoint. Requests still running when the
 // object is destroyed are cancelled, so their callbacks never reach a dead owner.
@@ -27,6 +19,7 @@ public:
     SheetEndpoint(const SheetEndpoint&) = delete;
     SheetEndpoint& operator=(const SheetEndpoint&) = delete;
 
+    // The endpoint part of the deployment settings; Configure replaces only that part.
     static void Configure(SheetEndpointSettings settings);
     static const SheetEndpointSettings& Settings();
     // The values address of a sheet, with id and key percent-encoded; nullopt when a setting is

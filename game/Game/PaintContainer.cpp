@@ -71,7 +71,7 @@ void PaintContainer::Start() {
     const bool speed1 = PaintTuning::GetBool(PaintTuning::kBucketSpeed1, false);
     const bool speed2 = PaintTuning::GetBool(PaintTuning::kBucketSpeed2, false);
     const bool speed3 = PaintTuning::GetBool(PaintTuning::kBucketSpeed3, false);
-    if (!(speed1 || speed2 || speed3) || !Constants::IsAndroidTesting)
+    if (!(speed1 || speed2 || speed3) || !Constants::IsAndroidTesting())
         return;
     if (speed1) {
         extraDragTreshold = extraDragTreshold1;

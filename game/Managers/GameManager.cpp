@@ -145,7 +145,7 @@ void GameManager::Awake() {
     // 6. The gradual pause variant.
     configLoopsPause =
         services->GetRemoteBool(RemoteKeys::LoopsPause, RemoteKeys::LoopsPauseDefault);
-    if (configLoopsPause && Constants::IsIOSTesting) {
+    if (configLoopsPause && Constants::IsIOSTesting()) {
         if (ds::GameObject* o = AddLoopsForRVButton.get()) {
             if (auto* rect = o->GetComponent<ds::RectTransform>())
                 rect->SetAnchoredPosition({rect->anchoredPosition().x, 478.0f});

@@ -45,7 +45,7 @@ std::string WithoutBlanks(std::string text) {
 
 void GameManager::CompletionStep() {
     const LevelData& level = *currentLevelData;
-    if (configLoopsPause && Constants::IsIOSTesting && !isRVLoopsSkipped &&
+    if (configLoopsPause && Constants::IsIOSTesting() && !isRVLoopsSkipped &&
         level.levelType == LevelType::Normal && ShouldLoopsRVButtonBeShown()) {
         // The offer's and the counter's animations are tweens on real time, so they keep
         // playing while the game slows to a stop.
@@ -238,7 +238,7 @@ void GameManager::WatchRVForLoops() {
             SetLoopCount(GoalLoops() + kLoopsToAdd);
         }
         ResumeGame();
-        if (configLoopsPause && Constants::IsIOSTesting) {
+        if (configLoopsPause && Constants::IsIOSTesting()) {
             if (reward) {
                 pauseGameGraduallyRoutine.Stop();
                 if (ds::GameObject* o = SkipLoopsForRVButton.get())

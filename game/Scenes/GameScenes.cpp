@@ -1,6 +1,7 @@
 #include "game/Scenes/GameScenes.h"
 
 #include "engine/Core/Engine.h"
+#include "game/Scenes/CharacterPreviewScene.h"
 #include "game/Scenes/DemoScene.h"
 #include "game/Scenes/HudPreviewScene.h"
 #include "game/Scenes/MainScene.h"
@@ -18,6 +19,7 @@ void RegisterGameScenes() {
     RegisterHudPreviewScenes();
     RegisterMainScene(ds::Engine::Instance());
     RegisterMenuScenes();
+    RegisterCharacterPreviewScene();
     RegisterStoreIconSheetScene();
 }
 

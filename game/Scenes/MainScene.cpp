@@ -42,26 +42,21 @@
 #include "game/Managers/GameManager.h"
 #include "game/Other/OutlineShapes.h"
 #include "game/Scenes/Autoplay.h"
+#include "game/Scenes/CanRig.h"
 #include "game/Scenes/ModelRendererLink.h"
 #include "game/Scenes/SceneArt.h"
 #include "game/UI/ArtworkUI.h"
+#include "game/UI/ExitAppPopup.h"
 #include "game/UI/FFWToggle.h"
 #include "game/UI/GUIManager.h"
 #include "game/UI/HudFactory.h"
 #include "game/UI/LevelCompleteDialog.h"
-#include "game/UI/ExitAppPopup.h"
 
 namespace game {
 
 namespace {
 
-// The can keeps to its own layer so the holes' rays and drops pass through it.
-constexpr int kCanLayer = 8;
-constexpr std::uint32_t kAllButCan = ~(1u << kCanLayer);
-constexpr float kCanvasWorld = 8.0f;
-constexpr glm::vec3 kRopeTop{0.0f, 4.4f, 0.0f};
-constexpr float kRopeLength = 1.7f;
-constexpr float kCanHalfHeight = 0.3f;
+constexpr float kCanvasWorld = CanRig::kCanvasWorld;
 constexpr int kOutlineSize = 512;
 // The can container's local height units: one hole hangs at -5.7, several at -10.
 constexpr float kContainerUnit = 0.1f;
@@ -108,7 +103,8 @@ protected:
         ds::GameObject* c = can.get();
         if (c == nullptr)
             return;
-        const glm::vec3 bottom = c->transform().TransformPoint({0.0f, kCanHalfHeight + 0.3f, 0.0f});
+        const glm::vec3 bottom =
+            c->transform().TransformPoint({0.0f, CanRig::kCanHalfHeight + 0.3f, 0.0f});
         const glm::vec3 d = top - bottom;
         const float length = glm::length(d);
         if (length < 1e-4f)
@@ -151,7 +147,7 @@ protected:
 
 // One hole: drops fall fast enough to reach the canvas from the can's height, and are drawn.
 void PainterTemplate(ds::GameObject& o) {
-    SetUpDripPainter(o, DripSettings(1.6f, 0.06f, kAllButCan), kAllButCan);
+    SetUpDripPainter(o, DripSettings(1.6f, 0.06f, CanRig::kAllButCan), CanRig::kAllButCan);
     o.AddComponent<ds::ParticleRenderer>();
     o.AddComponent<ParticleRendererLink>();
 }
@@ -251,7 +247,33 @@ void BuildMainScene() {
     const bool modelLevel = IsModelShape(shape);
     // Several holes and 3D models hang the can lower (their drops live only 0.3 s).
     const bool lowRig = modelLevel || (level && level->numberOfHoles > 1);
-    const glm::vec3 ropeTop = kRopeTop + glm::vec3(0.0f, lowRig ? -0.45f : 0.0f, 0.0f);
+    // The paint plane cuts the paint to the canvas outline.
+    ds::Shader* masked = SceneArt::MaskedPaintShader();
+    auto planeMaterial = masked ? std::make_shared<ds::Material>(masked)
+                                : std::make_shared<ds::Material>(ds::ShaderKind::Unlit);
+    planeMaterial->blend = ds::BlendMode::Alpha;
+    planeMaterial->renderQueue = 3000;
+
+    CanRigSpec spec;
+    spec.cameraPosition = {0.0f, 12.0f, -8.2f};
+    spec.cameraTarget = {0.0f, 0.9f, 0.4f};
+    spec.fieldOfView = 52.0f;
+    spec.background = {0.99f, 0.90f, 0.84f, 1.0f};
+    spec.lightAngles = {55.0f, -25.0f, 0.0f};
+    spec.light.intensity = 0.65f;
+    spec.light.ambient = {0.52f, 0.50f, 0.52f};
+    spec.canvasMaterial = planeMaterial;
+    spec.canvasHeight = 0.01f;
+    spec.ropeTop += glm::vec3(0.0f, lowRig ? -0.45f : 0.0f, 0.0f);
+    spec.grabRadius = 0.34f;
+    spec.painter = &PainterTemplate;
+    // The store's bucket model goes into this placeholder.
+    ds::GameObject* skin = nullptr;
+    spec.canLook = [&skin](ds::GameObject& can) {
+        skin = &ds::GameObject::Create("PaintItemPlaceholder", &can);
+        skin->SetLayer(CanRig::kCanLayer);
+    };
+    CanRig rig = CanRig::Build(spec);
 
     auto& art = ds::GameObject::Create("SceneArt").AddComponent<SceneTextures>();
     const auto keep = [&art](std::shared_ptr<ds::Texture> t) {
@@ -259,22 +281,6 @@ void BuildMainScene() {
             art.textures.push_back(t);
         return t;
     };
-
-    // Camera and light.
-    auto& cameraObject = ds::GameObject::Create("Main Camera");
-    cameraObject.SetTag("MainCamera");
-    cameraObject.transform().SetPosition({0.0f, 12.0f, -8.2f});
-    cameraObject.transform().LookAt({0.0f, 0.9f, 0.4f});
-    auto& camera = cameraObject.AddComponent<ds::CameraComponent>();
-    camera.camera.fieldOfView = 52.0f;
-    camera.camera.backgroundColor = {0.99f, 0.90f, 0.84f, 1.0f};
-    cameraObject.AddComponent<SceneCamera>().camera.fieldOfView = 52.0f;
-
-    auto& lightObject = ds::GameObject::Create("Directional Light");
-    lightObject.transform().SetEulerAngles({55.0f, -25.0f, 0.0f});
-    auto& light = lightObject.AddComponent<ds::LightComponent>();
-    light.light.intensity = 0.65f;
-    light.light.ambient = {0.52f, 0.50f, 0.52f};
 
     // Floors: the room floor and the wider floor beyond it.
     auto& ground = ds::GameObject::Create("Ground");
@@ -315,88 +321,41 @@ void BuildMainScene() {
     auto& spriteRenderer =
         AddMesh(canvasSprite, ds::Mesh::Plane(kCanvasWorld, kCanvasWorld, 1), spriteMaterial);
 
-    auto& plane = ds::GameObject::Create("DrawingPlane");
-    plane.transform().SetPosition({0.0f, 0.01f, 0.0f});
-    std::shared_ptr<ds::Mesh> planeMesh = ds::Mesh::Plane(kCanvasWorld, kCanvasWorld, 1);
-    auto& planeCollider = plane.AddComponent<ds::MeshCollider>();
-    planeCollider.positions = planeMesh->positions;
-    planeCollider.uvs = planeMesh->uvs;
-    planeCollider.indices = planeMesh->indices;
-    ds::Shader* masked = SceneArt::MaskedPaintShader();
-    auto planeMaterial = masked ? std::make_shared<ds::Material>(masked)
-                                : std::make_shared<ds::Material>(ds::ShaderKind::Unlit);
-    planeMaterial->blend = ds::BlendMode::Alpha;
-    planeMaterial->renderQueue = 3000;
     planeMaterial->SetTexture("_MaskTex", paintMask.get());
-    auto& planeRenderer = AddMesh(plane, planeMesh, planeMaterial);
-    auto& drawable = plane.AddComponent<DrawableObject>();
     // Paint blends onto the canvas colour at zero alpha, so thin edges keep their hue; a model's
     // paint starts on white.
     auto paintCanvas = std::make_shared<ds::PaintCanvas>();
     paintCanvas->Clear(modelLevel ? glm::vec4(1.0f)
                                   : glm::vec4(canvasColor.r, canvasColor.g, canvasColor.b, 0.0f));
+    DrawableObject& drawable = *rig.drawable;
     drawable.SetCanvas(paintCanvas);
-    drawable.material = planeMaterial.get();
     DrawableObject::SetGpuUploadEnabled(SceneArt::HasGraphics());
     if (modelLevel)
-        planeRenderer.SetEnabled(false);
+        rig.planeRenderer->SetEnabled(false);
 
-    // The can on its rope.
-    const glm::vec3 pivot = ropeTop + glm::vec3(0.0f, -1.2f, 0.0f);
-    const glm::vec3 canStart = pivot - glm::vec3(0.0f, kRopeLength + kCanHalfHeight, 0.0f);
+    // The can's container marks its height.
     auto& containerRoot = ds::GameObject::Create("PaintCanRoot");
     // The controller moves the container to its height for the hole count; it then marks the
     // can's start height, the lowest point of a drag.
     containerRoot.transform().SetPosition(
-        canStart + glm::vec3(0.0f, (lowRig ? 10.0f : 5.7f) * kContainerUnit, 0.0f));
+        rig.canStart + glm::vec3(0.0f, (lowRig ? 10.0f : 5.7f) * kContainerUnit, 0.0f));
     containerRoot.transform().SetLocalScale(glm::vec3(kContainerUnit));
     auto& container = ds::GameObject::Create("PaintCanContainer", &containerRoot);
     container.transform().SetLocalPosition({0.0f, -5.7f, 0.0f});
 
-    auto& can = ds::GameObject::Create("PaintCan");
-    can.SetTag("Paint Can");
-    can.SetLayer(kCanLayer);
-    can.transform().SetPosition(canStart);
-    auto& capsule = can.AddComponent<ds::CapsuleCollider>();
-    capsule.radius = 0.34f;
-    capsule.height = 2.0f * kCanHalfHeight + 0.2f;
-    auto& body = can.AddComponent<ds::Rigidbody>();
-    body.desc.mass = 1.0f;
-    body.desc.linearDrag = 0.002f;
-    body.desc.angularDrag = 0.5f;
-    auto& skin = ds::GameObject::Create("PaintItemPlaceholder", &can);
-    skin.SetLayer(kCanLayer);
-    auto& ring = ds::GameObject::Create("Ring", &can);
-    ring.transform().SetLocalPosition({0.0f, -kCanHalfHeight - 0.05f, 0.0f});
-    ring.AddComponent<PaintContainerRotator>();
-
-    auto& ropeTopObject = ds::GameObject::Create("RopeTop");
-    ropeTopObject.transform().SetPosition(ropeTop);
-    auto& rope = ropeTopObject.AddComponent<ds::RopeJointComponent>();
-    rope.SetAnchor({0.0f, -1.2f, 0.0f});
-    rope.connectedBody = &body;
-    rope.connectedAnchor = {0.0f, kCanHalfHeight, 0.0f};
-    rope.maxLength = kRopeLength;
+    ds::GameObject& can = *rig.can;
     auto& ropeView = ds::GameObject::Create("RopeView");
     AddMesh(ropeView, ds::Mesh::Cylinder(0.014f, 1.0f, 8),
             Colour(ds::ShaderKind::Lit, {0.42f, 0.34f, 0.30f, 1.0f}));
     auto& ropeViewComponent = ropeView.AddComponent<RopeView>();
     ropeViewComponent.can = &can;
-    ropeViewComponent.top = pivot;
+    ropeViewComponent.top = rig.pivot;
     auto& hook = ds::GameObject::Create("RopeHook");
-    hook.transform().SetPosition(pivot);
+    hook.transform().SetPosition(rig.pivot);
     AddMesh(hook, ds::Mesh::Sphere(0.05f, 12, 8),
             Colour(ds::ShaderKind::Lit, {0.45f, 0.47f, 0.52f, 1.0f}));
 
     container.AddComponent<LinkedVisibility>().objects = {&can, &ropeView, &hook};
-
-    auto& center = ds::GameObject::Create("LoopCenter");
-    center.transform().SetPosition(pivot);
-
-    auto& paintContainer = can.AddComponent<PaintContainer>();
-    paintContainer.RotationRootObject = &ring;
-    paintContainer.PainterTemplate = &PainterTemplate;
-    paintContainer.joint = &rope;
 
     // The 3D canvas models, their projector and the camera that photographs them.
     auto& modelsObject = ds::GameObject::Create("PaintingModels3D");
@@ -423,17 +382,10 @@ void BuildMainScene() {
     modelCamera.SetActive(false);
 
     // Game logic.
-    auto& logic = ds::GameObject::Create("GameLogic");
-    auto& pendulum = logic.AddComponent<PendulumSettings>();
-    pendulum.joint = &rope;
-    pendulum.containerBody = &body;
-    auto& counter = logic.AddComponent<LoopCounter>();
-    counter.loopObject = &can;
-    counter.loopCenterObject = &center;
-    paintContainer.loopCounter = &counter;
-
+    rig.AddLogic(spec);
+    ds::GameObject& logic = *rig.logic;
     auto& manager = logic.AddComponent<GameManager>();
-    manager.MainCamera = &cameraObject;
+    manager.MainCamera = rig.camera;
     manager.Custom3dPaintingModelCamera = &modelCamera;
     manager.ProjectorObject = &projectorObject;
     manager.PaintingModels = &models;
@@ -443,14 +395,14 @@ void BuildMainScene() {
     manager.CanvasHeartSprite = outlines[2];
     manager.CanvasStarSprite = outlines[3];
     manager.CanvasTriangleSprite = outlines[4];
-    manager.PaintItemPlaceholder = &skin;
+    manager.PaintItemPlaceholder = skin;
     manager.GroundRenderer = &groundRenderer;
     manager.GroundRendererExtended = &groundExtendedRenderer;
     manager.PaintCanContainerObject = &container;
-    manager.DrawingPlane = &plane;
-    manager.PaintCanRope = &rope;
-    manager.Pendulum = &pendulum;
-    manager.PaintCanGrabCollider = &capsule;
+    manager.DrawingPlane = rig.plane;
+    manager.PaintCanRope = rig.rope;
+    manager.Pendulum = rig.pendulum;
+    manager.PaintCanGrabCollider = rig.grabCollider;
     manager.FloorMaterials = [&art](const std::string& name) {
         std::shared_ptr<ds::Material> m = SceneArt::FloorMaterial(name);
         if (m)
@@ -459,7 +411,7 @@ void BuildMainScene() {
     };
     manager.PaintingItemTemplates = &SceneArt::PaintingItemTemplate;
 
-    WireHud(manager, counter);
+    WireHud(manager, *rig.loopCounter);
 
     if (Autoplay::Active())
         logic.AddComponent<AutoplayDriver>();

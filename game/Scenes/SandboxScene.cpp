@@ -9,13 +9,8 @@
 #include "engine/Core/Scene.h"
 #include "engine/Core/Time.h"
 #include "engine/Particles/ParticleSystem.h"
-#include "engine/Physics/CapsuleCollider.h"
-#include "engine/Physics/MeshCollider.h"
 #include "engine/Physics/PhysicsSystem.h"
-#include "engine/Physics/Rigidbody.h"
 #include "engine/Physics/RopeJointComponent.h"
-#include "engine/Render/CameraComponent.h"
-#include "engine/Render/LightComponent.h"
 #include "engine/Render/Material.h"
 #include "engine/Render/Mesh.h"
 #include "engine/Render/MeshRenderer.h"
@@ -26,26 +21,14 @@
 #include "game/Game/LoopCounter.h"
 #include "game/Game/ModelRenderer.h"
 #include "game/Game/PaintContainer.h"
-#include "game/Game/PaintContainerRotator.h"
 #include "game/Game/ParticlePainter.h"
-#include "game/Game/PendulumSettings.h"
-#include "game/Game/SceneCamera.h"
+#include "game/Scenes/CanRig.h"
 #include "game/Scenes/SandboxAutoplay.h"
 #include "game/Scenes/SandboxSession.h"
 
 namespace game {
 
 namespace {
-
-// The can keeps to its own layer so the holes' rays and drops pass through it.
-constexpr int kCanLayer = 8;
-constexpr std::uint32_t kAllButCan = ~(1u << kCanLayer);
-// World size of the canvas quad.
-constexpr float kCanvasWorld = 8.0f;
-// The rope: its top, the pivot below it, and the can's handle at rest.
-constexpr glm::vec3 kRopeTop{0.0f, 4.4f, 0.0f};
-constexpr float kRopeLength = 1.7f;
-constexpr float kCanHalfHeight = 0.3f;
 
 SandboxSettings& Settings() {
     static SandboxSettings settings;
@@ -54,114 +37,55 @@ SandboxSettings& Settings() {
 
 // One hole: a slow drip, so drops land close under the can.
 void PainterTemplate(ds::GameObject& o) {
-    SetUpDripPainter(o, DripSettings(0.4f, 0.05f, kAllButCan), kAllButCan);
+    SetUpDripPainter(o, DripSettings(0.4f, 0.05f, CanRig::kAllButCan), CanRig::kAllButCan);
+}
+
+ds::MeshRenderer& AddLookPart(ds::GameObject& o, std::shared_ptr<ds::Mesh> mesh, glm::vec4 color) {
+    auto material = std::make_shared<ds::Material>(ds::ShaderKind::Lit);
+    material->SetColor(color);
+    auto& view = o.AddComponent<ds::MeshRenderer>();
+    view.mesh = std::move(mesh);
+    view.material = std::move(material);
+    return view;
 }
 
 // A paint can to look at: a glossy body, a darker rim and a handle-like rope stub.
 void AddCanLook(ds::GameObject& can) {
-    auto body = std::make_shared<ds::Material>(ds::ShaderKind::Lit);
-    body->SetColor({0.80f, 0.82f, 0.86f, 1.0f});
-    auto& bodyView = can.AddComponent<ds::MeshRenderer>();
-    bodyView.mesh = ds::Mesh::Cylinder(0.3f, 2.0f * kCanHalfHeight, 32);
-    bodyView.material = body;
-
-    auto rimMaterial = std::make_shared<ds::Material>(ds::ShaderKind::Lit);
-    rimMaterial->SetColor({0.45f, 0.47f, 0.52f, 1.0f});
+    constexpr float h = CanRig::kCanHalfHeight;
+    AddLookPart(can, ds::Mesh::Cylinder(CanRig::kCanRadius, 2.0f * h, 32),
+                {0.80f, 0.82f, 0.86f, 1.0f});
     auto& rim = ds::GameObject::Create("Rim", &can);
-    rim.transform().SetLocalPosition({0.0f, kCanHalfHeight, 0.0f});
-    auto& rimView = rim.AddComponent<ds::MeshRenderer>();
-    rimView.mesh = ds::Mesh::Cylinder(0.32f, 0.06f, 32);
-    rimView.material = rimMaterial;
-
-    auto ropeMaterial = std::make_shared<ds::Material>(ds::ShaderKind::Lit);
-    ropeMaterial->SetColor({0.55f, 0.42f, 0.30f, 1.0f});
+    rim.transform().SetLocalPosition({0.0f, h, 0.0f});
+    AddLookPart(rim, ds::Mesh::Cylinder(0.32f, 0.06f, 32), {0.45f, 0.47f, 0.52f, 1.0f});
     auto& rope = ds::GameObject::Create("RopeLook", &can);
-    rope.transform().SetLocalPosition({0.0f, kCanHalfHeight + kRopeLength * 0.5f, 0.0f});
-    auto& ropeView = rope.AddComponent<ds::MeshRenderer>();
-    ropeView.mesh = ds::Mesh::Cylinder(0.02f, kRopeLength, 8);
-    ropeView.material = ropeMaterial;
+    rope.transform().SetLocalPosition({0.0f, h + CanRig::kRopeLength * 0.5f, 0.0f});
+    AddLookPart(rope, ds::Mesh::Cylinder(0.02f, CanRig::kRopeLength, 8),
+                {0.55f, 0.42f, 0.30f, 1.0f});
 }
 
 void BuildSandbox() {
     const SandboxSettings& s = Settings();
     ds::Time::SetTimeScale(s.timeScale);
 
-    auto& cameraObject = ds::GameObject::Create("Main Camera");
-    cameraObject.transform().SetPosition({0.0f, 7.0f, -5.2f});
-    cameraObject.transform().LookAt({0.0f, 0.6f, 0.2f});
-    cameraObject.AddComponent<SceneCamera>().camera.fieldOfView = 50.0f;
-    // What the window shows: the same view drawn by the engine's camera, under a soft light.
-    auto& view = cameraObject.AddComponent<ds::CameraComponent>();
-    view.camera.fieldOfView = 50.0f;
-    view.camera.backgroundColor = {0.93f, 0.90f, 0.86f, 1.0f};
-    auto& light = ds::GameObject::Create("Directional Light");
-    light.AddComponent<ds::LightComponent>();
-    light.transform().SetEulerAngles({60.0f, -25.0f, 0.0f});
+    CanRigSpec spec;
+    spec.cameraPosition = {0.0f, 7.0f, -5.2f};
+    spec.cameraTarget = {0.0f, 0.6f, 0.2f};
+    spec.fieldOfView = 50.0f;
+    spec.background = {0.93f, 0.90f, 0.86f, 1.0f};
+    spec.lightAngles = {60.0f, -25.0f, 0.0f};
+    spec.canvasMaterial = std::make_shared<ds::Material>(ds::ShaderKind::Unlit);
+    spec.painter = &PainterTemplate;
+    spec.canLook = &AddCanLook;
+    CanRig rig = CanRig::Build(spec);
 
-    // The canvas collider is the drawn plane's own mesh, so the paint lands where the texture
-    // shows it.
-    auto& plane = ds::GameObject::Create("DrawingPlane");
-    std::shared_ptr<ds::Mesh> planeMesh = ds::Mesh::Plane(kCanvasWorld, kCanvasWorld, 1);
-    auto& planeCollider = plane.AddComponent<ds::MeshCollider>();
-    planeCollider.positions = planeMesh->positions;
-    planeCollider.uvs = planeMesh->uvs;
-    planeCollider.indices = planeMesh->indices;
-    auto planeMaterial = std::make_shared<ds::Material>(ds::ShaderKind::Unlit);
-    plane.AddComponent<ModelRenderer>().parts.push_back({"Canvas", planeMesh, planeMaterial});
-    auto& planeView = plane.AddComponent<ds::MeshRenderer>();
-    planeView.mesh = planeMesh;
-    planeView.material = planeMaterial;
-    auto& drawable = plane.AddComponent<DrawableObject>();
-    drawable.size = {s.canvasSize, s.canvasSize};
+    rig.plane->AddComponent<ModelRenderer>().parts.push_back(
+        {"Canvas", rig.planeRenderer->mesh, spec.canvasMaterial});
+    rig.drawable->size = {s.canvasSize, s.canvasSize};
     const ds::Color canvasColor = ds::Color::FromBytes(35, 33, 36, 255);
-    drawable.fillColor = {canvasColor.r, canvasColor.g, canvasColor.b, 1.0f};
-    drawable.material = planeMaterial.get();
+    rig.drawable->fillColor = {canvasColor.r, canvasColor.g, canvasColor.b, 1.0f};
 
-    const glm::vec3 pivot = kRopeTop + glm::vec3(0.0f, -1.2f, 0.0f);
-    auto& can = ds::GameObject::Create("PaintCan");
-    can.SetTag("Paint Can");
-    can.SetLayer(kCanLayer);
-    can.transform().SetPosition(pivot - glm::vec3(0.0f, kRopeLength + kCanHalfHeight, 0.0f));
-    auto& capsule = can.AddComponent<ds::CapsuleCollider>();
-    capsule.radius = 0.3f;
-    capsule.height = 2.0f * kCanHalfHeight + 0.2f;
-    auto& body = can.AddComponent<ds::Rigidbody>();
-    body.desc.mass = 1.0f;
-    body.desc.linearDrag = 0.002f;
-    body.desc.angularDrag = 0.5f;
-
-    AddCanLook(can);
-
-    auto& ring = ds::GameObject::Create("Ring", &can);
-    ring.transform().SetLocalPosition({0.0f, -kCanHalfHeight - 0.05f, 0.0f});
-    ring.AddComponent<PaintContainerRotator>();
-
-    auto& ropeTop = ds::GameObject::Create("RopeTop");
-    ropeTop.transform().SetPosition(kRopeTop);
-    auto& rope = ropeTop.AddComponent<ds::RopeJointComponent>();
-    rope.SetAnchor({0.0f, -1.2f, 0.0f});
-    rope.connectedBody = &body;
-    rope.connectedAnchor = {0.0f, kCanHalfHeight, 0.0f};
-    rope.maxLength = kRopeLength;
-
-    auto& center = ds::GameObject::Create("LoopCenter");
-    center.transform().SetPosition(pivot);
-
-    auto& container = can.AddComponent<PaintContainer>();
-    container.RotationRootObject = &ring;
-    container.PainterTemplate = &PainterTemplate;
-    container.joint = &rope;
-
-    auto& logic = ds::GameObject::Create("GameLogic");
-    auto& pendulum = logic.AddComponent<PendulumSettings>();
-    pendulum.joint = &rope;
-    pendulum.containerBody = &body;
-    auto& counter = logic.AddComponent<LoopCounter>();
-    counter.loopObject = &can;
-    counter.loopCenterObject = &center;
-    container.loopCounter = &counter;
-
-    auto& session = logic.AddComponent<SandboxSession>();
+    rig.AddLogic(spec);
+    auto& session = rig.logic->AddComponent<SandboxSession>();
     session.level.numberOfHoles = s.holes;
     session.level.brushSizeList = s.brushSizes;
     session.level.splatterFrequency = s.splatterFrequency;
@@ -170,13 +94,13 @@ void BuildSandbox() {
     session.level.loopCount = 10;
     session.level.pickedStartColor = ds::Color::FromBytes(0, 208, 220);
     session.level.pickedEndColor = ds::Color::FromBytes(255, 84, 150);
-    session.canObject = &can;
-    session.rope = &rope;
-    session.can = &container;
-    session.loopCounter = &counter;
+    session.canObject = rig.can;
+    session.rope = rig.rope;
+    session.can = rig.container;
+    session.loopCounter = rig.loopCounter;
 
     if (s.autoplay)
-        logic.AddComponent<SandboxAutoplay>().can = &container;
+        rig.logic->AddComponent<SandboxAutoplay>().can = rig.container;
 }
 
 template <typename T>

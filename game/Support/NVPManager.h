@@ -2,6 +2,7 @@
 
 #include "engine/Core/Component.h"
 #include "engine/Core/Event.h"
+#include "game/Data/DeploymentSettings.h"
 #include "game/Services/ConsentType.h"
 #include "game/Services/EventParams.h"
 #include "game/Support/RateUsData.h"
@@ -29,8 +30,8 @@ public:
 
     // Settings: the publisher's privacy-policy and terms-of-use pages (deployment values; an
     // empty address opens nothing), and the rate-us schedule.
-    std::string PrivacyPolicyLink;
-    std::string TermsOfUseLink;
+    std::string PrivacyPolicyLink = DeploymentSettings::Current().privacyPolicyLink;
+    std::string TermsOfUseLink = DeploymentSettings::Current().termsLink;
     RateUsData rateUsData;
 
     void Setup();

@@ -4,6 +4,7 @@
 #include "engine/Core/Event.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Ref.h"
+#include "game/Data/DeploymentSettings.h"
 
 #include <functional>
 #include <string>
@@ -30,9 +31,9 @@ public:
     // The screen's close button; the menu binds it to hiding the panel.
     ds::Ref<ds::Button> closeButton;
 
-    // Deployment settings: the pages opened when no services facade is set.
-    std::string privacyPolicyLink = "https://www.dripswing.game/privacy-policy";
-    std::string termsOfUseLink = "https://www.dripswing.game/terms-of-use";
+    // The pages opened when no services facade is set (from the deployment settings).
+    std::string privacyPolicyLink = DeploymentSettings::Current().privacyPolicyLink;
+    std::string termsOfUseLink = DeploymentSettings::Current().termsLink;
 
     // "music", "sound" or "vibra" flips that switch; anything else only refreshes the icons.
     void OnSettingsButtonClicked(const std::string& settingsType);

@@ -99,7 +99,10 @@ TEST_F(NVPManagerTest, AdsWithoutFillStillContinueAndLinksOpenTheirPages) {
         opened.push_back(url);
         return true;
     });
-    facade.ShowPrivacyPolicy();  // no address set: nothing opens
+    // The links start from the deployment settings; an empty address opens nothing.
+    EXPECT_EQ(facade.PrivacyPolicyLink, game::DeploymentSettings::Current().privacyPolicyLink);
+    facade.PrivacyPolicyLink.clear();
+    facade.ShowPrivacyPolicy();
     facade.PrivacyPolicyLink = "https://example.com/privacy";
     facade.TermsOfUseLink = "https://example.com/terms";
     facade.ShowPrivacyPolicy();

@@ -1,0 +1,44 @@
+# Runs one drive script headless in a fresh data folder and checks how it ended.
+# cmake -DGAME=<dripswing> -DSCRIPT=<file.drive> -DWORK=<folder> -P RunDrive.cmake
+# The script's leading comment lines may say:
+#   # args: --level 3          extra command-line options
+#   # expect-exit: 1           the exit code the run must end with (default 0)
+#   # expect-error: TEXT       text the run's standard error must contain
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}/data")
+
+set(args "")
+set(expect_exit 0)
+set(expect_error "")
+file(STRINGS "${SCRIPT}" lines)
+foreach(line IN LISTS lines)
+  if(NOT line MATCHES "^[ \t]*#")
+    break()
+  endif()
+  if(line MATCHES "^[ \t]*#[ \t]*args:[ \t]*(.*)$")
+    separate_arguments(more UNIX_COMMAND "${CMAKE_MATCH_1}")
+    list(APPEND args ${more})
+  elseif(line MATCHES "^[ \t]*#[ \t]*expect-exit:[ \t]*([0-9]+)[ \t]*$")
+    set(expect_exit "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^[ \t]*#[ \t]*expect-error:[ \t]*(.*[^ \t])[ \t]*$")
+    set(expect_error "${CMAKE_MATCH_1}")
+  endif()
+endforeach()
+
+execute_process(
+  COMMAND "${GAME}" --headless --data-dir "${WORK}/data" --drive "${SCRIPT}" ${args}
+  WORKING_DIRECTORY "${WORK}"
+  RESULT_VARIABLE code
+  OUTPUT_VARIABLE out
+  ERROR_VARIABLE err)
+
+if(NOT "${code}" STREQUAL "${expect_exit}")
+  message(FATAL_ERROR "exit code ${code}, expected ${expect_exit}\n--- stderr:\n${err}\n--- stdout:\n${out}")
+endif()
+if(NOT expect_error STREQUAL "")
+  string(FIND "${err}" "${expect_error}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "standard error lacks '${expect_error}'\n--- stderr:\n${err}")
+  endif()
+endif()
+message(STATUS "exit code ${code} as expected")
