@@ -135,16 +135,15 @@ int RunGame(const AppOptions& options) {
     }
 
     if (autoplay > 0 && first != "sandbox") {
-        const int status =
-            game::Autoplay::Run(engine, autoplay, std::cout, [&](long long frame) {
-                if (options.screenshot.empty())
-                    return;
-                if (frame + 2 == options.frames)
-                    render.CaptureNextFrame();
-                if (frame == options.frames && render.LastCapture() &&
-                    WritePng(options.screenshot, *render.LastCapture()))
-                    std::cout << "dripswing: wrote " << options.screenshot << "\n";
-            });
+        const int status = game::Autoplay::Run(engine, autoplay, std::cout, [&](long long frame) {
+            if (options.screenshot.empty())
+                return;
+            if (frame + 2 == options.frames)
+                render.CaptureNextFrame();
+            if (frame == options.frames && render.LastCapture() &&
+                WritePng(options.screenshot, *render.LastCapture()))
+                std::cout << "dripswing: wrote " << options.screenshot << "\n";
+        });
         game::GalleryManager::Instance().WaitForBackgroundSaves();
         MainThreadQueue::Instance().Drain();
         if (autoplay > options.autoplay) {
@@ -152,7 +151,7 @@ int RunGame(const AppOptions& options) {
                 if (result.galleryId != 0)
                     std::cout << "dripswing: painting saved to "
                               << game::GalleryManager::Instance().GetImagePath(result.galleryId,
-                                                                                false)
+                                                                               false)
                               << "\n";
             }
         }

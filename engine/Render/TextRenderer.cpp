@@ -32,8 +32,7 @@ bool BreaksAnywhere(char32_t c) {
 
 float WidthOf(const std::vector<Shaped>& items, std::size_t begin, std::size_t end) {
     float w = 0.0f;
-    for (std::size_t i = begin; i < end; ++i)
-        w += items[i].glyph->advance;
+    for (std::size_t i = begin; i < end; ++i) w += items[i].glyph->advance;
     return w;
 }
 
@@ -95,8 +94,7 @@ TextLayout TextRenderer::Layout(std::string_view utf8, const TextStyle& style, f
             const std::size_t end = lastBreak;
             lines.emplace_back(lineStart, end);
             lineStart = end;
-            while (lineStart < i && IsSpace(items[lineStart].cp))
-                ++lineStart;
+            while (lineStart < i && IsSpace(items[lineStart].cp)) ++lineStart;
             lastBreak = 0;
             x = WidthOf(items, lineStart, i);
         }
@@ -110,8 +108,7 @@ TextLayout TextRenderer::Layout(std::string_view utf8, const TextStyle& style, f
     std::vector<float> widths;
     float widest = 0.0f;
     for (auto [begin, end] : lines) {
-        while (end > begin && IsSpace(items[end - 1].cp))
-            --end;
+        while (end > begin && IsSpace(items[end - 1].cp)) --end;
         widths.push_back(WidthOf(items, begin, end));
         widest = std::max(widest, widths.back());
     }

@@ -116,7 +116,8 @@ void LocalPrivacy::RateUsPopup() {
         return;
     Open(ServicesText::Get("rateUs.title", "Rate us"),
          ServicesText::Get("rateUs.message", "Enjoying the game? Tell us with a rating."),
-         {ServicesText::Get("rateUs.rateNow", "Rate now"), ServicesText::Get("rateUs.later", "Later")},
+         {ServicesText::Get("rateUs.rateNow", "Rate now"),
+          ServicesText::Get("rateUs.later", "Later")},
          [this](int index) {
              if (index == 0)
                  RateUsButton();

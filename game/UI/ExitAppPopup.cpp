@@ -40,15 +40,15 @@ ExitAppPopup& ExitAppPopup::Create(ds::GameObject& parent) {
         HudWidgets::Panel(popup, "Card", {0.5f, 0.5f}, {860, 560}, HudStyle::Card(), {0, 0}, 48.0f);
     HudWidgets::Label(card, "Question", Loc("exit.title"), 76, {0.5f, 1.0f}, {780, 150},
                       HudStyle::Ink(), {0, -150}, false);
-    HudWidgets::Label(card, "Hint", Loc("exit.message"), 44, {0.5f, 1.0f},
-                      {760, 110}, HudStyle::InkSoft(), {0, -265}, false);
+    HudWidgets::Label(card, "Hint", Loc("exit.message"), 44, {0.5f, 1.0f}, {760, 110},
+                      HudStyle::InkSoft(), {0, -265}, false);
 
     ExitAppPopup& component = popup.AddComponent<ExitAppPopup>();
     ds::Ref<ExitAppPopup> self(&component);
-    ds::Button& stay = HudWidgets::PillButton(card, "NoButton", Loc("exit.stay"), {0.5f, 0.0f}, {340, 140},
-                                              HudStyle::Mint(), {-190, 120});
-    ds::Button& leave = HudWidgets::PillButton(card, "YesButton", Loc("exit.quit"), {0.5f, 0.0f}, {340, 140},
-                                               HudStyle::Coral(), {190, 120});
+    ds::Button& stay = HudWidgets::PillButton(card, "NoButton", Loc("exit.stay"), {0.5f, 0.0f},
+                                              {340, 140}, HudStyle::Mint(), {-190, 120});
+    ds::Button& leave = HudWidgets::PillButton(card, "YesButton", Loc("exit.quit"), {0.5f, 0.0f},
+                                               {340, 140}, HudStyle::Coral(), {190, 120});
     HudWidgets::KeepSubscription(stay, stay.onClick.Subscribe([self] {
         if (self)
             self->HidePopup();

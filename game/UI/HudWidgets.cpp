@@ -8,8 +8,8 @@
 #include "engine/UI/UIFactory.h"
 #include "engine/UI/UIImage.h"
 #include "game/UI/RoundedSprite.h"
-#include "game/UI/TextShadow.h"
 #include "game/UI/ScaleButton.h"
+#include "game/UI/TextShadow.h"
 
 #include <functional>
 #include <map>
@@ -104,7 +104,8 @@ std::optional<ds::Sprite> HudWidgets::IconSprite(const std::string& iconName) {
     const auto it = Icons().find(iconName);
     if (it == Icons().end())
         return std::nullopt;
-    std::shared_ptr<ds::Texture> texture = ProceduralSprites::Texture("icon:" + iconName, it->second);
+    std::shared_ptr<ds::Texture> texture =
+        ProceduralSprites::Texture("icon:" + iconName, it->second);
     if (!texture)
         return std::nullopt;
     ds::Sprite sprite;

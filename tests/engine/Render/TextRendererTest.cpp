@@ -111,8 +111,8 @@ TEST_F(RenderTest, ATextTooBigForItsBoxShrinksUntilItFits) {
     };
     const Case cases[] = {
         {"Level 12", {0, 0, 300, 60}, false},
-        {"Mega-cooles Level", {0, 0, 160, 60}, true},           // a word wider than the box
-        {"Безумный уровень", {0, 0, 200, 40}, true},           // two lines taller than the box
+        {"Mega-cooles Level", {0, 0, 160, 60}, true},  // a word wider than the box
+        {"Безумный уровень", {0, 0, 200, 40}, true},   // two lines taller than the box
         {"Swipe to swing and make 3 loops!", {0, 0, 260, 200}, false},  // wraps and fits
     };
     for (const Case& c : cases) {

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "game/Data/AnalyticsConstants.h"
-#include "game/Data/ColorPaletteProvider.h"
-#include "game/Data/RemoteKeys.h"
-#include "engine/UI/Button.h"
 #include "engine/Core/Screen.h"
+#include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/EventSystem.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/UIFactory.h"
+#include "game/Data/AnalyticsConstants.h"
+#include "game/Data/ColorPaletteProvider.h"
+#include "game/Data/RemoteKeys.h"
 #include "game/Localization/Localization.h"
 #include "game/Utils/AndroidBackButton.h"
 #include "tests/game/Managers/SessionFixture.h"
@@ -69,8 +69,8 @@ TEST_F(GameManagerTest, OnlyPressesOnTheGameHideTheTutorial) {
     ASSERT_TRUE(arrow->activeSelf());
     // A press on an interface element (a dialog, the pause button) is not a press on the game.
     auto& canvas = ds::UIFactory::CreateCanvas("Dialog");
-    ds::Button& button = ds::UIFactory::CreateButton(canvas.gameObject(), "Ok", "OK",
-                                                     {0.5f, 0.5f}, {400, 200}, ds::Color::White());
+    ds::Button& button = ds::UIFactory::CreateButton(canvas.gameObject(), "Ok", "OK", {0.5f, 0.5f},
+                                                     {400, 200}, ds::Color::White());
     loop.Step();
     canvas.Rebuild();
     loop.Click(button.gameObject().GetComponent<ds::RectTransform>()->ScreenCenter());
