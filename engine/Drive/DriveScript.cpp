@@ -95,6 +95,8 @@ const std::map<std::string, Grammar, std::less<>>& Verbs() {
         {"type", {Verb::Type, 1, 0}},
         {"key", {Verb::Key, 1, 0}},
         {"expect-visible", {Verb::ExpectVisible, 1, 0}},
+        {"expect-hidden", {Verb::ExpectHidden, 1, 0}},
+        {"wait-hidden", {Verb::WaitHidden, 1, -1}},
         {"expect-text", {Verb::ExpectText, 2, 0}},
         {"shot", {Verb::Shot, 1, 0}},
         {"dump-prefs", {Verb::DumpPrefs, 1, 0}},

@@ -20,6 +20,8 @@ struct DriveCommand {
         Type,
         Key,
         ExpectVisible,
+        ExpectHidden,
+        WaitHidden,
         ExpectText,
         Shot,
         DumpPrefs,

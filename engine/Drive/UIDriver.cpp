@@ -30,6 +30,12 @@ glm::vec2 ToInput(double x, double y) {
     return {static_cast<float>(x), static_cast<float>(Screen::Height() - y)};
 }
 
+// Why the target counts as visible (so not hidden), or empty.
+std::string VisibleProblem(const std::string& target) {
+    const UITargets::Found found = UITargets::FindVisible(target);
+    return found.object ? "'" + UITargets::PathOf(*found.object) + "' is visible" : "";
+}
+
 bool WriteFile(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -85,7 +91,7 @@ Routine UIDriver::Execute(const DriveCommand& c) {
             });
             break;
         case Verb::Wait:
-            co_await WaitSeconds(c.numbers[0]);
+            co_await WaitGameSeconds(c);
             break;
         case Verb::WaitVisible:
             co_await WaitUntilResolved(c,
@@ -124,6 +130,13 @@ Routine UIDriver::Execute(const DriveCommand& c) {
             if (std::string problem = UITargets::FindVisible(c.subject).problem; !problem.empty())
                 Fail(c, problem);
             break;
+        case Verb::ExpectHidden:
+            if (std::string problem = VisibleProblem(c.subject); !problem.empty())
+                Fail(c, problem);
+            break;
+        case Verb::WaitHidden:
+            co_await WaitUntilResolved(c, [&c] { return VisibleProblem(c.subject); });
+            break;
         case Verb::ExpectText:
             ExpectText(c);
             break;
@@ -151,6 +164,23 @@ Routine UIDriver::WaitUntilResolved(const DriveCommand& c, std::function<std::st
             co_return;
         }
         co_await NextFrame();
+    }
+}
+
+Routine UIDriver::WaitGameSeconds(const DriveCommand& c) {
+    const double end = Time::GameTime() + c.numbers[0];
+    double lastGameTime = Time::GameTime();
+    double stillSince = Time::UnscaledTime();
+    while (Time::GameTime() < end) {
+        co_await NextFrame();
+        // A paused game would hold the script forever; say so instead.
+        if (Time::GameTime() != lastGameTime) {
+            lastGameTime = Time::GameTime();
+            stillSince = Time::UnscaledTime();
+        } else if (Time::UnscaledTime() - stillSince >= DriveScript::kDefaultTimeout) {
+            Fail(c, "game time stood still for 10 s (is the game paused?)");
+            co_return;
+        }
     }
 }
 

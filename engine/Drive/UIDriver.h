@@ -37,6 +37,8 @@ private:
     Routine Execute(const DriveCommand& command);
     // Waits until `problem` returns empty, or fails with its last answer after the time-out.
     Routine WaitUntilResolved(const DriveCommand& command, std::function<std::string()> problem);
+    // Waits for game time to pass; fails when it stands still for the default time-out.
+    Routine WaitGameSeconds(const DriveCommand& command);
     Routine Tap(const DriveCommand& command);
     // Holds the pointer down while it follows `path` (0 to 1) for `seconds` of real time.
     Routine Gesture(std::function<glm::vec2(double)> path, double seconds);

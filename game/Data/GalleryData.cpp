@@ -28,6 +28,17 @@ std::optional<T> IntegerMember(const nlohmann::json& value) {
     return std::nullopt;
 }
 
+// A "then" object keeps only integer and string members.
+bool IsWriteList(const nlohmann::json& value) {
+    if (!value.is_object())
+        return false;
+    for (const auto& [key, v] : value.items()) {
+        if (!v.is_string() && !IntegerMember<std::int32_t>(v))
+            return false;
+    }
+    return true;
+}
+
 std::optional<GalleryImage> ReadEntry(const nlohmann::json& entry, std::size_t index) {
     if (!entry.is_object()) {
         ds::Log::Warning("Gallery: index entry {} is not an object, skipped", index);
@@ -56,6 +67,13 @@ std::optional<GalleryImage> ReadEntry(const nlohmann::json& entry, std::size_t i
         }
         image.isFavorite = liked->get<bool>();
     }
+    if (const auto pending = entry.find("pending"); pending != entry.end()) {
+        if (!pending->is_boolean()) {
+            ds::Log::Warning("Gallery: index entry {} has a bad pending flag, skipped", index);
+            return std::nullopt;
+        }
+        image.pending = pending->get<bool>();
+    }
     return image;
 }
 
@@ -68,6 +86,12 @@ std::string GalleryData::ToJson() const {
         entry["id"] = image.id;
         entry["level"] = image.level;
         entry["isFavorite"] = image.isFavorite;
+        if (image.pending) {
+            entry["pending"] = true;
+            if (const auto writes = then.find(image.id);
+                writes != then.end() && !writes->second.empty())
+                entry["then"] = writes->second;
+        }
         list.push_back(std::move(entry));
     }
     nlohmann::ordered_json root;
@@ -90,8 +114,23 @@ std::optional<GalleryData> GalleryData::FromJson(std::string_view text) {
         return std::nullopt;
     }
     for (std::size_t i = 0; i < images->size(); ++i) {
-        if (auto image = ReadEntry((*images)[i], i))
-            data.images.push_back(*image);
+        const nlohmann::json& entry = (*images)[i];
+        auto image = ReadEntry(entry, i);
+        if (!image) {
+            ++data.skipped;
+            continue;
+        }
+        if (image->pending) {
+            if (const auto writes = entry.find("then"); writes != entry.end()) {
+                if (!IsWriteList(*writes)) {
+                    ds::Log::Warning("Gallery: index entry {} has bad pending writes, skipped", i);
+                    ++data.skipped;
+                    continue;
+                }
+                data.then[image->id] = *writes;
+            }
+        }
+        data.images.push_back(*image);
     }
     return data;
 }

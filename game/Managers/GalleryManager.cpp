@@ -6,14 +6,17 @@
 #include "engine/Platform/DataFolder.h"
 #include "engine/Platform/ImageCodec.h"
 #include "engine/Platform/PreferenceStore.h"
+#include "engine/Platform/StorageHealth.h"
 #include "game/Data/LocalClock.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <fstream>
 #include <iterator>
@@ -65,31 +68,166 @@ void GalleryManager::DestroyInstance() {
 
 GalleryManager::GalleryManager(ds::PreferenceStore* preferenceStore, fs::path folder)
     : store(preferenceStore), dataFolder(std::move(folder)), galleryFolder(dataFolder / "Gallery") {
-    LoadIndex();
     std::error_code ec;
     fs::create_directories(galleryFolder, ec);
     if (ec)
         ds::Log::Error("Gallery: cannot create {}: {}", galleryFolder.string(), ec.message());
     RemoveStaleTemporaryFiles();
+    LoadIndex();
 }
 
 ds::PreferenceStore& GalleryManager::Store() const {
     return store ? *store : ds::PreferenceStore::Instance();
 }
 
+namespace {
+
+// A key for the kept copy of an unreadable index that no earlier copy uses.
+std::string BackupKey(ds::PreferenceStore& prefs) {
+    const auto now = std::chrono::floor<std::chrono::seconds>(LocalClock::Now());
+    const std::string stamp = std::to_string(now.time_since_epoch().count());
+    std::string key = std::string(GalleryManager::kIndexBackupKey) + stamp;
+    for (int n = 1; prefs.HasKey(key); ++n)
+        key = std::string(GalleryManager::kIndexBackupKey) + stamp + "-" + std::to_string(n);
+    return key;
+}
+
+// The id a file name of a full painting stands for: digits only, "<id>.png".
+std::optional<std::int64_t> IdOfFullImage(const std::string& name) {
+    constexpr std::string_view kExtension = ".png";
+    if (name.size() <= kExtension.size() || name.size() > 18 + kExtension.size() ||
+        name.compare(name.size() - kExtension.size(), kExtension.size(), kExtension) != 0)
+        return std::nullopt;
+    std::int64_t id = 0;
+    for (std::size_t i = 0; i + kExtension.size() < name.size(); ++i) {
+        if (name[i] < '0' || name[i] > '9')
+            return std::nullopt;
+        id = id * 10 + (name[i] - '0');
+    }
+    return id;
+}
+
+}  // namespace
+
 void GalleryManager::LoadIndex() {
     images.clear();
-    const std::string text = Store().GetString(kIndexKey);
-    if (text.empty())
-        return;
-    if (auto data = GalleryData::FromJson(text))
+    then.clear();
+    ds::PreferenceStore& prefs = Store();
+    const std::string text = prefs.GetString(kIndexKey);
+    std::optional<GalleryData> data;
+    if (!text.empty())
+        data = GalleryData::FromJson(text);
+    // Kept aside before anything can overwrite it, so no painting's record is lost for good.
+    const bool unreadable = !text.empty() && (!data || data->skipped > 0);
+    if (data) {
         images = std::move(data->images);
+        then = std::move(data->then);
+    }
+
+    bool changed = unreadable;
+    std::vector<nlohmann::json> writes;
+    std::erase_if(images, [&](GalleryImage& image) {
+        const bool complete = HasCompleteFiles(image.id);
+        if (image.pending) {
+            changed = true;
+            if (!complete) {
+                ds::Log::Warning("Gallery: dropping painting {}, whose save did not finish",
+                                 image.id);
+                RemoveFiles(image.id);
+                then.erase(image.id);
+                return true;
+            }
+            ds::Log::Info("Gallery: adopting painting {}, written before the game stopped",
+                          image.id);
+            image.pending = false;
+            if (const auto w = then.find(image.id); w != then.end())
+                writes.push_back(w->second);
+            then.erase(image.id);
+            return false;
+        }
+        if (!complete) {
+            ds::Log::Warning("Gallery: dropping painting {}, whose files are missing", image.id);
+            changed = true;
+            return true;
+        }
+        return false;
+    });
+    then.clear();
+    for (const std::int64_t id : OrphanIds()) {
+        ds::Log::Info("Gallery: adopting painting {}, found on disk but not in the index", id);
+        // Kept in id order, which is the order of saving.
+        const auto at = std::find_if(images.begin(), images.end(),
+                                     [id](const GalleryImage& image) { return image.id > id; });
+        images.insert(at, GalleryImage{id, 0, false, false});
+        changed = true;
+    }
+    if (!changed)
+        return;
+    try {
+        prefs.Batch([&] {
+            if (unreadable) {
+                const std::string key = BackupKey(prefs);
+                prefs.SetString(key, text);
+                ds::Log::Error("Gallery: the index could not be read; kept it under \"{}\"", key);
+            }
+            for (const nlohmann::json& w : writes) Apply(w);
+            StoreIndex();
+        });
+    } catch (const std::exception& e) {
+        ds::Log::Error("Gallery: storing the repaired index failed: {}", e.what());
+    }
+}
+
+bool GalleryManager::HasCompleteFiles(std::int64_t id) const {
+    // The final names appear only after each file was written whole and synced.
+    for (const bool thumbnail : {false, true}) {
+        std::error_code ec;
+        const fs::path path = galleryFolder / FileName(id, thumbnail);
+        if (!fs::is_regular_file(path, ec) || fs::file_size(path, ec) == 0 || ec)
+            return false;
+    }
+    return true;
+}
+
+std::vector<std::int64_t> GalleryManager::OrphanIds() const {
+    std::vector<std::int64_t> ids;
+    std::error_code ec;
+    for (fs::directory_iterator it(galleryFolder, ec), end; !ec && it != end; it.increment(ec)) {
+        const auto id = IdOfFullImage(it->path().filename().string());
+        if (!id)
+            continue;
+        const bool indexed =
+            std::any_of(images.begin(), images.end(),
+                        [&](const GalleryImage& image) { return image.id == *id; });
+        if (!indexed && HasCompleteFiles(*id))
+            ids.push_back(*id);
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+void GalleryManager::StoreIndex() {
+    GalleryData data;
+    data.images = images;
+    data.then = then;
+    Store().SetString(kIndexKey, data.ToJson());
 }
 
 void GalleryManager::SaveIndex() {
-    GalleryData data{images};
-    Store().SetString(kIndexKey, data.ToJson());
+    StoreIndex();
     Reach(Step::IndexWritten);
+}
+
+void GalleryManager::Apply(const nlohmann::json& writes) {
+    if (!writes.is_object())
+        return;
+    ds::PreferenceStore& prefs = Store();
+    for (const auto& [key, value] : writes.items()) {
+        if (value.is_string())
+            prefs.SetString(key, value.get<std::string>());
+        else if (value.is_number_integer())
+            prefs.SetInt(key, value.get<int>());
+    }
 }
 
 void GalleryManager::RemoveStaleTemporaryFiles() {
@@ -115,11 +253,27 @@ std::int64_t GalleryManager::GetNextImageId() {
 std::int64_t GalleryManager::TakeNewId() const {
     std::int64_t id = GetNextImageId();
     while (std::any_of(images.begin(), images.end(),
-                       [id](const GalleryImage& image) { return image.id == id; }) ||
-           std::find(pendingIds.begin(), pendingIds.end(), id) != pendingIds.end()) {
+                       [id](const GalleryImage& image) { return image.id == id; })) {
         ++id;
     }
     return id;
+}
+
+int GalleryManager::CompleteCount() const {
+    return static_cast<int>(std::count_if(
+        images.begin(), images.end(), [](const GalleryImage& image) { return !image.pending; }));
+}
+
+std::vector<GalleryImage> GalleryManager::GetImages() const {
+    std::vector<GalleryImage> complete;
+    for (const GalleryImage& image : images)
+        if (!image.pending)
+            complete.push_back(image);
+    return complete;
+}
+
+bool GalleryManager::HasPendingSaves() const {
+    return !saves.empty();
 }
 
 ds::Image GalleryManager::MakeThumbnail(const ds::Image& image) {
@@ -134,15 +288,26 @@ bool GalleryManager::WriteFileAtomically(const fs::path& path,
     temporary += kTemporarySuffix;
     std::FILE* file = std::fopen(temporary.c_str(), "wb");
     if (file == nullptr) {
-        ds::Log::Error("Gallery: cannot write {}", temporary.string());
+        const int error = errno;
+        ds::StorageHealth::Report(ds::StorageHealth::FromErrno(error), temporary.string());
+        ds::Log::Error("Gallery: cannot write {}: {}", temporary.string(), std::strerror(error));
         return false;
     }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() &&
-                         std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
-    const bool closed = std::fclose(file) == 0;
+    bool written =
+        std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
+    int error = written ? 0 : errno;
+    if (written && ::fsync(::fileno(file)) != 0) {
+        written = false;
+        error = errno;
+    }
+    if (std::fclose(file) != 0 && written) {
+        written = false;
+        error = errno;
+    }
     std::error_code ec;
-    if (!written || !closed) {
-        ds::Log::Error("Gallery: writing {} failed", temporary.string());
+    if (!written) {
+        ds::StorageHealth::Report(ds::StorageHealth::FromErrno(error), temporary.string());
+        ds::Log::Error("Gallery: writing {} failed: {}", temporary.string(), std::strerror(error));
         fs::remove(temporary, ec);
         return false;
     }
@@ -195,25 +360,108 @@ bool GalleryManager::WriteFiles(std::int64_t id, const ds::Image& texture) {
     }
 }
 
-std::optional<GalleryImage> GalleryManager::Index(const GalleryImage& entry) {
+std::optional<GalleryImage> GalleryManager::Reserve(int level, nlohmann::json writes) {
+    const GalleryImage entry{TakeNewId(), level, false, true};
     images.push_back(entry);
+    if (writes.is_object() && !writes.empty())
+        then[entry.id] = std::move(writes);
     try {
-        SaveIndex();
+        StoreIndex();
+        Reach(Step::IndexReserved);
     } catch (const std::exception& e) {
-        ds::Log::Error("Gallery: saving painting {} failed: {}", entry.id, e.what());
-        // The index write itself failed: drop the entry again and rewrite the index without it.
+        ds::Log::Error("Gallery: reserving painting {} failed: {}", entry.id, e.what());
         images.pop_back();
+        then.erase(entry.id);
         try {
-            Store().SetString(kIndexKey, GalleryData{images}.ToJson());
+            StoreIndex();
         } catch (const std::exception& again) {
             ds::Log::Error("Gallery: restoring the index failed: {}", again.what());
         }
-        RemoveFiles(entry.id);
         return std::nullopt;
     }
-    if (static_cast<int>(images.size()) > maxSavedImages)
-        DeleteFirstNonLikedImage();
+    saves[entry.id] = Save{};
     return entry;
+}
+
+void GalleryManager::CollectFinished() {
+    std::vector<std::pair<std::int64_t, bool>> results;
+    {
+        std::lock_guard lock(finished->mutex);
+        results.swap(finished->results);
+    }
+    for (const auto& [id, written] : results) {
+        if (const auto save = saves.find(id); save != saves.end())
+            save->second.files = written ? Files::Written : Files::Failed;
+    }
+    CompleteSettled();
+}
+
+void GalleryManager::CompleteSettled() {
+    // The leading pending entries whose writing has ended, in the order their saves began.
+    std::vector<std::int64_t> settled;
+    for (const GalleryImage& image : images) {
+        if (!image.pending)
+            continue;
+        const auto save = saves.find(image.id);
+        if (save == saves.end() || save->second.files == Files::Writing)
+            break;
+        settled.push_back(image.id);
+    }
+    if (settled.empty())
+        return;
+    const std::vector<GalleryImage> before = images;
+    const auto beforeThen = then;
+    std::vector<std::pair<std::int64_t, std::optional<GalleryImage>>> outcomes;
+    try {
+        Store().Batch([&] {
+            outcomes.clear();
+            images = before;
+            then = beforeThen;
+            for (const std::int64_t id : settled) {
+                const bool written = saves[id].files == Files::Written;
+                const auto it = std::find_if(images.begin(), images.end(),
+                                             [id](const GalleryImage& i) { return i.id == id; });
+                if (const auto w = then.find(id); w != then.end()) {
+                    // The writes that go with the painting are made even without its files,
+                    // so a painting that cannot be kept never holds the player back.
+                    Apply(w->second);
+                    then.erase(w);
+                }
+                if (written) {
+                    it->pending = false;
+                    outcomes.emplace_back(id, *it);
+                } else {
+                    images.erase(it);
+                    outcomes.emplace_back(id, std::nullopt);
+                }
+            }
+            SaveIndex();
+        });
+    } catch (const std::exception& e) {
+        ds::Log::Error("Gallery: completing {} painting(s) failed: {}", settled.size(), e.what());
+        images = before;
+        then = beforeThen;
+        outcomes.clear();
+        for (const std::int64_t id : settled) {
+            std::erase_if(images, [id](const GalleryImage& i) { return i.id == id; });
+            then.erase(id);
+            RemoveFiles(id);
+            outcomes.emplace_back(id, std::nullopt);
+        }
+        try {
+            StoreIndex();
+        } catch (const std::exception& again) {
+            ds::Log::Error("Gallery: restoring the index failed: {}", again.what());
+        }
+    }
+    for (const auto& [id, saved] : outcomes) {
+        auto done = std::move(saves[id].done);
+        saves.erase(id);
+        if (saved && CompleteCount() > maxSavedImages)
+            DeleteFirstNonLikedImage();
+        if (done)
+            done(saved);
+    }
 }
 
 std::optional<GalleryImage> GalleryManager::SaveImage(int level, const ds::Image& texture) {
@@ -221,46 +469,69 @@ std::optional<GalleryImage> GalleryManager::SaveImage(int level, const ds::Image
         ds::Log::Error("Gallery: not saving an empty painting");
         return std::nullopt;
     }
-    const GalleryImage entry{TakeNewId(), level, false};
-    if (!WriteFiles(entry.id, texture))
+    FinishBackgroundSaves();
+    const auto entry = Reserve(level, {});
+    if (!entry)
         return std::nullopt;
-    return Index(entry);
+    std::optional<GalleryImage> saved;
+    saves[entry->id].done = [&saved](std::optional<GalleryImage> result) { saved = result; };
+    saves[entry->id].files = WriteFiles(entry->id, texture) ? Files::Written : Files::Failed;
+    CompleteSettled();
+    return saved;
 }
 
 std::int64_t GalleryManager::SaveImageInBackground(
-    int level, ds::Image texture, std::function<void(std::optional<GalleryImage>)> done) {
+    int level, ds::Image texture, std::function<void(std::optional<GalleryImage>)> done,
+    nlohmann::json writes) {
     if (!IsWholeImage(texture)) {
         ds::Log::Error("Gallery: not saving an empty painting");
+        try {
+            Store().Batch([&] { Apply(writes); });
+        } catch (const std::exception& e) {
+            ds::Log::Error("Gallery: storing a painting's writes failed: {}", e.what());
+        }
         if (done)
             done(std::nullopt);
         return 0;
     }
-    const GalleryImage entry{TakeNewId(), level, false};
-    pendingIds.push_back(entry.id);
-    std::weak_ptr<const bool> alive = lifetime;
+    const auto entry = Reserve(level, writes);
+    if (!entry) {
+        Store().Batch([&] { Apply(writes); });
+        if (done)
+            done(std::nullopt);
+        return 0;
+    }
+    saves[entry->id].done = std::move(done);
     std::erase_if(workers, [](std::future<void>& w) {
         return w.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
-    workers.push_back(std::async(std::launch::async, [this, entry, alive,
-                                                      texture = std::move(texture),
-                                                      done = std::move(done)]() mutable {
-        const bool written = WriteFiles(entry.id, texture);
-        // Indexing happens on the main thread, after both files are complete.
-        ds::MainThreadQueue::Instance().Post([this, entry, alive, written, done = std::move(done)] {
-            if (alive.expired())
-                return;
-            std::erase(pendingIds, entry.id);
-            const std::optional<GalleryImage> saved = written ? Index(entry) : std::nullopt;
-            if (done)
-                done(saved);
-        });
-    }));
-    return entry.id;
+    std::weak_ptr<Finished> results = finished;
+    workers.push_back(std::async(std::launch::async,
+                                 [this, id = entry->id, results, texture = std::move(texture)] {
+                                     const bool written = WriteFiles(id, texture);
+                                     if (const auto box = results.lock()) {
+                                         std::lock_guard lock(box->mutex);
+                                         box->results.emplace_back(id, written);
+                                     }
+                                     // The entry is completed on the main thread, where the index
+                                     // lives; a gallery that is gone by then (the box with it) is
+                                     // left alone.
+                                     ds::MainThreadQueue::Instance().Post([this, results] {
+                                         if (results.lock())
+                                             CollectFinished();
+                                     });
+                                 }));
+    return entry->id;
 }
 
 void GalleryManager::WaitForBackgroundSaves() {
     for (std::future<void>& w : workers) w.wait();
     workers.clear();
+}
+
+void GalleryManager::FinishBackgroundSaves() {
+    WaitForBackgroundSaves();
+    CollectFinished();
 }
 
 GalleryManager::~GalleryManager() {
@@ -270,8 +541,9 @@ GalleryManager::~GalleryManager() {
 std::optional<ds::Image> GalleryManager::GetGalleryImage(std::int64_t id, bool thumbnail) const {
     const fs::path path = galleryFolder / FileName(id, thumbnail);
     std::error_code ec;
-    const auto size = fs::file_size(path, ec);
-    if (ec || size > kMaxImageFileBytes) {
+    const bool regular = fs::is_regular_file(path, ec);
+    const auto size = regular ? fs::file_size(path, ec) : 0;
+    if (!regular || ec || size > kMaxImageFileBytes) {
         ds::Log::Error("Gallery: cannot read {}", path.string());
         return std::nullopt;
     }
@@ -285,8 +557,9 @@ std::optional<ds::Image> GalleryManager::GetGalleryImage(std::int64_t id, bool t
 }
 
 void GalleryManager::SetLike(std::int64_t imageId, bool liked) {
-    auto it = std::find_if(images.begin(), images.end(),
-                           [imageId](const GalleryImage& image) { return image.id == imageId; });
+    auto it = std::find_if(images.begin(), images.end(), [imageId](const GalleryImage& image) {
+        return image.id == imageId && !image.pending;
+    });
     if (it == images.end())
         return;
     it->isFavorite = liked;
@@ -299,11 +572,12 @@ void GalleryManager::SetLike(std::int64_t imageId, bool liked) {
 }
 
 bool GalleryManager::DeleteGalleryImage(std::int64_t id) {
-    const auto removed = std::erase_if(images, [id](const GalleryImage& i) { return i.id == id; });
+    const auto removed =
+        std::erase_if(images, [id](const GalleryImage& i) { return i.id == id && !i.pending; });
     if (removed == 0)
         return false;
     try {
-        Store().SetString(kIndexKey, GalleryData{images}.ToJson());
+        StoreIndex();
         Reach(Step::IndexDropped);
     } catch (const std::exception& e) {
         // The index may still name the painting, so its files stay.
@@ -315,13 +589,14 @@ bool GalleryManager::DeleteGalleryImage(std::int64_t id) {
 }
 
 bool GalleryManager::DeleteFirstNonLikedImage() {
-    const auto first = std::find_if(images.begin(), images.end(),
+    const std::vector<GalleryImage> complete = GetImages();
+    const auto first = std::find_if(complete.begin(), complete.end(),
                                     [](const GalleryImage& image) { return !image.isFavorite; });
-    if (first == images.end()) {
+    if (first == complete.end()) {
         ds::Log::Error("Error deleting gallery images:{}", "no painting is unliked");
         return false;
     }
-    if (std::next(first) == images.end())
+    if (std::next(first) == complete.end())
         return false;
     return DeleteGalleryImage(first->id);
 }

@@ -43,6 +43,8 @@ struct LevelResult {
     int loops = 0;
     double gameSeconds = 0.0;
     std::int64_t galleryId = 0;
+    // The painting is in the gallery (false: it could not be written, or nothing was captured).
+    bool saved = false;
 };
 
 // Runs one level in the game scene: sets up the can, canvas, floor, skin and texts from the
@@ -134,6 +136,9 @@ public:
     void WatchRVForLoops();
     void SkipRVForLoops();
     void ShowUnlockOrClaimScreen();
+    // Starts keeping a completed level at once (capturing its painting) if its save has not
+    // begun yet: the game is about to end.
+    void SaveBeforeQuit();
     void ShowUnlockItemPopup();
     void OnTapToContinueClicked();
     // The finished painting, framed (flat canvases) or the paint layer of the model.
@@ -184,6 +189,13 @@ private:
     ds::Routine MoveCameraTo3dView();
     ds::Routine PauseGraduallyRoutine();
     ds::Routine CompleteLevelRoutine();
+    // Captures the painting into the hand-off; false (logged) when the capture failed.
+    bool CaptureArtwork();
+    // Hands the level's advance and its painting to the gallery, once.
+    void BeginSave();
+    void OnLevelSaved(std::int64_t galleryId);
+    // After the dialog and the save: the unlock popup or the menu.
+    void ContinueAfterSave();
     int Online();
     int GoalLoops() const;
 
@@ -194,7 +206,11 @@ private:
     // A first level's tutorial waits until the services' consent dialogs have closed.
     bool tutorialWaitsForDialogs = false;
     bool loopsOfferShown = false;
-    bool artworkSaved = false;
+    int nextLevelIndex = 0;
+    bool saveBegun = false;
+    bool levelSaved = false;
+    // The dialog was closed; the game moves on once the save is settled.
+    bool continueRequested = false;
     double sceneStartGameTime = 0.0;
     ds::RoutineHandle pauseGameGraduallyRoutine;
     ds::Subscription backButtonSubscription;

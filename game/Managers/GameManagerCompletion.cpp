@@ -106,7 +106,8 @@ void GameManager::CompleteLevel() {
     SetGrabColliderEnabled(false);
 
     const LevelData& level = *currentLevelData;
-    ProgressHelper::Instance().SetCurrentLevel(ProgressHelper::NextLevelIndex(levelIndex));
+    // The advance is stored with the painting (BeginSave), so neither is kept alone.
+    nextLevelIndex = ProgressHelper::NextLevelIndex(levelIndex);
     lastResult.levelIndex = levelIndex;
     lastResult.levelNumber = level.levelNumber;
     lastResult.levelType = level.levelType;
@@ -135,16 +136,13 @@ ds::Routine GameManager::CompleteLevelRoutine() {
     else
         co_await ds::WaitRealSeconds(3.0);
 
-    LevelHandOff& handOff = LevelHandOff::Current();
-    handOff.showClaimScreen = true;
-    try {
-        handOff.artWork = GetArtworkTexture();
-        auto* drawable = DrawingPlane ? DrawingPlane->GetComponent<DrawableObject>() : nullptr;
-        if (drawable != nullptr && drawable->Canvas() != nullptr)
-            handOff.artWorkOnlyPaint = std::make_shared<ds::Image>(drawable->Canvas()->ToImage());
-    } catch (const std::exception& e) {
-        ds::Log::Error("GameManager: artwork capture failed: {}", e.what());
-        co_return;
+    if (!saveBegun) {
+        const bool captured = CaptureArtwork();
+        // Saved as soon as it exists, not when the dialog closes: the player may leave the
+        // game at the dialog.
+        BeginSave();
+        if (!captured)
+            co_return;
     }
 
     auto continuation = [alive = Alive(), this] {
@@ -161,6 +159,50 @@ ds::Routine GameManager::CompleteLevelRoutine() {
         services->ShowInterstitialAd("mid_level", continuation);
     else
         continuation();
+}
+
+bool GameManager::CaptureArtwork() {
+    LevelHandOff& handOff = LevelHandOff::Current();
+    handOff.showClaimScreen = true;
+    try {
+        handOff.artWork = GetArtworkTexture();
+        auto* drawable = DrawingPlane ? DrawingPlane->GetComponent<DrawableObject>() : nullptr;
+        if (drawable != nullptr && drawable->Canvas() != nullptr)
+            handOff.artWorkOnlyPaint = std::make_shared<ds::Image>(drawable->Canvas()->ToImage());
+    } catch (const std::exception& e) {
+        ds::Log::Error("GameManager: artwork capture failed: {}", e.what());
+        handOff.artWork.reset();
+        return false;
+    }
+    return true;
+}
+
+void GameManager::BeginSave() {
+    if (saveBegun)
+        return;
+    saveBegun = true;
+    if (!isLevelComplete)
+        nextLevelIndex = ProgressHelper::Instance().CurrentLevel();
+    services->SaveCompletedLevel(nextLevelIndex, LevelHandOff::Current().artWork,
+                                 [alive = Alive(), this](std::int64_t galleryId) {
+                                     if (!alive.expired())
+                                         OnLevelSaved(galleryId);
+                                 });
+}
+
+void GameManager::OnLevelSaved(std::int64_t galleryId) {
+    levelSaved = true;
+    lastResult.galleryId = galleryId;
+    lastResult.saved = galleryId != 0;
+    if (continueRequested)
+        ContinueAfterSave();
+}
+
+void GameManager::SaveBeforeQuit() {
+    if (!isLevelComplete || saveBegun)
+        return;
+    CaptureArtwork();
+    BeginSave();
 }
 
 std::shared_ptr<ds::Image> GameManager::GetArtworkTexture() {
@@ -267,17 +309,20 @@ void GameManager::SkipRVForLoops() {
 }
 
 void GameManager::ShowUnlockOrClaimScreen() {
-    // The dialog's tap and the back key can both arrive; the painting is kept once.
-    if (artworkSaved)
+    // The dialog's tap and the back key can both arrive; the game moves on once.
+    if (continueRequested)
         return;
-    artworkSaved = true;
-    ProgressHelper& progress = ProgressHelper::Instance();
-    const int nextLevel = progress.CurrentLevel();
-    if (const auto& artWork = LevelHandOff::Current().artWork)
-        lastResult.galleryId = services->SaveArtwork(nextLevel, *artWork);
+    BeginSave();
+    continueRequested = true;
+    // The menu that follows lists the painting, so it waits for the save to settle.
+    if (levelSaved)
+        ContinueAfterSave();
+}
+
+void GameManager::ContinueAfterSave() {
     OnArtworkSaved.Invoke(lastResult);
     const int tableRows = static_cast<int>(LevelDataProvider::Instance().Levels().size());
-    if (currentLevelData->unlockData && nextLevel < tableRows)
+    if (currentLevelData->unlockData && nextLevelIndex < tableRows)
         ShowUnlockItemPopup();
     else
         ds::Engine::Instance().LoadScene("MenuScene");

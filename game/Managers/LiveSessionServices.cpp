@@ -1,5 +1,6 @@
 #include "game/Managers/LiveSessionServices.h"
 
+#include "game/Data/ProgressHelper.h"
 #include "game/Managers/AudioManager.h"
 #include "game/Managers/GalleryManager.h"
 #include "game/Services/LocalDialog.h"
@@ -65,9 +66,19 @@ void LiveSessionServices::Vibrate() {
     Vibration::Instance().Vibrate();
 }
 
-std::int64_t LiveSessionServices::SaveArtwork(int level, const ds::Image& image) {
-    // The encode and the file writes run on a worker, so the completing frame stays short.
-    return GalleryManager::Instance().SaveImageInBackground(level, image);
+void LiveSessionServices::SaveCompletedLevel(int nextLevel,
+                                             std::shared_ptr<const ds::Image> painting,
+                                             std::function<void(std::int64_t)> done) {
+    // The encode and the file writes run on a worker, so the completing frame stays short; the
+    // level advance is stored with the painting's entry, or alone when there is no painting.
+    nlohmann::json writes = {{ProgressHelper::CURRENT_LEVEL_KEY, nextLevel}};
+    GalleryManager::Instance().SaveImageInBackground(
+        nextLevel, painting ? *painting : ds::Image{},
+        [done = std::move(done)](std::optional<GalleryImage> saved) {
+            if (done)
+                done(saved ? saved->id : 0);
+        },
+        std::move(writes));
 }
 
 }  // namespace game

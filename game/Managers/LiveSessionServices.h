@@ -23,7 +23,8 @@ public:
     void PlaySoundLevelComplete() override;
     void PlaySoundNewUnlock() override;
     void Vibrate() override;
-    std::int64_t SaveArtwork(int level, const ds::Image& image) override;
+    void SaveCompletedLevel(int nextLevel, std::shared_ptr<const ds::Image> painting,
+                            std::function<void(std::int64_t galleryId)> done) override;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "game/Services/EventParams.h"
@@ -38,8 +39,12 @@ public:
     // The device's plain vibration.
     virtual void Vibrate() = 0;
 
-    // Keeps a finished painting in the gallery; returns its id (0 when nothing was saved).
-    virtual std::int64_t SaveArtwork(int level, const ds::Image& image) = 0;
+    // Keeps a finished level: its painting (none when nothing was captured) goes to the
+    // gallery, and the saved level becomes `nextLevel` in the same store transaction that
+    // completes the painting's entry, so neither is kept without the other. `done` runs on the
+    // main thread once that is settled, with the painting's id (0 when no painting was kept).
+    virtual void SaveCompletedLevel(int nextLevel, std::shared_ptr<const ds::Image> painting,
+                                    std::function<void(std::int64_t galleryId)> done) = 0;
 };
 
 }  // namespace game

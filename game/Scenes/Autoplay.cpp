@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Core/MainThreadQueue.h"
+#include "engine/Platform/StorageHealth.h"
 #include "game/Managers/GalleryManager.h"
 
 #include <cstdio>
@@ -67,7 +68,15 @@ int Autoplay::Run(ds::Engine& engine, int levels, std::ostream& out,
         if (results.size() != finished) {
             finished = results.size();
             sinceLast = 0.0;
-            out << Summary(results.back()) << std::endl;
+            const LevelResult& last = results.back();
+            if (!last.saved) {
+                out << "autoplay: the painting of level " << last.levelNumber
+                    << " could not be saved: "
+                    << ds::StorageHealth::Describe(ds::StorageHealth::Current()) << std::endl;
+                status = kSaveFailed;
+                break;
+            }
+            out << Summary(last) << std::endl;
         }
         if (sinceLast > maxSecondsPerLevel) {
             out << "autoplay: no level finished in " << maxSecondsPerLevel << " s, stopping"
@@ -79,9 +88,14 @@ int Autoplay::Run(ds::Engine& engine, int levels, std::ostream& out,
     // Let the last scene load finish, so the saved progress is what the player would see,
     // and the paintings still being written land in the gallery.
     engine.RunFrame(kFrame);
-    GalleryManager::Instance().WaitForBackgroundSaves();
+    GalleryManager::Instance().FinishBackgroundSaves();
     ds::MainThreadQueue::Instance().Drain();
     active = false;
+    if (status == 0 && ds::StorageHealth::Current() != ds::StorageProblem::None) {
+        out << "autoplay: progress could not be saved: "
+            << ds::StorageHealth::Describe(ds::StorageHealth::Current()) << std::endl;
+        status = kSaveFailed;
+    }
     return status;
 }
 

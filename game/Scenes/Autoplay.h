@@ -21,9 +21,11 @@ class MenuScreen;
 // and the menu starts the next level. Every saved painting is one finished level.
 class Autoplay {
 public:
+    static constexpr int kSaveFailed = 3;
     // Runs frames of exactly 1/60 s from the scene already loaded until `levels` levels are
     // finished or `maxSecondsPerLevel` of real time pass without one; then prints one line per
-    // level ("level 3: 4 loops, 31.5 s, gallery 1766481234") and returns 0, or 1 on a stall.
+    // level ("level 3: 4 loops, 31.5 s, gallery 1766481234") and returns 0, 1 on a stall, or
+    // kSaveFailed (with a line saying why) when a painting or the progress was not saved.
     // `afterFrame` runs after every frame (screenshots, tests).
     static int Run(ds::Engine& engine, int levels, std::ostream& out,
                    const std::function<void(long long frame)>& afterFrame = {},

@@ -2,6 +2,7 @@
 
 #include "engine/Core/Engine.h"
 #include "game/Scenes/CharacterPreviewScene.h"
+#include "game/Scenes/DailyRewardScene.h"
 #include "game/Scenes/DemoScene.h"
 #include "game/Scenes/HudPreviewScene.h"
 #include "game/Scenes/MainScene.h"
@@ -21,6 +22,7 @@ void RegisterGameScenes() {
     RegisterMenuScenes();
     RegisterCharacterPreviewScene();
     RegisterStoreIconSheetScene();
+    RegisterDailyRewardScene();
 }
 
 std::string DefaultScene() {

@@ -82,13 +82,25 @@ void CoinsBadge::Credit(Flight& flight) {
     pendingCoins -= flight.coins;
     // One write of the balance; the counter follows through OnCoinsChange.
     ProgressHelper& progress = ProgressHelper::Instance();
-    progress.SetCoins(progress.Coins() + flight.coins);
+    if (flight.paid)
+        OnCoinsChange();
+    else
+        progress.SetCoins(progress.Coins() + flight.coins);
     flight.result.Resolve(true);
 }
 
 ds::AsyncResult<bool> CoinsBadge::AddCoins(int coins, bool animate, glm::vec2 startPosition) {
+    return Fly(coins, animate, startPosition, false);
+}
+
+ds::AsyncResult<bool> CoinsBadge::ShowCreditedCoins(int coins, glm::vec2 startPosition) {
+    return Fly(coins, true, startPosition, true);
+}
+
+ds::AsyncResult<bool> CoinsBadge::Fly(int coins, bool animate, glm::vec2 startPosition, bool paid) {
     auto flight = std::make_shared<Flight>();
     flight->coins = coins;
+    flight->paid = paid;
     pendingCoins += coins;
     ds::UIImage* icon = CoinImage.get();
     ds::Canvas* root = UIUtils::GetRootCanvas();
@@ -99,7 +111,10 @@ ds::AsyncResult<bool> CoinsBadge::AddCoins(int coins, bool animate, glm::vec2 st
     flights.push_back(flight);
     const int n = ds::Random::Range(kMinCoins, kMaxCoins + 1);
     const int share = coins / n;
-    const int before = ProgressHelper::Instance().Coins();
+    const int before = ProgressHelper::Instance().Coins() - (paid ? coins : 0);
+    if (paid)
+        if (ds::Text* text = CoinsText.get())
+            text->text = UIUtils::FormatPrice(before);
     for (int i = 0; i < n; ++i) {
         ds::GameObject* coin = SpawnCoin(startPosition, i);
         if (coin == nullptr)

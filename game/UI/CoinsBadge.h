@@ -35,6 +35,9 @@ public:
     // Credits at once, or after the flight from `startPosition` (screen pixels). The result
     // resolves when the balance has been credited.
     ds::AsyncResult<bool> AddCoins(int coins, bool animate, glm::vec2 startPosition);
+    // The same flight for coins the caller has already credited (in one write with whatever
+    // they pay for); the counter counts up to the balance and nothing more is credited.
+    ds::AsyncResult<bool> ShowCreditedCoins(int coins, glm::vec2 startPosition);
     // The counter shows the balance.
     void OnCoinsChange();
     // Coins of animated adds not credited yet.
@@ -49,7 +52,10 @@ private:
         int coins = 0;
         ds::AsyncResult<bool> result;
         bool credited = false;
+        // Credited by the caller before the flight.
+        bool paid = false;
     };
+    ds::AsyncResult<bool> Fly(int coins, bool animate, glm::vec2 startPosition, bool paid);
     void Land(ds::GameObject& coin, int stepValue, bool last, std::shared_ptr<Flight> flight);
     void Credit(Flight& flight);
     // A copy of the icon under the root canvas at a screen point, scaled to nothing.

@@ -10,10 +10,14 @@
 #include "game/Localization/Localization.h"
 #include "game/UI/ChooserMenu/LevelStartAnalytics.h"
 #include "game/UI/UITextures.h"
+#include "game/Utils/UIUtils.h"
 
 namespace game {
 
 void MenuScreen::Start() {
+    // The daily wheel comes first when it is due; it returns to the menu.
+    if (UIUtils::ShowDailyReward())
+        return;
     const std::shared_ptr<LevelData> next = ProgressHelper::Instance().GetCurrentLevel();
     if (ds::Text* t = levelText.get(); t && next) {
         const Localization& loc = Localization::Instance();

@@ -14,8 +14,14 @@ namespace game {
 // Small interface helpers shared by the screens.
 class UIUtils {
 public:
-    // Whether the daily wheel waits until the fourth level is done.
-    static inline bool showDailyRewardAfter4thLevel = true;
+    // Set by the first check of the app's first run: the wheel comes once more after level 4.
+    // Kept in memory only.
+    static inline bool showDailyRewardAfter4thLevel = false;
+    static constexpr const char* DailyRewardFirstRunKey = "DAILY_REWARD_FIRST_RUN";
+
+    // Loads the "DailyReward" scene when the wheel is due: once a calendar day, and once in the
+    // first run after level 4. The very first check only records today. True when it loaded.
+    static bool ShowDailyReward();
 
     // The first parentless canvas named "ui" or "canvas" (any case); null when the scene has
     // none, which is a set-up error and logged.

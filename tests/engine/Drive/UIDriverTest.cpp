@@ -2,6 +2,7 @@
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Screen.h"
+#include "engine/Core/Time.h"
 #include "engine/Input/Input.h"
 #include "engine/Platform/PreferenceStore.h"
 #include "engine/Testing/TestLoop.h"
@@ -9,6 +10,8 @@
 #include "engine/UI/Canvas.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/EventSystem.h"
+#include "engine/UI/InputField.h"
+#include "engine/UI/RectTransform.h"
 #include "engine/UI/UIFactory.h"
 #include "engine/UI/UIImage.h"
 #include "tests/engine/Platform/TempFolder.h"
@@ -98,12 +101,18 @@ TEST_F(UIDriverTest, ATapAPlayerCouldNotMakeFailsAndSaysWhy) {
          "timed out after 0.5 s: 'Canvas/HiddenButton' is "
          "hidden"},
         {"wait-scene Elsewhere 0.25", "timed out after 0.25 s: the scene is"},
+        {"expect-hidden PlayButton", "'Canvas/PlayButton' is visible"},
+        {"wait-hidden text:Shop now 0.1", "timed out after 0.1 s: 'Canvas/ShopButton' is visible"},
     };
     for (const Case& c : cases) {
         const std::string failure = Drive(c.script);
         EXPECT_NE(failure.find(c.failure), std::string::npos) << c.script << ": " << failure;
     }
     EXPECT_EQ(playClicks + shopClicks, 0);
+    // A game-time wait in a paused game ends with a failure instead of holding the run.
+    Time::SetTimeScale(0.0f);
+    EXPECT_NE(Drive("wait 1").find("game time stood still"), std::string::npos);
+    Time::SetTimeScale(1.0f);
     // Once the cover goes, the same tap works; a later line never runs after a failure.
     cover.gameObject().SetActive(false);
     loop.Step();
@@ -123,14 +132,25 @@ TEST_F(UIDriverTest, WaitsForWidgetsAndWritesPreferences) {
     PreferenceStore::OpenInstance(folder.path / "prefs.sqlite");
     PreferenceStore::Instance().SetInt("coins", 7);
     const std::string prefs = (folder.path / "prefs.json").string();
-    EXPECT_EQ(Drive("wait-visible PlayButton 3\ntap PlayButton\ndump-prefs " + prefs +
-                    "\nquit\ntap Nothing"),
+    EXPECT_EQ(Drive("expect-hidden PlayButton\nexpect-hidden NoSuchThing\n"
+                    "wait-visible PlayButton 3\ntap PlayButton\ndump-prefs " +
+                    prefs + "\nquit\ntap Nothing"),
               "");
     EXPECT_EQ(playClicks, 1);
     std::ifstream in(prefs);
     std::stringstream json;
     json << in.rdbuf();
     EXPECT_NE(json.str().find("\"coins\": 7"), std::string::npos) << json.str();
+}
+
+TEST_F(UIDriverTest, TypesIntoTheFieldATapFocused) {
+    RectTransform& rt =
+        UIFactory::CreateRect(canvas->gameObject(), "Email", {0.5f, 0.8f}, {800, 120});
+    rt.gameObject().AddComponent<UIImage>();
+    InputField& field = rt.gameObject().AddComponent<InputField>();
+    loop.Step();
+    EXPECT_EQ(Drive("tap Email\ntype \"ann lee@x.io\"\nexpect-text Email ann lee@x.io"), "");
+    EXPECT_EQ(field.text(), "ann lee@x.io");
 }
 
 TEST_F(UIDriverTest, DragMovesThePointerFromTopLeftScreenPixels) {

@@ -7,14 +7,21 @@
 #include "tests/game/Data/LogCapture.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <memory>
+#include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace game {
@@ -58,12 +65,14 @@ protected:
         return fs::exists(gallery.GetImagePath(id, false)) &&
                fs::exists(gallery.GetImagePath(id, true));
     }
-    // Every painting the stored index names has both files, complete enough to decode. Reads
-    // the disk directly, as a process starting at this moment would find it.
+    // Every painting the stored index lists (pending ones aside) has both files, complete
+    // enough to decode. Reads the disk directly, as a process starting at this moment would.
     void ExpectConsistent(const std::string& when) {
         const auto index = GalleryData::FromJson(prefs->GetString("GALLERY", "{}"));
         ASSERT_TRUE(index) << when;
         for (const GalleryImage& image : index->images) {
+            if (image.pending)
+                continue;
             for (const char* suffix : {".png", "-thumbnail.png"}) {
                 const fs::path path = folder / "Gallery" / (std::to_string(image.id) + suffix);
                 std::ifstream file(path, std::ios::binary);
@@ -71,6 +80,12 @@ protected:
                 EXPECT_TRUE(ds::ImageCodec::DecodePng(bytes).has_value()) << when << ": " << path;
             }
         }
+    }
+    // Files that pass for a painting's, as far as the index check at start goes.
+    void FakeFiles(std::int64_t id) const {
+        fs::create_directories(folder / "Gallery");
+        std::ofstream(folder / "Gallery" / (std::to_string(id) + ".png")) << "png";
+        std::ofstream(folder / "Gallery" / (std::to_string(id) + "-thumbnail.png")) << "png";
     }
     std::vector<std::int64_t> Ids(const GalleryManager& gallery) const {
         std::vector<std::int64_t> ids;
@@ -136,6 +151,8 @@ TEST_F(GalleryManagerTest, IndexTextsLoadAsTheirValidEntries) {
          {{5, 2, true}}},
     };
     for (const Case& c : cases) {
+        fs::remove_all(folder / "Gallery");
+        for (const GalleryImage& image : c.images) FakeFiles(image.id);
         if (c.text)
             prefs->SetString("GALLERY", c.text);
         else
@@ -255,10 +272,10 @@ TEST_F(GalleryManagerTest, InterruptedSavesLeaveAConsistentGallery) {
         ExpectConsistent("step " + std::to_string(steps));
     };
     ASSERT_TRUE(gallery->SaveImage(3, Painting(8, 6, 3)));
-    EXPECT_EQ(steps, 6) << "staged and written twice, indexed, pruned from the index";
+    EXPECT_EQ(steps, 7) << "reserved, staged and written twice, indexed, pruned";
     EXPECT_EQ(gallery->GetImages().size(), 2u);
 
-    for (int failAt = 1; failAt <= 5; ++failAt) {
+    for (int failAt = 1; failAt <= 6; ++failAt) {
         const auto before = gallery->GetImages();
         int step = 0;
         gallery->onStep = [&](GalleryManager::Step) {
@@ -294,7 +311,7 @@ TEST_F(GalleryManagerTest, UnwritableFilesFailTheSaveAndStaleTemporaryFilesGo) {
     EXPECT_TRUE(gallery->GetImages().empty());
     EXPECT_FALSE(fs::exists(gallery->GetImagePath(nextId, false)));
     EXPECT_FALSE(gallery->SaveImage(1, ds::Image{})) << "an empty painting";
-    EXPECT_EQ(prefs->GetString("GALLERY", "unset"), "unset");
+    EXPECT_TRUE(GalleryData::FromJson(prefs->GetString("GALLERY", "{}"))->images.empty());
 
     std::ofstream(folder / "Gallery" / "77.png.tmp") << "half a file";
     Open();
@@ -334,6 +351,187 @@ TEST_F(GalleryManagerTest, BackgroundSaveIndexesOnlyCompleteFilesOnTheMainThread
     gallery->SaveImageInBackground(6, Painting(32, 48, 3));
     gallery.reset();
     ds::MainThreadQueue::Instance().Drain();
+}
+
+// Entries are reserved in call order and completed in that order, each with its preference
+// writes in the same transaction, even when a later save finishes writing first.
+TEST_F(GalleryManagerTest, SavesCompleteInTheOrderTheyBeganWithTheirWrites) {
+    auto gallery = Open();
+    const auto mainThread = std::this_thread::get_id();
+    std::promise<void> firstBlocked, release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> blockedOnce{false};
+    gallery->onStep = [&](GalleryManager::Step) {
+        if (std::this_thread::get_id() != mainThread && !blockedOnce.exchange(true)) {
+            firstBlocked.set_value();
+            released.wait();
+        }
+    };
+    std::vector<std::int64_t> done;
+    const auto record = [&](std::optional<GalleryImage> saved) {
+        done.push_back(saved ? saved->id : 0);
+    };
+    const std::int64_t first = gallery->SaveImageInBackground(
+        1, Painting(64, 64, 1), record, {{"currentLevel", 1}, {"note", "one"}});
+    firstBlocked.get_future().wait();
+    const std::int64_t second =
+        gallery->SaveImageInBackground(2, Painting(64, 64, 2), record, {{"currentLevel", 2}});
+    const auto stored = GalleryData::FromJson(prefs->GetString("GALLERY"));
+    ASSERT_TRUE(stored);
+    ASSERT_EQ(stored->images.size(), 2u) << "both reserved at once";
+    EXPECT_EQ(stored->images[0].id, first);
+    EXPECT_TRUE(stored->images[0].pending && stored->images[1].pending);
+    EXPECT_EQ(stored->then.at(first), nlohmann::json({{"currentLevel", 1}, {"note", "one"}}));
+
+    // The second painting's files are complete, but it waits for the first.
+    for (int i = 0; i < 500 && !HasFiles(*gallery, second); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(HasFiles(*gallery, second));
+    for (int i = 0; i < 5; ++i) ds::MainThreadQueue::Instance().Drain();
+    EXPECT_TRUE(gallery->GetImages().empty());
+    EXPECT_TRUE(done.empty());
+    EXPECT_FALSE(prefs->HasKey("currentLevel"));
+
+    release.set_value();
+    gallery->FinishBackgroundSaves();
+    EXPECT_EQ(done, (std::vector<std::int64_t>{first, second}));
+    EXPECT_EQ(Ids(*gallery), (std::vector<std::int64_t>{first, second}));
+    EXPECT_EQ(prefs->GetInt("currentLevel"), 2);
+    EXPECT_EQ(prefs->GetString("note"), "one");
+    EXPECT_FALSE(gallery->HasPendingSaves());
+    ExpectConsistent("completed");
+    // An empty picture keeps nothing but makes its writes.
+    gallery->onStep = nullptr;
+    EXPECT_EQ(gallery->SaveImageInBackground(3, ds::Image{}, record, {{"currentLevel", 3}}), 0);
+    EXPECT_EQ(prefs->GetInt("currentLevel"), 3);
+}
+
+// What a start finds after a crash or damage: pending saves adopted or dropped, entries
+// without files dropped, paintings no entry names adopted, an unreadable index kept aside.
+TEST_F(GalleryManagerTest, StartRepairsTheIndexFromTheFilesOnDisk) {
+    struct Case {
+        const char* name;
+        std::string index;
+        std::vector<std::int64_t> files;  // ids with both files on disk
+        std::vector<GalleryImage> listed;
+        int level;    // "currentLevel" afterwards (0: absent)
+        bool backup;  // the old text kept under a backup key
+    };
+    const std::vector<Case> cases = {
+        {"pending with complete files is adopted with its writes",
+         R"({"images":[{"id":10,"level":1,"isFavorite":true},)"
+         R"({"id":11,"level":2,"isFavorite":false,"pending":true,"then":{"currentLevel":2}}]})",
+         {10, 11},
+         {{10, 1, true}, {11, 2, false}},
+         2,
+         false},
+        {"pending without its files is dropped, its writes never made",
+         R"({"images":[{"id":10,"level":1,"isFavorite":false},)"
+         R"({"id":11,"level":2,"isFavorite":false,"pending":true,"then":{"currentLevel":2}}]})",
+         {10},
+         {{10, 1, false}},
+         0,
+         false},
+        {"entries without files are dropped",
+         R"({"images":[{"id":10,"level":1,"isFavorite":false},{"id":12,"level":3}]})",
+         {12},
+         {{12, 3, false}},
+         0,
+         false},
+        {"paintings the index does not name are adopted in id order",
+         R"({"images":[{"id":20,"level":4,"isFavorite":true}]})",
+         {30, 20, 5},
+         {{5, 0, false}, {20, 4, true}, {30, 0, false}},
+         0,
+         false},
+        {"an unreadable index is kept and every painting adopted",
+         R"({"images":[{"id":)",
+         {7, 8},
+         {{7, 0, false}, {8, 0, false}},
+         0,
+         true},
+        {"an index with bad entries is kept",
+         R"({"images":[{"id":"x"},{"id":7}]})",
+         {7},
+         {{7, 0, false}},
+         0,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prefs->DeleteAll();
+        fs::remove_all(folder / "Gallery");
+        for (const std::int64_t id : c.files) FakeFiles(id);
+        // Not a painting's name: left alone.
+        std::ofstream(folder / "Gallery" / "notes.png") << "x";
+        std::ofstream(folder / "Gallery" / "99.png") << "no thumbnail";
+        prefs->SetString("GALLERY", c.index);
+
+        auto gallery = Open();
+        EXPECT_EQ(gallery->GetImages(), c.listed);
+        EXPECT_EQ(prefs->GetInt("currentLevel"), c.level);
+        EXPECT_EQ(Open()->GetImages(), c.listed) << "the repair was stored";
+        std::vector<std::string> backups;
+        const nlohmann::json all = prefs->ToJson();
+        for (const auto& [key, value] : all.items())
+            if (key.rfind(GalleryManager::kIndexBackupKey, 0) == 0)
+                backups.push_back(value.get<std::string>());
+        EXPECT_EQ(backups,
+                  c.backup ? std::vector<std::string>{c.index} : std::vector<std::string>{});
+        EXPECT_TRUE(fs::exists(folder / "Gallery" / "99.png"));
+    }
+    EXPECT_FALSE(fs::exists(folder / "Gallery" / "11.png")) << "a dropped save's files go";
+}
+
+// A writer saving paintings with their level advance, killed at random moments: whenever the
+// level has advanced, the painting that advanced it is listed with complete files.
+TEST_F(GalleryManagerTest, KilledSaverNeverKeepsALevelWithoutItsPainting) {
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> lifetimeMs(20, 300);
+    prefs.reset();
+    int level = 0;
+    int advanced = 0;
+    for (int round = 0; round < 20; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ds::PreferenceStore store(folder / "prefs.sqlite");
+            GalleryManager gallery(&store, folder);
+            for (int next = store.GetInt("currentLevel") + 1;; ++next) {
+                gallery.SaveImageInBackground(next, Painting(96, 96, next), {},
+                                              {{"currentLevel", next}});
+                while (gallery.HasPendingSaves()) {
+                    ds::MainThreadQueue::Instance().Drain();
+                    std::this_thread::sleep_for(std::chrono::microseconds(200));
+                }
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(lifetimeMs(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round;
+
+        prefs = std::make_unique<ds::PreferenceStore>(folder / "prefs.sqlite");
+        auto gallery = Open();
+        const int now = prefs->GetInt("currentLevel");
+        ASSERT_GE(now, level) << "the level went down in round " << round;
+        advanced += now > level ? 1 : 0;
+        level = now;
+        if (level > 0) {
+            const auto images = gallery->GetImages();
+            ASSERT_FALSE(images.empty()) << "round " << round;
+            EXPECT_EQ(images.back().level, level) << "round " << round;
+        }
+        ExpectConsistent("round " + std::to_string(round));
+        EXPECT_FALSE(gallery->HasPendingSaves());
+        gallery.reset();
+        prefs.reset();
+    }
+    EXPECT_GE(advanced, 2) << "the writer hardly ran";
+    prefs = std::make_unique<ds::PreferenceStore>(folder / "prefs.sqlite");
 }
 
 }  // namespace

@@ -202,7 +202,8 @@ TEST_F(GameManagerTest, CompletionFollowsTheGoalAfterTheShortOrLongWindow) {
         }
         loop.StepSeconds(0.1);
         EXPECT_TRUE(manager->isLevelComplete);
-        EXPECT_EQ(ProgressHelper::Instance().CurrentLevel(), 7);
+        loop.StepSeconds(3.5);
+        EXPECT_EQ(ProgressHelper::Instance().CurrentLevel(), 7) << "with the painting";
         EXPECT_EQ(services->Count(AnalyticsEventNames::MissionCompleted), 1);
     }
 }
@@ -283,6 +284,38 @@ TEST_F(GameManagerTest, TheFirstLevelPlaysTheLongEndAnimationThenTheDialogHandsO
         EXPECT_EQ(services->savedImages, 1);
         EXPECT_EQ(loaded.back(), "MenuScene");
     }
+}
+
+// The level advances only together with its painting; the save begins when the painting is
+// captured, before the dialog, and the menu (which lists the painting) waits for it.
+TEST_F(GameManagerTest, TheLevelAdvancesWithItsSavedPaintingAndTheMenuWaitsForTheSave) {
+    services->holdSaves = true;
+    Row(4).loopCount = 2;
+    Row(4).unlockData.reset();
+    Build();
+    std::vector<LevelResult> results;
+    auto sub =
+        GameManager::OnArtworkSaved.Subscribe([&](const LevelResult& r) { results.push_back(r); });
+    Counted(2);
+    loop.StepSeconds(0.5);
+    ASSERT_TRUE(manager->isLevelComplete);
+    EXPECT_FALSE(services->pendingSave) << "nothing to save before the capture";
+    loop.StepSeconds(3.0);
+    ASSERT_TRUE(hud->dialogCompletion);
+    ASSERT_TRUE(services->pendingSave) << "the save began with the capture";
+    EXPECT_EQ(ProgressHelper::Instance().CurrentLevel(), 4);
+    hud->dialogCompletion();
+    loop.Step(3);
+    EXPECT_TRUE(results.empty());
+    EXPECT_TRUE(loaded.empty() || loaded.back() != "MenuScene") << "the menu waits for it";
+    services->pendingSave();
+    loop.Step();
+    EXPECT_EQ(ProgressHelper::Instance().CurrentLevel(), 5);
+    ASSERT_FALSE(loaded.empty());
+    EXPECT_EQ(loaded.back(), "MenuScene");
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_TRUE(results[0].saved);
+    EXPECT_EQ(results[0].galleryId, 1);
 }
 
 TEST_F(GameManagerTest, AnUnlockShowsThePopupExceptOnTheLastTableRow) {

@@ -66,7 +66,22 @@ public:
     void PlaySoundLevelComplete() override {}
     void PlaySoundNewUnlock() override {}
     void Vibrate() override { ++vibrations; }
-    std::int64_t SaveArtwork(int, const ds::Image&) override { return ++savedImages; }
+    // Saves settle at once (advancing the level, as the gallery does) unless held back.
+    void SaveCompletedLevel(int nextLevel, std::shared_ptr<const ds::Image> painting,
+                            std::function<void(std::int64_t)> done) override {
+        auto settle = [this, nextLevel, painting, done = std::move(done)] {
+            ProgressHelper::Instance().SetCurrentLevel(nextLevel);
+            const std::int64_t id = painting ? ++savedImages : 0;
+            if (done)
+                done(id);
+        };
+        if (holdSaves)
+            pendingSave = std::move(settle);
+        else
+            settle();
+    }
+    bool holdSaves = false;
+    std::function<void()> pendingSave;
 
     int Count(const std::string& name) const {
         int n = 0;
