@@ -9,6 +9,7 @@
 #include "game/Scenes/MenuScene.h"
 #include "game/Scenes/SandboxScene.h"
 #include "game/Scenes/StoreIconSheetScene.h"
+#include "game/Scenes/StorePreviewScene.h"
 #include "game/UI/ButtonSoundPlayer.h"
 
 namespace game {
@@ -23,6 +24,7 @@ void RegisterGameScenes() {
     RegisterCharacterPreviewScene();
     RegisterStoreIconSheetScene();
     RegisterDailyRewardScene();
+    RegisterStorePreviewScene();
 }
 
 std::string DefaultScene() {
