@@ -165,15 +165,15 @@ void BuildDailyReward() {
     ui.MarkerObject = &marker;
 
     ds::Button& spin =
-        Button(root, "SpinButton", Text("dailyReward.spin"), HudStyle::Coral(), {0, 230});
+        Button(root, "SpinButton", Text("dailyReward.spin"), HudStyle::Coral(), {0, 280});
     ds::Button& again =
-        Button(root, "RVSpinButton", Text("dailyReward.spinAgain"), HudStyle::Sky(), {0, 300});
+        Button(root, "RVSpinButton", Text("dailyReward.spinAgain"), HudStyle::Sky(), {0, 360});
     MetaWidgets::Art(again.gameObject(), "Video", "video", [] { return MetaArt::Video(96); },
                      {0.0f, 0.5f}, {84, 84}, {70, 4});
     ds::Button& claim =
-        Button(root, "ClaimButton", Text("levelComplete.button.claim"), HudStyle::Mint(), {0, 230});
+        Button(root, "ClaimButton", Text("levelComplete.button.claim"), HudStyle::Mint(), {0, 280});
     ds::Button& skip = Button(root, "SkipButton", Text("dailyReward.skip"), HudStyle::InkSoft(),
-                              {0, 110}, {380, 110});
+                              {0, 190}, {380, 110});
     ui.SpinButton = &spin;
     ui.RVSpinButton = &again;
     ui.ClaimButton = &claim;
