@@ -21,6 +21,7 @@ struct AppOptions {
     std::optional<int> level;
     std::optional<unsigned> seed;
     std::string canvasOut;
+    bool drawAllFrames = false;
     bool dumpPrefs = false;
     std::optional<int> dumpLevel;
     bool dumpLevels = false;

@@ -35,6 +35,8 @@ void AddOptions(CLI::App& cli, AppOptions& o) {
     cli.add_option("--level", o.level, "Start at this level index");
     cli.add_option("--seed", o.seed, "Seed of the global random generator");
     cli.add_option("--canvas-out", o.canvasOut, "Write the paint canvas as PNG at the end");
+    cli.add_flag("--draw-all-frames", o.drawAllFrames,
+                 "Headless autoplay: draw every frame, not only the captured ones");
     cli.add_flag("--dump-prefs", o.dumpPrefs, "Print the preference store as JSON and exit");
     cli.add_option("--dump-level", o.dumpLevel, "Print the level row for INDEX as JSON and exit");
     cli.add_flag("--dump-levels", o.dumpLevels, "Print all level rows as JSON and exit");

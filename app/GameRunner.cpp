@@ -107,6 +107,10 @@ int RunGame(const AppOptions& options) {
     engine.AddSystem(std::make_unique<PhysicsSystem>());
     // A GL context is up, so painted canvases upload their changed rectangles each frame.
     game::DrawableObject::SetGpuUploadEnabled(true);
+    // Batch play draws only the frames it captures (screenshots; model photographs draw on
+    // their own); the paintings come from the CPU canvas either way.
+    if (headless && options.autoplay > 0 && !options.drawAllFrames)
+        render.SetDrawOnlyCaptures(true);
 
     auto focus = render.OnApplicationFocus.Subscribe(&game::ApplicationFocus::OnApplicationFocus);
     // Unattended runs open no services dialogs, so nothing waits for an answer.

@@ -6,6 +6,7 @@
 #include "engine/UI/EventSystem.h"
 
 #include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
 
 #include <cstdlib>
 #include <memory>
@@ -29,6 +30,11 @@ inline std::unique_ptr<ds::Engine> OffscreenEngine(benchmark::State& state) {
     engine->AddSystem(std::move(render));
     engine->AddSystem(std::make_unique<ds::EventSystem>());
     return engine;
+}
+
+// Waits until the rasteriser has drawn every queued frame, so a frame's time includes drawing.
+inline void FinishDrawing() {
+    glFinish();
 }
 
 }  // namespace bench

@@ -8,7 +8,9 @@
 #include "engine/Platform/DataFolder.h"
 #include "engine/Platform/PlatformSystem.h"
 #include "engine/Platform/PreferenceStore.h"
+#include "engine/Render/QuadBatch.h"
 #include "engine/Render/RenderSystem.h"
+#include "engine/Render/Renderer.h"
 #include "engine/Tween/TweenSystem.h"
 #include "engine/UI/EventSystem.h"
 #include "game/Data/LevelDataProvider.h"
@@ -26,10 +28,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
+#include <string>
 #include <utility>
 
 namespace {
@@ -57,26 +62,65 @@ std::unique_ptr<ds::Engine> GameEngine(benchmark::State& state, const char* fold
 
 }  // namespace
 
+// Arguments: the level's table index and 1 to draw the interface with the former
+// eight-sampler quad shader (for the ratio against the one-texture shader). Each frame is
+// waited out on the rasteriser, so it includes the drawing.
 static void BM_GameSceneFrame(benchmark::State& state) {
     auto owned = GameEngine(state, "dripswing_bench_game");
     if (!owned)
         return;
     ds::Engine& engine = *owned;
+    const int level = static_cast<int>(state.range(0));
+    ds::RenderSystem::Current()->renderer().Quads().SetEightSamplers(state.range(1) != 0);
 
-    game::ProgressHelper::Instance().SetCurrentLevel(kEightHoleLevel);
+    game::ProgressHelper::Instance().SetCurrentLevel(level);
     // A goal that is never reached keeps the level swinging for the whole measurement.
-    auto row = game::LevelDataProvider::Instance().GetLevel(kEightHoleLevel);
-    row->loopCount = 100000;
+    auto row = game::LevelDataProvider::Instance().GetLevel(level);
+    const int goal = std::exchange(row->loopCount, 100000);
     game::RegisterGameScenes();
     game::Autoplay::SetActive(true);
     engine.LoadSceneNow("MainScene");
     for (int i = 0; i < 180; ++i) engine.RunFrame(1.0 / 60.0);
-    for (auto _ : state) engine.RunFrame(1.0 / 60.0);
+    bench::FinishDrawing();
+    for (auto _ : state) {
+        engine.RunFrame(1.0 / 60.0);
+        bench::FinishDrawing();
+    }
     state.counters["holes"] = row->numberOfHoles;
+    row->loopCount = goal;
     game::Autoplay::SetActive(false);
     game::ServicesSdk::Reset();
 }
-BENCHMARK(BM_GameSceneFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameSceneFrame)
+    ->ArgNames({"level", "eightSamplers"})
+    ->Args({kEightHoleLevel, 0})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Loading the game scene and drawing its first frame (which takes the canvas texture), waited
+// out on the rasteriser: the first load of the process as a counter, each later load timed.
+static void BM_GameSceneLoad(benchmark::State& state) {
+    auto owned = GameEngine(state, "dripswing_bench_load");
+    if (!owned)
+        return;
+    ds::Engine& engine = *owned;
+    game::ProgressHelper::Instance().SetCurrentLevel(0);
+    game::RegisterGameScenes();
+    const auto load = [&engine] {
+        const auto start = std::chrono::steady_clock::now();
+        engine.LoadSceneNow("MainScene");
+        engine.RunFrame(1.0 / 60.0);
+        bench::FinishDrawing();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    const double first = load();
+    for (auto _ : state) state.SetIterationTime(load());
+    state.counters["first_ms"] = first * 1000.0;
+    game::ServicesSdk::Reset();
+}
+BENCHMARK(BM_GameSceneLoad)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // What saving a finished painting costs the frame that completes the level: handing the
 // 1086 × 1572 artwork to the gallery's background save (the copy), against saving it in place.
@@ -143,3 +187,41 @@ static void BM_SlowestFrameOfALevel(benchmark::State& state) {
     game::ServicesSdk::Reset();
 }
 BENCHMARK(BM_SlowestFrameOfALevel)->Iterations(2)->Unit(benchmark::kSecond);
+
+// Peak resident memory (VmHWM) after 2 and after 20 levels played by autoplay in one process,
+// drawing only what a headless batch run draws; the peak is reset when the benchmark starts,
+// so earlier benchmarks in the process do not count. Memory that grows with levels played
+// (textures, render targets, gallery pictures, caches) shows as a ratio above 1.
+static long PeakResidentKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    }
+    return 0;
+}
+
+static void BM_PeakMemoryOverLevels(benchmark::State& state) {
+    auto owned = GameEngine(state, "dripswing_bench_memory");
+    if (!owned)
+        return;
+    ds::Engine& engine = *owned;
+    ds::RenderSystem::Current()->SetDrawOnlyCaptures(true);
+    game::ProgressHelper::Instance().SetCurrentLevel(0);
+    game::RegisterGameScenes();
+    for (auto _ : state) {
+        std::ofstream("/proc/self/clear_refs") << "5";
+        engine.LoadSceneNow("MainScene");
+        std::ostringstream out;
+        game::Autoplay::Run(engine, 2, out);
+        const long afterTwo = PeakResidentKb();
+        game::Autoplay::Run(engine, 18, out);
+        const long afterTwenty = PeakResidentKb();
+        state.counters["after2_MB"] = static_cast<double>(afterTwo) / 1024.0;
+        state.counters["after20_MB"] = static_cast<double>(afterTwenty) / 1024.0;
+        state.counters["ratio"] = static_cast<double>(afterTwenty) / static_cast<double>(afterTwo);
+    }
+    game::ServicesSdk::Reset();
+}
+BENCHMARK(BM_PeakMemoryOverLevels)->Iterations(1)->Unit(benchmark::kSecond);

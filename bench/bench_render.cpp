@@ -98,38 +98,39 @@ FrameScene& Scene() {
     return scene;
 }
 
+// One frame waited out on the (software) rasteriser, so the drawing itself is measured: wall
+// time of the whole frame. Argument 1 draws the interface with the former eight-sampler
+// quad shader, for the ratio against the one-texture shader (argument 0).
 void BM_RenderFrame(benchmark::State& state) {
     FrameScene& scene = Scene();
     if (!scene.window) {
         state.SkipWithError("no GL context");
         return;
     }
-    for (auto _ : state)
-        scene.Draw();
-    state.counters["drawCalls"] = scene.renderer->Stats().drawCalls;
-}
-BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond);
-
-// The same frame waited out on the (software) GPU: wall time of the whole frame.
-void BM_RenderFrameFinished(benchmark::State& state) {
-    FrameScene& scene = Scene();
-    if (!scene.window) {
-        state.SkipWithError("no GL context");
-        return;
-    }
-    glFinish();  // not the frames queued by the benchmark before
+    scene.renderer->Quads().SetEightSamplers(state.range(0) != 0);
+    // One frame first, so shader compilation is not measured, then none queued before.
+    scene.Draw();
+    glFinish();
     for (auto _ : state) {
         scene.Draw();
         glFinish();
     }
+    state.counters["drawCalls"] = scene.renderer->Stats().drawCalls;
+    scene.renderer->Quads().SetEightSamplers(false);
 }
-BENCHMARK(BM_RenderFrameFinished)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderFrame)
+    ->ArgName("eightSamplers")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 
 // One whole engine frame of the demo scene with 100 extra widgets (buttons with labels),
 // its lit meshes and a fountain kept at about 500 particles: game logic, interface layout and
 // drawing as the game runs it.
+#include "bench/OffscreenEngine.h"
 #include "engine/Core/Engine.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Render/RenderSystem.h"
@@ -138,11 +139,11 @@ BENCHMARK(BM_RenderFrameFinished)->Unit(benchmark::kMillisecond)->UseRealTime();
 #include "engine/UI/EventSystem.h"
 #include "engine/UI/UIFactory.h"
 #include "game/Scenes/DemoScene.h"
-#include "bench/OffscreenEngine.h"
 
 static void BM_DemoSceneFrame(benchmark::State& state) {
     auto owned = bench::OffscreenEngine(state);
-    if (!owned) return;
+    if (!owned)
+        return;
     ds::Engine& engine = *owned;
     game::RegisterDemoScene();
     engine.LoadSceneNow("demo");
@@ -154,6 +155,10 @@ static void BM_DemoSceneFrame(benchmark::State& state) {
     }
     // Let the fountain fill up before measuring.
     for (int i = 0; i < 240; ++i) engine.RunFrame(1.0 / 60.0);
-    for (auto _ : state) engine.RunFrame(1.0 / 60.0);
+    bench::FinishDrawing();
+    for (auto _ : state) {
+        engine.RunFrame(1.0 / 60.0);
+        bench::FinishDrawing();
+    }
 }
-BENCHMARK(BM_DemoSceneFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DemoSceneFrame)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -17,17 +17,27 @@ std::uint8_t ToByte(float v) {
 
 }  // namespace
 
-PaintCanvas::PaintCanvas(int width, int height)
+PaintCanvas::PaintCanvas(int width, int height) : PaintCanvas(width, height, glm::vec4(0.0f)) {}
+
+PaintCanvas::PaintCanvas(int width, int height, const glm::vec4& colour)
     : width_(std::max(width, 1)),
       height_(std::max(height, 1)),
-      pixels_(static_cast<std::size_t>(width_) * height_ * 4 + kPadding, 0) {}
+      pixels_(new std::uint8_t[static_cast<std::size_t>(width_) * height_ * 4 + kPadding]) {
+    std::memset(pixels_.get() + static_cast<std::size_t>(width_) * height_ * 4, 0, kPadding);
+    Clear(colour);
+    dirty_ = {};
+}
 
 void PaintCanvas::Clear(const glm::vec4& colour) {
     const std::uint8_t px[4] = {ToByte(colour.r), ToByte(colour.g), ToByte(colour.b),
                                 ToByte(colour.a)};
-    const std::size_t count = static_cast<std::size_t>(width_) * height_;
-    for (std::size_t i = 0; i < count; ++i)
-        std::memcpy(pixels_.data() + i * 4, px, 4);
+    std::uint32_t word = 0;
+    std::memcpy(&word, px, 4);
+    // One row of whole words, copied down the canvas.
+    const std::vector<std::uint32_t> row(static_cast<std::size_t>(width_), word);
+    const std::size_t rowBytes = static_cast<std::size_t>(width_) * 4;
+    for (int y = 0; y < height_; ++y)
+        std::memcpy(pixels_.get() + static_cast<std::size_t>(y) * rowBytes, row.data(), rowBytes);
     dirty_ = Bounds();
 }
 
@@ -36,7 +46,7 @@ void PaintCanvas::SetPicture(const Image& image) {
         return;
     if (image.width == width_ && image.height == height_) {
         for (int y = 0; y < height_; ++y) {
-            std::memcpy(pixels_.data() + static_cast<std::size_t>(y) * width_ * 4,
+            std::memcpy(pixels_.get() + static_cast<std::size_t>(y) * width_ * 4,
                         image.Row(height_ - 1 - y), static_cast<std::size_t>(width_) * 4);
         }
     } else {
@@ -51,7 +61,7 @@ void PaintCanvas::SetPicture(const Image& image) {
             // Image rows run top to bottom.
             const std::uint8_t* r0 = image.Row(image.height - 1 - y0);
             const std::uint8_t* r1 = image.Row(image.height - 1 - y1);
-            std::uint8_t* dst = pixels_.data() + static_cast<std::size_t>(y) * width_ * 4;
+            std::uint8_t* dst = pixels_.get() + static_cast<std::size_t>(y) * width_ * 4;
             for (int x = 0; x < width_; ++x) {
                 const float fx = std::clamp((x + 0.5f) * sx - 0.5f, 0.0f, image.width - 1.0f);
                 const int x0 = static_cast<int>(fx);
@@ -89,7 +99,7 @@ void PaintCanvas::StampWith(const AlphaMask& mask, int x, int y, const glm::vec4
     job.a = ToByte(colour.a);
     if (job.a == 0)
         return;
-    job.canvas = pixels_.data();
+    job.canvas = pixels_.get();
     job.canvasWidth = width_;
     job.mask = &mask;
     job.x = x;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -24,7 +25,10 @@ public:
     // Zero bytes after the last row, so vector stores of a row's tail stay inside the buffer.
     static constexpr int kPadding = 256;
 
+    // A canvas of transparent black, with no changes marked.
     explicit PaintCanvas(int width = kDefaultSize, int height = kDefaultSize);
+    // A canvas filled with one colour (RGBA 0..1), written once.
+    PaintCanvas(int width, int height, const glm::vec4& colour);
     PaintCanvas(const PaintCanvas&) = delete;
     PaintCanvas& operator=(const PaintCanvas&) = delete;
 
@@ -32,11 +36,11 @@ public:
     int Height() const { return height_; }
     PaintRect Bounds() const { return {0, 0, width_, height_}; }
 
-    std::uint8_t* Pixels() { return pixels_.data(); }
-    const std::uint8_t* Pixels() const { return pixels_.data(); }
+    std::uint8_t* Pixels() { return pixels_.get(); }
+    const std::uint8_t* Pixels() const { return pixels_.get(); }
     // Row y counted from the bottom.
     const std::uint8_t* Row(int y) const {
-        return pixels_.data() + static_cast<std::size_t>(y) * width_ * 4;
+        return pixels_.get() + static_cast<std::size_t>(y) * width_ * 4;
     }
     const std::uint8_t* PixelAt(int x, int y) const { return Row(y) + x * 4; }
 
@@ -69,7 +73,8 @@ private:
 
     int width_;
     int height_;
-    std::vector<std::uint8_t> pixels_;
+    // Not zero-filled on allocation: every constructor writes each byte once.
+    std::unique_ptr<std::uint8_t[]> pixels_;
     PaintRect dirty_;
 };
 

@@ -63,6 +63,7 @@ QuadBatch::QuadBatch(const Shader& shader, const Texture& white) : shader_(shade
 }
 
 QuadBatch::~QuadBatch() {
+    eightSamplers_.reset();
     glDeleteVertexArrays(1, &vao_);
     glDeleteBuffers(1, &vbo_);
     glDeleteBuffers(1, &ibo_);
@@ -95,8 +96,23 @@ void QuadBatch::SetClipRect(std::optional<FloatRect> pixels) {
     clip_ = pixels;
 }
 
+void QuadBatch::SetEightSamplers(bool on) {
+    Flush();
+    if (on && !eightSamplers_)
+        eightSamplers_ = ShaderLibrary::CreateQuadEightSamplers();
+    useEight_ = on && eightSamplers_ != nullptr;
+}
+
 float QuadBatch::SlotFor(const Texture* texture) {
     const unsigned id = texture != nullptr ? texture->Id() : white_.Id();
+    if (!useEight_) {
+        // One texture a call: a new texture ends the call.
+        if (slotCount_ == 1 && slots_[0] != id)
+            Flush();
+        slots_[0] = id;
+        slotCount_ = 1;
+        return 0.0f;
+    }
     for (int i = 0; i < slotCount_; ++i) {
         if (slots_[static_cast<std::size_t>(i)] == id)
             return static_cast<float>(i);
@@ -135,12 +151,13 @@ void QuadBatch::Flush() {
         slotCount_ = 0;
         return;
     }
-    shader_.Use();
-    glUniformMatrix4fv(shader_.Location("u_ViewProj"), 1, GL_FALSE,
-                       glm::value_ptr(viewProjection_));
+    const Shader& shader = useEight_ ? *eightSamplers_ : shader_;
+    shader.Use();
+    glUniformMatrix4fv(shader.Location("u_ViewProj"), 1, GL_FALSE, glm::value_ptr(viewProjection_));
+    const int units = useEight_ ? kSlots : 1;
     static constexpr GLint kUnits[kSlots] = {0, 1, 2, 3, 4, 5, 6, 7};
-    glUniform1iv(shader_.Location("u_Tex"), kSlots, kUnits);
-    for (int i = 0; i < kSlots; ++i) {
+    glUniform1iv(shader.Location("u_Tex"), units, kUnits);
+    for (int i = 0; i < units; ++i) {
         glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(i));
         glBindTexture(GL_TEXTURE_2D,
                       i < slotCount_ ? slots_[static_cast<std::size_t>(i)] : white_.Id());

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -17,9 +18,9 @@ namespace ds {
 class Shader;
 class Texture;
 
-// Draws many coloured, textured quads in few draw calls: up to eight textures share one call,
-// and a call ends only when a ninth texture, a new clip rectangle or End() comes. Quads are
-// alpha-blended in the order given. Used for the UI (pixel space), text and world sprites.
+// Draws many coloured, textured quads in few draw calls: a call ends when the texture or the
+// clip rectangle changes, or at End(). Quads are alpha-blended in the order given. Used for
+// the UI (pixel space), text and world sprites.
 class QuadBatch {
 public:
     QuadBatch(const Shader& shader, const Texture& white);
@@ -47,6 +48,10 @@ public:
     int QuadCount() const { return quadCount_; }
     void ResetStats() { drawCalls_ = quadCount_ = 0; }
 
+    // Benchmarks only: the former drawing, up to eight textures a call chosen per pixel by a
+    // branch over eight samplers, to compare against.
+    void SetEightSamplers(bool on);
+
 private:
     struct Vertex {
         glm::vec3 position;
@@ -61,6 +66,8 @@ private:
     void Flush();
 
     const Shader& shader_;
+    std::unique_ptr<Shader> eightSamplers_;
+    bool useEight_ = false;
     const Texture& white_;
     unsigned vao_ = 0;
     unsigned vbo_ = 0;

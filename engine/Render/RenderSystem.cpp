@@ -96,12 +96,16 @@ void RenderSystem::PollEvents() {
     Screen::SetSize(size.x, size.y);
 }
 
-void RenderSystem::DrawScene(int width, int height) {
-    scene->BeginFrame();
+void RenderSystem::SyncLight() {
     if (LightComponent* light = LightComponent::Current()) {
         scene->light = light->light;
         scene->light.direction = light->transform().Forward();
     }
+}
+
+void RenderSystem::DrawScene(int width, int height) {
+    scene->BeginFrame();
+    SyncLight();
     for (MeshRenderer* r : MeshRenderer::All()) {
         if (r->mesh && r->material) {
             scene->Submit(*r->mesh, *r->material, r->transform().LocalToWorldMatrix(),
@@ -137,6 +141,14 @@ void RenderSystem::DrawScene(int width, int height) {
 }
 
 void RenderSystem::Render() {
+    if (drawOnlyCaptures && !captureNext) {
+        // Pointer hits still need the interface laid out, and photographs taken between
+        // frames the scene's light.
+        for (Canvas* canvas : Canvas::All()) canvas->Rebuild();
+        SyncLight();
+        return;
+    }
+    ++drawnFrames;
     win->MakeCurrent();
     const glm::ivec2 size = win->DrawableSize();
     DrawScene(size.x, size.y);

@@ -34,6 +34,11 @@ public:
     // Keeps a copy of the next presented frame, readable with LastCapture().
     void CaptureNextFrame() { captureNext = true; }
     const std::optional<Image>& LastCapture() const { return capture; }
+    // Unattended runs that nobody watches: frames lay out the interface but draw nothing
+    // unless a capture asks for the frame.
+    void SetDrawOnlyCaptures(bool on) { drawOnlyCaptures = on; }
+    // Frames drawn so far (skipped ones not counted).
+    long long DrawnFrames() const { return drawnFrames; }
 
     // The window gained (true) or lost (false) the focus: the game pauses and resumes on it.
     Event<bool> OnApplicationFocus;
@@ -50,6 +55,8 @@ public:
 private:
     RenderSystem() = default;
     void DrawScene(int width, int height);
+    // The renderer takes the scene's directional light.
+    void SyncLight();
 
     std::unique_ptr<Window> win;
     std::unique_ptr<Renderer> scene;
@@ -60,6 +67,8 @@ private:
     std::vector<std::unique_ptr<ParticleBuffer>> particleBuffers;
     std::optional<Image> capture;
     bool captureNext = false;
+    bool drawOnlyCaptures = false;
+    long long drawnFrames = 0;
     bool quit = false;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Render/GpuCache.h"
 #include "engine/Render/QuadBatch.h"
 #include "engine/Render/ShaderLibrary.h"
 #include "engine/Render/Texture.h"
@@ -66,6 +67,8 @@ public:
     Texture& WhiteTexture() { return *white_; }
     // A soft round dot, the default look of particles.
     Texture& ParticleTexture() { return *particleTexture_; }
+    // Generated objects kept for the life of this renderer's context.
+    GpuCache& Cache() { return cache_; }
     RenderStats Stats() const;
 
 private:
@@ -89,6 +92,7 @@ private:
     std::unique_ptr<Texture> white_;
     std::unique_ptr<Texture> particleTexture_;
     std::unique_ptr<QuadBatch> quads_;
+    GpuCache cache_;
     std::vector<Item> items_;
     std::vector<const Projector*> projectors_;
     RenderStats stats_;

@@ -99,8 +99,19 @@ void main() {
 }
 )";
 
-// Sampler arrays may only be indexed by constants in GLSL ES 3.00, hence the branches.
+// One texture per draw call: a software rasteriser runs every branch of a shader, so picking
+// among several samplers would cost every pixel all of their samples.
 constexpr const char* kQuadFragment = R"(
+in vec2 v_UV;
+in vec4 v_Color;
+uniform sampler2D u_Tex;
+out vec4 o_Color;
+void main() { o_Color = texture(u_Tex, v_UV) * v_Color; }
+)";
+
+// The earlier eight-sampler form, kept for the renderer benchmark's comparison. Sampler arrays
+// may only be indexed by constants in GLSL ES 3.00, hence the branches.
+constexpr const char* kQuadEightFragment = R"(
 in vec2 v_UV;
 in vec4 v_Color;
 flat in int v_Slot;
@@ -163,6 +174,10 @@ ShaderLibrary::ShaderLibrary() {
         Shader::Create("Quad", kQuadVertex, kQuadFragment);
     shaders_[static_cast<int>(ShaderKind::Particle)] =
         Shader::Create("Particle", kParticleVertex, kParticleFragment);
+}
+
+std::unique_ptr<Shader> ShaderLibrary::CreateQuadEightSamplers() {
+    return Shader::Create("QuadEightSamplers", kQuadVertex, kQuadEightFragment);
 }
 
 }  // namespace ds

@@ -12,7 +12,7 @@ enum class ShaderKind {
     Unlit,      // _MainTex * _Color
     Lit,        // _MainTex * _Color, one directional light and a soft ambient term
     Projector,  // receives a projector's _ShadowTex over a lit surface
-    Quad,       // the sprite/text batch: vertex colour times one of eight textures
+    Quad,       // the sprite/text batch: vertex colour times the call's one texture
     Particle,   // camera-facing instanced particles
 };
 inline constexpr int kShaderKindCount = 5;
@@ -35,6 +35,9 @@ public:
     ShaderLibrary();
     // The built-in shader of that kind; null only if it failed to compile (logged).
     Shader* Get(ShaderKind kind) const { return shaders_[static_cast<int>(kind)].get(); }
+    // The quad batch's former shader, vertex colour times one of eight textures picked per
+    // vertex; only the renderer benchmark compares against it.
+    static std::unique_ptr<Shader> CreateQuadEightSamplers();
 
 private:
     std::array<std::unique_ptr<Shader>, kShaderKindCount> shaders_;

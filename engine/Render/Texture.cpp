@@ -104,6 +104,31 @@ void Texture::UpdateRegion(int x, int y, int w, int h, const std::uint8_t* rgba,
                     flipped.data());
 }
 
+void Texture::UploadRows(int x, int y, int w, int h, const std::uint8_t* rows, int rowPixels) {
+    if (rows == nullptr)
+        return;
+    const std::ptrdiff_t rowBytes = static_cast<std::ptrdiff_t>(rowPixels) * 4;
+    if (x < 0) {
+        rows += static_cast<std::ptrdiff_t>(-x) * 4;
+        w += x;
+        x = 0;
+    }
+    if (y < 0) {
+        rows += static_cast<std::ptrdiff_t>(-y) * rowBytes;
+        h += y;
+        y = 0;
+    }
+    w = std::min(w, width_ - x);
+    h = std::min(h, height_ - y);
+    if (w <= 0 || h <= 0)
+        return;
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, rowPixels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rows);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+}
+
 Image Texture::ReadBack() const {
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);

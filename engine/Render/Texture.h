@@ -27,6 +27,10 @@ public:
     // rgba points at the rectangle's top-left pixel, strideBytes apart from row to row.
     // The rectangle is clipped to the texture.
     void UpdateRegion(int x, int y, int w, int h, const std::uint8_t* rgba, int strideBytes);
+    // Uploads a rectangle of rows already in GL order (bottom row first), as a paint canvas
+    // holds them: x, y count from the lower-left, rows sits at the rectangle's lower-left pixel
+    // and rowPixels is the source's row length. No copy is made. Clipped to the texture.
+    void UploadRows(int x, int y, int w, int h, const std::uint8_t* rows, int rowPixels);
     // Reads the picture back (rows top to bottom).
     Image ReadBack() const;
 

@@ -48,25 +48,27 @@ void DrawableObject::LateUpdate() {
 
 void DrawableObject::Upload() {
     ds::PaintCanvas& c = *canvas_;
-    if (!gpu_) {
-        gpu_ = std::make_unique<ds::Texture>(c.Width(), c.Height());
-        c.TakeDirtyRect();
-        // The texture takes the whole canvas once; from then on only the changes.
-        const ds::Image whole = c.ToImage();
-        gpu_->Upload(whole);
-        material->SetMainTexture(gpu_.get());
+    const ds::PaintRect dirty = c.TakeDirtyRect();
+    if (!gpu_[0]) {
+        // Both textures take the whole canvas once; from then on only the changes.
+        for (auto& texture : gpu_) {
+            texture = std::make_unique<ds::Texture>(c.Width(), c.Height());
+            texture->UploadRows(0, 0, c.Width(), c.Height(), c.Pixels(), c.Width());
+        }
+        missing_ = {};
+        current_ = 0;
+        material->SetMainTexture(gpu_[0].get());
         return;
     }
-    const ds::PaintRect dirty = c.TakeDirtyRect();
     if (dirty.Empty())
         return;
-    // Canvas rows run bottom to top; the texture wants the rectangle's top row first, so
-    // start at that row and step down through memory.
-    const int stride = c.Width() * 4;
-    const std::uint8_t* topRow = c.PixelAt(dirty.x, dirty.Top() - 1);
-    gpu_->UpdateRegion(dirty.x, c.Height() - dirty.Top(), dirty.width, dirty.height, topRow,
-                       -stride);
-    material->SetMainTexture(gpu_.get());
+    for (ds::PaintRect& m : missing_) m = m.Union(dirty);
+    // Canvas rows run bottom to top, as a texture's do: the rectangle goes up as it lies.
+    current_ ^= 1;
+    const ds::PaintRect r = missing_[static_cast<std::size_t>(current_)];
+    GpuTexture()->UploadRows(r.x, r.y, r.width, r.height, c.PixelAt(r.x, r.y), c.Width());
+    missing_[static_cast<std::size_t>(current_)] = {};
+    material->SetMainTexture(GpuTexture());
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include <glm/vec2.hpp>
@@ -21,7 +22,8 @@ namespace game {
 // picture as its starting state (or, without a picture, `size` filled with `fillColor`); stamps
 // then accumulate on it and nothing clears it. The CPU canvas is the truth; with GPU uploads
 // switched on, the material's main texture shows it and each frame uploads only the changed
-// rectangle.
+// rectangle, straight from the canvas rows into one of two textures in turn, so the upload
+// never writes a texture the rasteriser may still be drawing the previous frame from.
 class DrawableObject : public ds::Component {
 public:
     DrawableObject();
@@ -42,8 +44,8 @@ public:
     void SetCanvas(std::shared_ptr<ds::PaintCanvas> canvas);
     // Makes the canvas now if the surface has none (what start does).
     void EnsureCanvas();
-    // The GPU copy, when uploads are on.
-    ds::Texture* GpuTexture() const { return gpu_.get(); }
+    // The GPU copy the surface shows now, when uploads are on.
+    ds::Texture* GpuTexture() const { return gpu_[current_].get(); }
 
     // GPU uploads need a graphics context; the windowed game switches them on.
     static void SetGpuUploadEnabled(bool enabled);
@@ -56,7 +58,10 @@ protected:
 private:
     void Upload();
     std::shared_ptr<ds::PaintCanvas> canvas_;
-    std::unique_ptr<ds::Texture> gpu_;
+    std::array<std::unique_ptr<ds::Texture>, 2> gpu_;
+    // The canvas changes each texture has not received yet.
+    std::array<ds::PaintRect, 2> missing_;
+    int current_ = 0;
 };
 
 }  // namespace game

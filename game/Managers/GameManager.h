@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,7 @@ struct Image;
 
 namespace game {
 
+struct ArtworkSource;
 struct ColorPalette;
 class FastForwardControl;
 class LoopCounter;
@@ -143,6 +145,8 @@ public:
     void OnTapToContinueClicked();
     // The finished painting, framed (flat canvases) or the paint layer of the model.
     std::shared_ptr<ds::Image> GetArtworkTexture();
+    // What the capture of the finished painting reads; false without a painted canvas.
+    bool GetArtworkSource(ArtworkSource& source);
 
     void OnAndroidBackButtonPress(bool& isHandled);
 
@@ -191,6 +195,14 @@ private:
     ds::Routine CompleteLevelRoutine();
     // Captures the painting into the hand-off; false (logged) when the capture failed.
     bool CaptureArtwork();
+    // The same in two halves: the picture is taken at once and framed on a worker, then the
+    // framed painting goes into the hand-off.
+    struct ArtworkFraming {
+        std::future<std::shared_ptr<const ds::Image>> framed;
+        bool failed = false;
+    };
+    ArtworkFraming BeginArtworkCapture();
+    bool FinishArtworkCapture(ArtworkFraming& framing);
     // Hands the level's advance and its painting to the gallery, once.
     void BeginSave();
     void OnLevelSaved(std::int64_t galleryId);

@@ -31,6 +31,8 @@ constexpr int kLoopsToAdd = 20;
 // Soft completion to completion: 2.3 s with the longer-loops offer, else 0.3 s.
 constexpr double kLongWindow = 2.3;
 constexpr double kShortening = 2.0;
+// Frames the finished painting is given to be framed on a worker before the dialog shows it.
+constexpr int kFramingFrames = 4;
 
 std::string Loc(const std::string& key) {
     return Localization::Instance().GetString(key);
@@ -137,12 +139,18 @@ ds::Routine GameManager::CompleteLevelRoutine() {
         co_await ds::WaitRealSeconds(3.0);
 
     if (!saveBegun) {
-        const bool captured = CaptureArtwork();
-        // Saved as soon as it exists, not when the dialog closes: the player may leave the
-        // game at the dialog.
-        BeginSave();
-        if (!captured)
-            co_return;
+        // The picture is taken now; framing it runs on a worker while frames go on, for a
+        // fixed number of frames (longer than it takes), so seeded headless runs repeat.
+        ArtworkFraming framing = BeginArtworkCapture();
+        for (int frame = 0; frame < kFramingFrames; ++frame) co_await ds::NextFrame();
+        if (!saveBegun) {
+            const bool captured = FinishArtworkCapture(framing);
+            // Saved as soon as it exists, not when the dialog closes: the player may leave the
+            // game at the dialog.
+            BeginSave();
+            if (!captured)
+                co_return;
+        }
     }
 
     auto continuation = [alive = Alive(), this] {
@@ -161,20 +169,48 @@ ds::Routine GameManager::CompleteLevelRoutine() {
         continuation();
 }
 
-bool GameManager::CaptureArtwork() {
+GameManager::ArtworkFraming GameManager::BeginArtworkCapture() {
     LevelHandOff& handOff = LevelHandOff::Current();
     handOff.showClaimScreen = true;
+    ArtworkFraming framing;
     try {
-        handOff.artWork = GetArtworkTexture();
-        auto* drawable = DrawingPlane ? DrawingPlane->GetComponent<DrawableObject>() : nullptr;
-        if (drawable != nullptr && drawable->Canvas() != nullptr)
-            handOff.artWorkOnlyPaint = std::make_shared<ds::Image>(drawable->Canvas()->ToImage());
+        ArtworkSource source;
+        if (!GetArtworkSource(source)) {
+            handOff.artWork.reset();
+            return framing;
+        }
+        const std::shared_ptr<const ds::Image> picture = ArtworkCapture::CapturePicture(source);
+        framing.framed =
+            ArtworkCapture::FrameInBackground(picture, source.canvasColor, source.canvasShape);
+        // A flat level's picture is the canvas's paint already.
+        handOff.artWorkOnlyPaint = IsModelShape(source.canvasShape)
+                                       ? std::make_shared<const ds::Image>(source.canvas->ToImage())
+                                       : picture;
     } catch (const std::exception& e) {
         ds::Log::Error("GameManager: artwork capture failed: {}", e.what());
-        handOff.artWork.reset();
-        return false;
+        framing.failed = true;
     }
-    return true;
+    return framing;
+}
+
+bool GameManager::FinishArtworkCapture(ArtworkFraming& framing) {
+    LevelHandOff& handOff = LevelHandOff::Current();
+    if (!framing.failed && framing.framed.valid()) {
+        try {
+            handOff.artWork = framing.framed.get();
+        } catch (const std::exception& e) {
+            ds::Log::Error("GameManager: artwork framing failed: {}", e.what());
+            framing.failed = true;
+        }
+    }
+    if (framing.failed)
+        handOff.artWork.reset();
+    return !framing.failed;
+}
+
+bool GameManager::CaptureArtwork() {
+    ArtworkFraming framing = BeginArtworkCapture();
+    return FinishArtworkCapture(framing);
 }
 
 void GameManager::BeginSave() {
@@ -205,11 +241,10 @@ void GameManager::SaveBeforeQuit() {
     BeginSave();
 }
 
-std::shared_ptr<ds::Image> GameManager::GetArtworkTexture() {
+bool GameManager::GetArtworkSource(ArtworkSource& source) {
     auto* drawable = DrawingPlane ? DrawingPlane->GetComponent<DrawableObject>() : nullptr;
     if (drawable == nullptr || drawable->Canvas() == nullptr)
-        return nullptr;
-    ArtworkSource source;
+        return false;
     source.canvas = drawable->Canvas();
     source.canvasColor = currentLevelData->canvasColor;
     source.canvasShape = currentLevelData->canvasShape;
@@ -217,6 +252,13 @@ std::shared_ptr<ds::Image> GameManager::GetArtworkTexture() {
     source.drawingPlane = DrawingPlane.get();
     if (ds::GameObject* camera = Custom3dPaintingModelCamera.get())
         source.modelCamera = camera->GetComponent<ds::CameraComponent>();
+    return true;
+}
+
+std::shared_ptr<ds::Image> GameManager::GetArtworkTexture() {
+    ArtworkSource source;
+    if (!GetArtworkSource(source))
+        return nullptr;
     return std::make_shared<ds::Image>(ArtworkCapture::GetArtworkTexture(source));
 }
 

@@ -77,7 +77,12 @@ ds::Image ArtworkCapture::PhotographModel(ds::CameraComponent& camera, ds::Rende
 }
 
 ds::Image ArtworkCapture::GetArtworkTexture(const ArtworkSource& source) {
-    ds::Image image = source.canvas ? source.canvas->ToImage() : ds::Image{};
+    const std::shared_ptr<const ds::Image> picture = CapturePicture(source);
+    return ArtworkImageRenderer::GenerateArtworkTexture(*picture, source.canvasColor,
+                                                        source.canvasShape);
+}
+
+std::shared_ptr<const ds::Image> ArtworkCapture::CapturePicture(const ArtworkSource& source) {
     if (IsModelShape(source.canvasShape)) {
         ds::Renderer* renderer = RendererOf(source);
         if (source.modelCamera && renderer) {
@@ -85,15 +90,24 @@ ds::Image ArtworkCapture::GetArtworkTexture(const ArtworkSource& source) {
                 source.paintCanContainer->SetActive(false);
             if (source.drawingPlane)
                 source.drawingPlane->SetActive(false);
-            image = PhotographModel(*source.modelCamera, *renderer);
-        } else {
-            ds::Log::Warning(
-                "Artwork: no camera or renderer for the 3D model, framing the flat "
-                "paint");
+            return std::make_shared<const ds::Image>(
+                PhotographModel(*source.modelCamera, *renderer));
         }
+        ds::Log::Warning("Artwork: no camera or renderer for the 3D model, framing the flat paint");
     }
-    return ArtworkImageRenderer::GenerateArtworkTexture(image, source.canvasColor,
-                                                        source.canvasShape);
+    return std::make_shared<const ds::Image>(source.canvas ? source.canvas->ToImage()
+                                                           : ds::Image{});
+}
+
+std::future<std::shared_ptr<const ds::Image>> ArtworkCapture::FrameInBackground(
+    std::shared_ptr<const ds::Image> picture, ds::Color canvasColor, CanvasShape canvasShape) {
+    return std::async(
+        std::launch::async,
+        [picture = std::move(picture), canvasColor,
+         canvasShape]() -> std::shared_ptr<const ds::Image> {
+            return std::make_shared<const ds::Image>(
+                ArtworkImageRenderer::GenerateArtworkTexture(*picture, canvasColor, canvasShape));
+        });
 }
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include "game/Data/LevelData.h"
 
 #include <functional>
+#include <future>
+#include <memory>
 
 namespace ds {
 class CameraComponent;
@@ -39,6 +41,12 @@ public:
     // The framed artwork, 1086 × 1572. A 3D level without a camera or renderer (a headless
     // run) frames the flat paint instead, with a warning.
     static ds::Image GetArtworkTexture(const ArtworkSource& source);
+    // The same in two halves. The picture to frame, on the main thread since a 3D level's
+    // photograph draws: the canvas's paint, or the model's photograph.
+    static std::shared_ptr<const ds::Image> CapturePicture(const ArtworkSource& source);
+    // Frames a captured picture on a worker thread (it takes some tens of milliseconds).
+    static std::future<std::shared_ptr<const ds::Image>> FrameInBackground(
+        std::shared_ptr<const ds::Image> picture, ds::Color canvasColor, CanvasShape canvasShape);
 
     // Renders the camera once into a new kPhotoSize² target with a depth buffer and reads it
     // back. The camera's object is switched on for the shot and off again after it, and its

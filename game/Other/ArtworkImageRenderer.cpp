@@ -40,6 +40,12 @@ std::uint8_t ToByte(float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
+// x / 255 rounded to the nearest, exact for every x up to 65535 · 255.
+std::uint32_t Div255(std::uint32_t x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
 }  // namespace
 
 ArtworkImageRenderer::Region ArtworkImageRenderer::FrameRegion(int width, int height) {
@@ -60,27 +66,44 @@ ds::Image ArtworkImageRenderer::GenerateArtworkTexture(const ds::Image& artworkT
                                                        ds::Color backgroundColor,
                                                        CanvasShape canvasShape) {
     const ds::Image paint = FitPaint(artworkTexture);
-    const OutlinePair pair =
-        OutlineShapes::Make(OutlineShapes::PairFor(canvasShape), kWidth, kHeight);
+    const std::shared_ptr<const OutlinePair> pair =
+        OutlineShapes::Shared(OutlineShapes::PairFor(canvasShape), kWidth, kHeight);
     ds::Image out(kWidth, kHeight);
-    const float bg[3] = {backgroundColor.r, backgroundColor.g, backgroundColor.b};
-    const float bgAlpha = std::clamp(backgroundColor.a, 0.0f, 1.0f);
-    for (std::size_t i = 0; i < pair.outline.alpha.size(); ++i) {
-        // The outline in the canvas colour, then the paint through its mask, over nothing.
-        const float a1 = bgAlpha * static_cast<float>(pair.outline.alpha[i]) / 255.0f;
+    const std::uint32_t bg[3] = {ToByte(backgroundColor.r), ToByte(backgroundColor.g),
+                                 ToByte(backgroundColor.b)};
+    const std::uint32_t bgAlpha = ToByte(backgroundColor.a);
+    const std::uint8_t* outline = pair->outline.alpha.data();
+    const std::uint8_t* mask = pair->mask.alpha.data();
+    const std::size_t count = pair->outline.alpha.size();
+    // The outline in the canvas colour, then the paint through its mask, over nothing; in
+    // bytes, weights scaled by 255 · 255.
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint32_t a1 = Div255(bgAlpha * outline[i]);
         const std::uint8_t* p = paint.Empty() ? nullptr : paint.pixels.data() + i * 4;
-        const float a2 =
-            p ? static_cast<float>(p[3]) / 255.0f * static_cast<float>(pair.mask.alpha[i]) / 255.0f
-              : 0.0f;
-        const float a = a2 + a1 * (1.0f - a2);
+        const std::uint32_t a2 = p ? Div255(p[3] * std::uint32_t{mask[i]}) : 0;
         std::uint8_t* o = out.pixels.data() + i * 4;
-        if (a <= 0.0f)
-            continue;
-        for (int c = 0; c < 3; ++c) {
-            const float paintColour = p ? static_cast<float>(p[c]) / 255.0f : 0.0f;
-            o[c] = ToByte((paintColour * a2 + bg[c] * a1 * (1.0f - a2)) / a);
+        if (a2 == 255) {
+            o[0] = p[0];
+            o[1] = p[1];
+            o[2] = p[2];
+            o[3] = 255;
+        } else if (a2 == 0) {
+            if (a1 == 0)
+                continue;
+            o[0] = static_cast<std::uint8_t>(bg[0]);
+            o[1] = static_cast<std::uint8_t>(bg[1]);
+            o[2] = static_cast<std::uint8_t>(bg[2]);
+            o[3] = static_cast<std::uint8_t>(a1);
+        } else {
+            const std::uint32_t paintWeight = a2 * 255;
+            const std::uint32_t canvasWeight = a1 * (255 - a2);
+            const std::uint32_t total = paintWeight + canvasWeight;
+            for (int c = 0; c < 3; ++c) {
+                o[c] = static_cast<std::uint8_t>(
+                    (p[c] * paintWeight + bg[c] * canvasWeight + total / 2) / total);
+            }
+            o[3] = static_cast<std::uint8_t>(Div255(total));
         }
-        o[3] = ToByte(a);
     }
     return out;
 }

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
+#include <tuple>
 
 namespace game {
 
@@ -129,6 +132,22 @@ OutlinePair OutlineShapes::Make(CanvasShape shape, int width, int height) {
         }
     }
     return pair;
+}
+
+std::shared_ptr<const OutlinePair> OutlineShapes::Shared(CanvasShape shape, int width, int height) {
+    using Key = std::tuple<CanvasShape, int, int>;
+    static std::mutex mutex;
+    static std::map<Key, std::shared_ptr<const OutlinePair>> made;
+    const Key key{PairFor(shape), width, height};
+    {
+        std::lock_guard lock(mutex);
+        if (auto found = made.find(key); found != made.end())
+            return found->second;
+    }
+    // Made outside the lock; two threads asking at once make it twice and keep the first.
+    auto pair = std::make_shared<const OutlinePair>(Make(shape, width, height));
+    std::lock_guard lock(mutex);
+    return made.try_emplace(key, std::move(pair)).first->second;
 }
 
 ds::Image OutlineShapes::Tinted(const OutlineMask& mask, ds::Color color) {

@@ -5,6 +5,7 @@
 #include "game/Data/LevelData.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace game {
@@ -45,6 +46,9 @@ public:
     static float Distance(CanvasShape shape, int width, int height, float x, float y);
     // Both masks of a shape for a width × height frame.
     static OutlinePair Make(CanvasShape shape, int width, int height);
+    // The same masks, made once per outline and size and then shared (safe from any thread):
+    // the scene and every finished painting ask for the same few.
+    static std::shared_ptr<const OutlinePair> Shared(CanvasShape shape, int width, int height);
     // A mask as a picture in one colour, its coverage multiplying the colour's alpha (the
     // outline sprite tinted with the canvas colour).
     static ds::Image Tinted(const OutlineMask& mask, ds::Color color);

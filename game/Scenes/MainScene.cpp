@@ -9,6 +9,7 @@
 
 #include "engine/Core/Engine.h"
 #include "engine/Core/GameObject.h"
+#include "engine/Paint/CanvasPool.h"
 #include "engine/Paint/PaintCanvas.h"
 #include "engine/Particles/ParticleSystem.h"
 #include "engine/Physics/CapsuleCollider.h"
@@ -27,6 +28,7 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/Text.h"
 #include "game/Data/ProgressHelper.h"
+#include "game/Game/CanvasOutlineLink.h"
 #include "game/Game/DrawableObject.h"
 #include "game/Game/DripPainter.h"
 #include "game/Game/LoopCounter.h"
@@ -144,6 +146,29 @@ protected:
         }
     }
 };
+
+// The canvas shadow as a frame: a square plane of side `outer` without the square hole of
+// half-size `hole` around `holeCentre` (x, z), which the opaque canvas covers anyway.
+std::shared_ptr<ds::Mesh> ShadowRing(float outer, glm::vec2 holeCentre, float hole) {
+    auto mesh = std::make_shared<ds::Mesh>();
+    const float h = outer * 0.5f;
+    const glm::vec2 lo = holeCentre - hole, hi = holeCentre + hole;
+    const auto strip = [&](glm::vec2 a, glm::vec2 b) {
+        const auto base = static_cast<std::uint32_t>(mesh->positions.size());
+        for (const glm::vec2 p : {a, glm::vec2(b.x, a.y), b, glm::vec2(a.x, b.y)}) {
+            mesh->positions.push_back({p.x, 0.0f, p.y});
+            mesh->normals.push_back({0.0f, 1.0f, 0.0f});
+            mesh->uvs.push_back((p + h) / outer);
+        }
+        for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) mesh->indices.push_back(base + i);
+    };
+    strip({-h, -h}, {h, lo.y});       // near side
+    strip({-h, hi.y}, {h, h});        // far side
+    strip({-h, lo.y}, {lo.x, hi.y});  // left
+    strip({hi.x, lo.y}, {h, hi.y});   // right
+    mesh->OrientTrianglesToNormals();
+    return mesh;
+}
 
 // One hole: drops fall fast enough to reach the canvas from the can's height, and are drawn.
 void PainterTemplate(ds::GameObject& o) {
@@ -298,20 +323,29 @@ void BuildMainScene() {
     auto shadowMaterial = Colour(ds::ShaderKind::Unlit, {0.25f, 0.18f, 0.15f, 0.18f});
     shadowMaterial->blend = ds::BlendMode::Alpha;
     shadowMaterial->renderQueue = 2900;
-    AddMesh(shadow, ds::Mesh::Plane(kCanvasWorld + 0.35f, kCanvasWorld + 0.35f, 1), shadowMaterial);
+    AddMesh(shadow,
+            ShadowRing(kCanvasWorld + 0.35f,
+                       -glm::vec2(shadow.transform().position().x, shadow.transform().position().z),
+                       kCanvasWorld * 0.5f - 0.6f),
+            shadowMaterial);
     // The square shadow suits only the rectangular canvas.
     shadow.SetActive(shape == CanvasShape::Normal);
 
     std::array<std::shared_ptr<ds::Texture>, 5> outlines;
     std::shared_ptr<ds::Texture> paintMask;
+    // Made once per graphics context; every load of the scene reuses them.
+    const auto outlineTexture = [](int s, bool mask) {
+        return SceneArt::UploadOnce(
+            (mask ? "outline-mask:" : "outline:") + std::to_string(s), [s, mask] {
+                const auto pair =
+                    OutlineShapes::Shared(static_cast<CanvasShape>(s), kOutlineSize, kOutlineSize);
+                return OutlineShapes::Tinted(mask ? pair->mask : pair->outline, ds::Color::White());
+            });
+    };
     for (int s = 0; s < 5; ++s) {
-        const OutlinePair pair =
-            OutlineShapes::Make(static_cast<CanvasShape>(s), kOutlineSize, kOutlineSize);
-        outlines[s] =
-            keep(SceneArt::Upload(OutlineShapes::Tinted(pair.outline, ds::Color::White())));
+        outlines[s] = keep(outlineTexture(s, false));
         if (static_cast<CanvasShape>(s) == OutlineShapes::PairFor(shape))
-            paintMask =
-                keep(SceneArt::Upload(OutlineShapes::Tinted(pair.mask, ds::Color::White())));
+            paintMask = keep(outlineTexture(s, true));
     }
     auto& canvasSprite = ds::GameObject::Create("CanvasSprite");
     canvasSprite.transform().SetPosition({0.0f, 0.0f, 0.0f});
@@ -322,11 +356,23 @@ void BuildMainScene() {
         AddMesh(canvasSprite, ds::Mesh::Plane(kCanvasWorld, kCanvasWorld, 1), spriteMaterial);
 
     planeMaterial->SetTexture("_MaskTex", paintMask.get());
+    planeMaterial->SetColor("_OutlineColor", glm::vec4(0.0f));
+    if (masked != nullptr) {
+        // The one pass draws the outline too, so it lies where the outline sprite lay (the
+        // collider stays where the paint lands).
+        std::shared_ptr<ds::Mesh> drawn = ds::Mesh::Plane(kCanvasWorld, kCanvasWorld, 1);
+        for (glm::vec3& p : drawn->positions) p.y -= spec.canvasHeight;
+        rig.planeRenderer->mesh = drawn;
+        auto& onePass = rig.drawable->gameObject().AddComponent<CanvasOutlineLink>();
+        onePass.outline = &spriteRenderer;
+        onePass.paint = planeMaterial.get();
+    }
     // Paint blends onto the canvas colour at zero alpha, so thin edges keep their hue; a model's
     // paint starts on white.
-    auto paintCanvas = std::make_shared<ds::PaintCanvas>();
-    paintCanvas->Clear(modelLevel ? glm::vec4(1.0f)
-                                  : glm::vec4(canvasColor.r, canvasColor.g, canvasColor.b, 0.0f));
+    auto paintCanvas = ds::CanvasPool::Take(
+        ds::PaintCanvas::kDefaultSize, ds::PaintCanvas::kDefaultSize,
+        modelLevel ? glm::vec4(1.0f)
+                   : glm::vec4(canvasColor.r, canvasColor.g, canvasColor.b, 0.0f));
     DrawableObject& drawable = *rig.drawable;
     drawable.SetCanvas(paintCanvas);
     DrawableObject::SetGpuUploadEnabled(SceneArt::HasGraphics());

@@ -9,6 +9,7 @@
 #include "engine/Render/Material.h"
 #include "engine/Render/Mesh.h"
 #include "engine/Render/RenderSystem.h"
+#include "engine/Render/Renderer.h"
 #include "engine/Render/Shader.h"
 #include "engine/Render/Texture.h"
 #include "engine/UI/UIImage.h"
@@ -32,16 +33,60 @@ void main() {
 }
 )";
 
+// The whole flat canvas in one pass: the paint cut to its mask, over the outline in the
+// canvas colour (_OutlineColor alpha 0 leaves only the paint). Blended over the floor this
+// gives what the outline plane and the paint plane drawn one over the other gave.
 constexpr const char* kMaskedFragment = R"(
 in vec2 v_UV;
 uniform sampler2D _MainTex;
 uniform sampler2D _MaskTex;
+uniform sampler2D _OutlineTex;
 uniform vec4 _Color;
+uniform vec4 _OutlineColor;
 out vec4 o_Color;
 void main() {
     vec4 paint = texture(_MainTex, v_UV) * _Color;
     paint.a *= texture(_MaskTex, v_UV).a;
-    o_Color = paint;
+    vec4 outline = texture(_OutlineTex, v_UV) * _OutlineColor;
+    float under = outline.a * (1.0 - paint.a);
+    float a = paint.a + under;
+    vec3 rgb = (paint.rgb * paint.a + outline.rgb * under) / max(a, 1e-6);
+    o_Color = vec4(rgb, a);
+}
+)";
+
+// Floors are flat, so their light is the same all over: it is worked out per vertex (as
+// the lit shader works it per pixel) and each floor pixel costs one texture sample.
+constexpr const char* kFloorVertex = R"(
+layout(location = 0) in vec3 a_Position;
+layout(location = 1) in vec3 a_Normal;
+layout(location = 2) in vec2 a_UV;
+uniform mat4 u_Model;
+uniform mat4 u_ViewProj;
+uniform mat3 u_NormalMatrix;
+uniform vec4 _MainTex_ST;
+uniform vec3 u_LightDir;
+uniform vec3 u_LightColor;
+uniform vec3 u_Ambient;
+out vec2 v_UV;
+out vec3 v_Light;
+void main() {
+    vec3 n = normalize(u_NormalMatrix * a_Normal);
+    v_Light = u_Ambient * (0.8 + 0.2 * n.y) + u_LightColor * max(dot(n, -u_LightDir), 0.0);
+    v_UV = a_UV * _MainTex_ST.xy + _MainTex_ST.zw;
+    gl_Position = u_ViewProj * u_Model * vec4(a_Position, 1.0);
+}
+)";
+
+constexpr const char* kFloorFragment = R"(
+in vec2 v_UV;
+in vec3 v_Light;
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+out vec4 o_Color;
+void main() {
+    vec4 base = texture(_MainTex, v_UV) * _Color;
+    o_Color = vec4(base.rgb * v_Light, base.a);
 }
 )";
 
@@ -87,6 +132,14 @@ std::shared_ptr<ds::Texture> SceneArt::Upload(const ds::Image& image) {
     return ds::Texture::FromImage(image);
 }
 
+std::shared_ptr<ds::Texture> SceneArt::UploadOnce(const std::string& key,
+                                                  const std::function<ds::Image()>& picture) {
+    if (!HasGraphics())
+        return nullptr;
+    return ds::RenderSystem::Current()->renderer().Cache().Get<ds::Texture>(
+        "texture:" + key, [&] { return std::shared_ptr<ds::Texture>(Upload(picture())); });
+}
+
 ds::Image SceneArt::FloorPicture(const std::string& material, int size) {
     return FloorLooks::Picture(material, size);
 }
@@ -94,14 +147,20 @@ ds::Image SceneArt::FloorPicture(const std::string& material, int size) {
 std::shared_ptr<ds::Material> SceneArt::FloorMaterial(const std::string& name) {
     if (!HasGraphics())
         return nullptr;
-    // One texture per floor name for the life of the process.
-    static std::map<std::string, std::shared_ptr<ds::Texture>> textures;
-    std::shared_ptr<ds::Texture>& texture = textures[name];
-    if (!texture) {
-        texture = Upload(FloorPicture(name));
-        texture->SetWrap(ds::TextureWrap::Repeat);
-    }
-    auto material = std::make_shared<ds::Material>(ds::ShaderKind::Lit);
+    // One texture per floor name for the life of the graphics context.
+    std::shared_ptr<ds::Texture> texture =
+        UploadOnce("floor:" + name, [&] { return FloorPicture(name); });
+    texture->SetWrap(ds::TextureWrap::Repeat);
+    ds::Shader* flat = ds::RenderSystem::Current()
+                           ->renderer()
+                           .Cache()
+                           .Get<ds::Shader>("shader:Floor", [] {
+                               return std::shared_ptr<ds::Shader>(
+                                   ds::Shader::Create("Floor", kFloorVertex, kFloorFragment));
+                           })
+                           .get();
+    auto material = flat ? std::make_shared<ds::Material>(flat)
+                         : std::make_shared<ds::Material>(ds::ShaderKind::Lit);
     material->SetMainTexture(texture.get());
     const float repeats = FloorLooks::Scale(name);
     material->SetTextureScale("_MainTex", {repeats, repeats});
@@ -124,9 +183,15 @@ ds::Template SceneArt::PaintingItemTemplate(const std::string& name) {
 ds::Shader* SceneArt::MaskedPaintShader() {
     if (!HasGraphics())
         return nullptr;
-    static std::unique_ptr<ds::Shader> shader =
-        ds::Shader::Create("MaskedPaint", kMaskedVertex, kMaskedFragment);
-    return shader.get();
+    return ds::RenderSystem::Current()
+        ->renderer()
+        .Cache()
+        .Get<ds::Shader>("shader:MaskedPaint",
+                         [] {
+                             return std::shared_ptr<ds::Shader>(
+                                 ds::Shader::Create("MaskedPaint", kMaskedVertex, kMaskedFragment));
+                         })
+        .get();
 }
 
 }  // namespace game

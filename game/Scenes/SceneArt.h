@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -34,7 +35,8 @@ public:
     // The can skin template for a store name or model path ("Buckets/bucket7_2").
     static ds::Template PaintingItemTemplate(const std::string& name);
 
-    // Unlit paint with an outline mask in "_MaskTex" (alpha), for the drawing plane.
+    // The flat canvas in one pass, for the drawing plane: unlit paint cut to the mask in
+    // "_MaskTex" (alpha), over the outline "_OutlineTex" tinted "_OutlineColor" (default none).
     static ds::Shader* MaskedPaintShader();
 
     // Whether a graphics context is up (textures and shaders can be made).
@@ -43,6 +45,11 @@ public:
     static void Round(ds::UIImage& image, glm::vec2 size, float radius);
     // An image on the GPU, or null without a graphics context.
     static std::shared_ptr<ds::Texture> Upload(const ds::Image& image);
+    // The texture kept under key for the life of the graphics context, made from picture()
+    // the first time (generated pictures that every scene load would otherwise remake);
+    // null without a graphics context.
+    static std::shared_ptr<ds::Texture> UploadOnce(const std::string& key,
+                                                   const std::function<ds::Image()>& picture);
 };
 
 }  // namespace game

@@ -14,10 +14,12 @@ std::unique_ptr<Texture> SolidTexture(glm::u8vec4 c) {
     return std::make_unique<Texture>(1, 1, p);
 }
 
-// Quads share a draw call across up to eight textures; the ninth texture starts the next one.
-// Quads come in runs of one texture, as a UI does.
+// A draw call lasts while the texture stays the same; the benchmarks' eight-sampler form
+// shares a call across up to eight textures and starts the next at the ninth. Quads come in
+// runs of one texture, as a UI does; either way every quad shows its texture's colour.
 TEST_F(RenderTest, QuadBatchGroupsDrawCalls) {
     struct Case {
+        bool eightSamplers;
         int textures;
         int quads;
         int expectedCalls;
@@ -25,10 +27,13 @@ TEST_F(RenderTest, QuadBatchGroupsDrawCalls) {
     std::vector<std::unique_ptr<Texture>> textures;
     for (int i = 0; i < 9; ++i)
         textures.push_back(SolidTexture({static_cast<std::uint8_t>(20 * i), 0, 0, 255}));
-    for (Case c : {Case{1, 64, 1}, Case{8, 64, 1}, Case{9, 64, 2}, Case{9, 9, 2}}) {
+    for (Case c :
+         {Case{false, 1, 64, 1}, Case{false, 8, 64, 8}, Case{false, 9, 9, 9}, Case{true, 1, 64, 1},
+          Case{true, 8, 64, 1}, Case{true, 9, 64, 2}, Case{true, 9, 9, 2}}) {
         RenderTarget target(64, 64, false);
         target.Clear({0, 0, 0, 1});
         QuadBatch& batch = renderer().Quads();
+        batch.SetEightSamplers(c.eightSamplers);
         batch.ResetStats();
         batch.Begin(QuadBatch::PixelMatrix(64, 64));
         for (int q = 0; q < c.quads; ++q) {
@@ -37,7 +42,10 @@ TEST_F(RenderTest, QuadBatchGroupsDrawCalls) {
                        {1, 1, 1, 1});
         }
         batch.End();
-        EXPECT_EQ(batch.DrawCalls(), c.expectedCalls) << c.textures << " textures";
+        batch.SetEightSamplers(false);
+        SCOPED_TRACE(testing::Message()
+                     << c.textures << " textures, eight samplers " << c.eightSamplers);
+        EXPECT_EQ(batch.DrawCalls(), c.expectedCalls);
         EXPECT_EQ(batch.QuadCount(), c.quads);
         // Every texture's colour made it to its quads.
         Image image = target.ReadBack();

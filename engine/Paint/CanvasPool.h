@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/Paint/PaintCanvas.h"
+
+#include <glm/vec4.hpp>
+
+#include <memory>
+
+namespace ds {
+
+// Keeps the last released paint canvas so the next scene of the same size reuses its memory
+// instead of allocating (and faulting in) 16 MB again; the canvas is cleared on the way out.
+class CanvasPool {
+public:
+    // A width × height canvas filled with colour; released, it comes back to the pool.
+    static std::shared_ptr<PaintCanvas> Take(int width, int height, const glm::vec4& colour);
+    // Frees the kept canvas (tests, or when memory is short).
+    static void Drain();
+    // Whether a released canvas is waiting.
+    static bool HasSpare();
+};
+
+}  // namespace ds
