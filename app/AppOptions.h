@@ -32,6 +32,10 @@ struct AppOptions {
     std::string settings;
     // A drive script to play against the interface; the run ends with the script.
     std::string drive;
+    // The tester tools (debug button, panel, overrides) in a build that lacks them.
+    bool debugTools = false;
+    // Debug commands ("NAME" or "NAME ARG") run before the first scene.
+    std::vector<std::string> debugCommands;
     // Set after parsing: nothing was asked beyond settings (data folder, language, services,
     // seeds), so a run without a display plays the next level.
     bool onlySettings = false;

@@ -48,6 +48,11 @@ void AddOptions(CLI::App& cli, AppOptions& o) {
                    "Deployment settings JSON (default: settings.json in the data folder)");
     cli.add_option("--drive", o.drive, "Run a UI script (tests/drive/README.md) and exit")
         ->excludes(cli.get_option("--autoplay"));
+    cli.add_flag("--debug-tools", o.debugTools, "Debug button, panel and remote overrides");
+    cli.add_option("--debug-command", o.debugCommands,
+                   "Run a debug command before the first scene: NAME or \"NAME ARG\"")
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     cli.add_option("address", o.launchAddress, "Address the game was launched with");
 }
 

@@ -4,6 +4,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Core/MainThreadQueue.h"
 #include "engine/Core/Random.h"
+#include "engine/Debug/DebugCommands.h"
 #include "engine/Drive/UIDriver.h"
 #include "engine/Physics/PhysicsSystem.h"
 #include "engine/Platform/Application.h"
@@ -13,6 +14,7 @@
 #include "engine/Render/RenderSystem.h"
 #include "engine/Tween/TweenSystem.h"
 #include "engine/UI/EventSystem.h"
+#include "game/Data/DebugingConstants.h"
 #include "game/Data/ProgressHelper.h"
 #include "game/Game/DrawableObject.h"
 #include "game/Managers/GalleryManager.h"
@@ -22,6 +24,8 @@
 #include "game/Services/ServicesFactory.h"
 #include "game/Services/ServicesSdk.h"
 #include "game/Support/ApplicationFocus.h"
+#include "game/UI/DebugActions.h"
+#include "game/UI/DebugUI.h"
 
 #include <SDL.h>
 
@@ -52,6 +56,27 @@ bool WritePng(const std::string& path, const Image& image) {
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(out);
+}
+
+// The tester tools and the debug commands asked for on the command line, before the first scene.
+int StartDebugTools(const AppOptions& options) {
+    if (options.debugTools)
+        game::DebugingConstants::ShowDebugMenuOnStart = true;
+    game::DebugActions::Register();
+    game::DebugUI::Create();
+    for (const std::string& line : options.debugCommands) {
+        const auto space = line.find(' ');
+        const std::string name = line.substr(0, space);
+        const auto result = DebugCommands::Instance().Run(
+            name, space == std::string::npos ? "" : line.substr(space + 1));
+        if (!result.ok) {
+            std::cerr << "dripswing: --debug-command " << line << ": " << result.text << "\n";
+            return 2;
+        }
+        if (!result.text.empty())
+            std::cout << result.text << "\n";
+    }
+    return 0;
 }
 
 }  // namespace
@@ -120,6 +145,8 @@ int RunGame(const AppOptions& options) {
     if (options.level)
         progress.SetCurrentLevel(std::max(0, *options.level));
     game::RegisterGameScenes();
+    if (const int failed = StartDebugTools(options); failed != 0)
+        return failed;
     const std::string first = options.scene.empty() ? game::DefaultScene() : options.scene;
     if (!engine.HasScene(first)) {
         std::cerr << "dripswing: there is no scene named '" << first << "'\n";

@@ -2,6 +2,7 @@
 // eight painters, loop counter, HUD) and rendering offscreen, with scripted throws keeping
 // the can swinging.
 #include "engine/Core/Engine.h"
+#include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/MainThreadQueue.h"
 #include "engine/Physics/PhysicsSystem.h"
@@ -22,6 +23,9 @@
 #include "game/Scenes/GameScenes.h"
 #include "game/Services/ServicesFactory.h"
 #include "game/Services/ServicesSdk.h"
+#include "game/UI/DailyReward/DailyRewardUI.h"
+#include "game/UI/Store/StoreItemsUI.h"
+#include "game/UI/Store/Tabs.h"
 
 #include "bench/OffscreenEngine.h"
 
@@ -58,6 +62,18 @@ std::unique_ptr<ds::Engine> GameEngine(benchmark::State& state, const char* fold
     game::DrawableObject::SetGpuUploadEnabled(true);
     game::ServicesFactory::Start("null", "", false);
     return engine;
+}
+
+// The daily wheel after 120 frames of a spin: in its second half, where the pointer is a
+// moving body among the pegs.
+game::DailyRewardUI* SpinningWheel(ds::Engine& engine) {
+    engine.LoadSceneNow("DailyReward");
+    for (int i = 0; i < 5; ++i) engine.RunFrame(1.0 / 60.0);
+    auto* ui = ds::GameObject::Find("Canvas")->GetComponent<game::DailyRewardUI>();
+    ui->SpinTheWheel();
+    // Into the second half of the spin, where the pointer is a moving body.
+    for (int i = 0; i < 120; ++i) engine.RunFrame(1.0 / 60.0);
+    return ui;
 }
 
 }  // namespace
@@ -225,3 +241,54 @@ static void BM_PeakMemoryOverLevels(benchmark::State& state) {
     game::ServicesSdk::Reset();
 }
 BENCHMARK(BM_PeakMemoryOverLevels)->Iterations(1)->Unit(benchmark::kSecond);
+
+// One frame of the daily wheel mid-spin: the eased turn, the pointer's 2D body among the pegs,
+// the slot faces and drawing.
+static void BM_DailyWheelFrameMidSpin(benchmark::State& state) {
+    auto owned = GameEngine(state, "dripswing_bench_wheel");
+    if (!owned)
+        return;
+    ds::Engine& engine = *owned;
+    game::RegisterGameScenes();
+    game::DailyRewardUI* ui = SpinningWheel(engine);
+    for (auto _ : state) {
+        if (!ui->IsSpinning()) {
+            state.PauseTiming();
+            ui = SpinningWheel(engine);
+            state.ResumeTiming();
+        }
+        engine.RunFrame(1.0 / 60.0);
+    }
+    game::ServicesSdk::Reset();
+}
+BENCHMARK(BM_DailyWheelFrameMidSpin)->Unit(benchmark::kMillisecond);
+
+// Opening the store panel and its bucket tab, 53 item cells, once the icons are made.
+static void BM_StorePanelOpen(benchmark::State& state) {
+    auto owned = GameEngine(state, "dripswing_bench_store");
+    if (!owned)
+        return;
+    ds::Engine& engine = *owned;
+    game::RegisterGameScenes();
+    // The first opening makes the icons; later ones read them from memory.
+    engine.LoadSceneNow("StorePreview");
+    engine.RunFrame(1.0 / 60.0);
+    std::size_t cells = 0;
+    for (auto _ : state) {
+        engine.LoadSceneNow("StorePreview");
+        engine.RunFrame(1.0 / 60.0);
+        // The bucket grid is built when its tab is shown; both count.
+        ds::GameObject::Find("Canvas/StoreUI")->GetComponent<game::Tabs>()->SetActiveTab(1);
+        engine.RunFrame(1.0 / 60.0);
+        state.PauseTiming();
+        cells = 0;
+        ds::GameObject* panel = ds::GameObject::Find("Canvas/StoreUI");
+        for (const char* tab : {"FloorsTab", "BucketsTab"})
+            if (ds::GameObject* o = panel ? panel->FindChild(tab) : nullptr)
+                cells += o->GetComponent<game::StoreItemsUI>()->Cells().size();
+        state.ResumeTiming();
+    }
+    state.counters["cells"] = static_cast<double>(cells);
+    game::ServicesSdk::Reset();
+}
+BENCHMARK(BM_StorePanelOpen)->Unit(benchmark::kMillisecond)->Iterations(10);

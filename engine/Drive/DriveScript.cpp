@@ -100,6 +100,7 @@ const std::map<std::string, Grammar, std::less<>>& Verbs() {
         {"expect-text", {Verb::ExpectText, 2, 0}},
         {"shot", {Verb::Shot, 1, 0}},
         {"dump-prefs", {Verb::DumpPrefs, 1, 0}},
+        {"debug", {Verb::Debug, 1, 0}},
         {"quit", {Verb::Quit, 0, 0}},
     };
     return verbs;

@@ -25,6 +25,7 @@ struct DriveCommand {
         ExpectText,
         Shot,
         DumpPrefs,
+        Debug,
         Quit,
     };
     Verb verb = Verb::Quit;

@@ -5,6 +5,7 @@
 #include "engine/Core/Scene.h"
 #include "engine/Core/Screen.h"
 #include "engine/Core/Time.h"
+#include "engine/Debug/DebugCommands.h"
 #include "engine/Drive/DriveKeys.h"
 #include "engine/Drive/UITargets.h"
 #include "engine/Input/Input.h"
@@ -17,6 +18,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <iostream>
 #include <numbers>
 
 namespace ds {
@@ -146,6 +148,11 @@ Routine UIDriver::Execute(const DriveCommand& c) {
         case Verb::DumpPrefs:
             DumpPrefs(c);
             break;
+        case Verb::Debug:
+            RunDebugCommand(c);
+            // A command that loads a scene has it in place before the next line.
+            co_await NextFrame();
+            break;
         case Verb::Quit:
             break;
     }
@@ -247,6 +254,19 @@ Routine UIDriver::Shot(const DriveCommand& c) {
     const std::vector<std::uint8_t> png = ImageCodec::EncodePng(*render->LastCapture());
     if (!WriteFile(c.subject, std::string(png.begin(), png.end())))
         Fail(c, "could not write the file");
+}
+
+void UIDriver::RunDebugCommand(const DriveCommand& c) {
+    const auto space = c.subject.find(' ');
+    const std::string name = c.subject.substr(0, space);
+    const std::string arg = space == std::string::npos ? "" : c.subject.substr(space + 1);
+    const DebugCommands::Result result = DebugCommands::Instance().Run(name, arg);
+    if (!result.ok) {
+        Fail(c, result.text);
+        return;
+    }
+    // The command's answer goes to standard output, where a test can look for it.
+    std::cout << "dripswing: debug " << c.subject << ":\n" << result.text << "\n";
 }
 
 void UIDriver::DumpPrefs(const DriveCommand& c) {

@@ -45,6 +45,8 @@ private:
     Routine Key(const DriveCommand& command);
     Routine Shot(const DriveCommand& command);
     void DumpPrefs(const DriveCommand& command);
+    // Runs a registered debug command: `debug NAME [ARG]`.
+    void RunDebugCommand(const DriveCommand& command);
     void ExpectText(const DriveCommand& command);
     void Fail(const DriveCommand& command, const std::string& why);
 

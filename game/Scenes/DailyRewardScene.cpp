@@ -186,10 +186,28 @@ void BuildDailyReward() {
     ui.DailyRewardPopupObject = &Popup(root);
     ui.AdNotReadyTemplate = MetaWidgets::Toast("popup.adNotReady");
 
-    // A tall screen gets a bigger wheel; a landscape one keeps room for the buttons.
+    // A tall screen stacks title, wheel and buttons and gets a bigger wheel; a wide one puts
+    // the wheel on the left and the title and buttons in a column on the right.
     const glm::vec2 canvasSize = root.GetComponent<ds::Canvas>()->Size();
-    const float fit = std::clamp((canvasSize.y - 640.0f) / kWheel, 0.8f, 1.3f);
-    stage.transform().SetLocalScale({fit, fit, 1.0f});
+    if (canvasSize.x > canvasSize.y) {
+        const float fit = std::min(1.2f, (canvasSize.y - 200.0f) / kWheel);
+        stage.transform().SetLocalScale({fit, fit, 1.0f});
+        stage.anchorMin = stage.anchorMax = {0.36f, 0.5f};
+        stage.SetAnchoredPosition({0.0f, -30.0f});
+        const auto column = [](ds::Component& widget, float y) {
+            auto* rect = widget.gameObject().GetComponent<ds::RectTransform>();
+            rect->anchorMin = rect->anchorMax = {0.76f, 0.5f};
+            rect->SetAnchoredPosition({0.0f, y});
+        };
+        column(title, 250.0f);
+        column(spin, 0.0f);
+        column(claim, 0.0f);
+        column(again, 60.0f);
+        column(skip, -110.0f);
+    } else {
+        const float fit = std::clamp((canvasSize.y - 640.0f) / kWheel, 0.8f, 1.3f);
+        stage.transform().SetLocalScale({fit, fit, 1.0f});
+    }
 
     if (Autoplay::Active())
         root.AddComponent<DailyRewardAutoplay>().wheel = &ui;
