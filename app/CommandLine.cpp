@@ -74,8 +74,9 @@ bool OnlySettings(const CLI::App& cli) {
 // Loads the deployment settings: the named file, or settings.json in the data folder when
 // present. False (after saying why) when the file cannot be used.
 bool LoadDeploymentSettings(const std::string& named) {
-    const std::filesystem::path file =
-        named.empty() ? DataFolder::Path() / "settings.json" : std::filesystem::path(named);
+    const std::filesystem::path file = named.empty()
+                                           ? DataFolder::PathWithoutCreating() / "settings.json"
+                                           : std::filesystem::path(named);
     std::error_code ignored;
     if (named.empty() && !std::filesystem::exists(std::filesystem::symlink_status(file, ignored)))
         return true;
@@ -128,9 +129,15 @@ int RunFromCommandLine(int argc, char** argv) {
         PreferenceSeeds::Apply(PreferenceStore::Instance(), *seeds);
 
     if (options.dumpPrefs) {
-        std::cout << PreferenceStore::Instance().ToJson().dump(
-                         2, ' ', false, nlohmann::json::error_handler_t::replace)
-                  << "\n";
+        // Reads only: a mistyped folder is not created and a damaged store is not moved.
+        std::string error;
+        const auto prefs =
+            PreferenceStore::ReadFile(DataFolder::PathWithoutCreating() / "prefs.sqlite", error);
+        if (!prefs) {
+            std::cerr << "dripswing: " << error << "\n";
+            return 1;
+        }
+        std::cout << prefs->dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
         return 0;
     }
     if (options.dumpLevel) {

@@ -6,20 +6,19 @@
 #include "engine/Core/Random.h"
 #include "engine/Debug/DebugCommands.h"
 #include "engine/Drive/UIDriver.h"
-#include "engine/Physics/PhysicsSystem.h"
 #include "engine/Platform/Application.h"
 #include "engine/Platform/ImageCodec.h"
-#include "engine/Platform/PlatformSystem.h"
+#include "engine/Platform/QuitRequest.h"
 #include "engine/Platform/WebClient.h"
 #include "engine/Render/RenderSystem.h"
-#include "engine/Tween/TweenSystem.h"
-#include "engine/UI/EventSystem.h"
 #include "game/Data/DebugingConstants.h"
 #include "game/Data/ProgressHelper.h"
 #include "game/Game/DrawableObject.h"
 #include "game/Managers/GalleryManager.h"
+#include "game/Managers/GameManager.h"
 #include "game/Scenes/Autoplay.h"
 #include "game/Scenes/GameScenes.h"
+#include "game/Scenes/GameSystems.h"
 #include "game/Scenes/SandboxScene.h"
 #include "game/Services/ServicesFactory.h"
 #include "game/Services/ServicesSdk.h"
@@ -58,6 +57,15 @@ bool WritePng(const std::string& path, const Image& image) {
     return static_cast<bool>(out);
 }
 
+// Saves what the player finished before the run ends: a completed level whose save has not
+// begun yet, and the paintings still being written.
+void FinishSaves() {
+    if (game::GameManager* manager = game::GameManager::Instance())
+        manager->SaveBeforeQuit();
+    game::GalleryManager::Instance().FinishBackgroundSaves();
+    MainThreadQueue::Instance().Drain();
+}
+
 // The tester tools and the debug commands asked for on the command line, before the first scene.
 int StartDebugTools(const AppOptions& options) {
     if (options.debugTools)
@@ -82,6 +90,8 @@ int StartDebugTools(const AppOptions& options) {
 }  // namespace
 
 int RunGame(const AppOptions& options) {
+    // SIGTERM and SIGINT end the run at the next frame, after the saves (codes 143 and 130).
+    QuitRequest::InstallSignalHandlers();
     // A drive script is read first, so a broken one stops the run before a window opens.
     std::optional<DriveScript> script;
     if (!options.drive.empty()) {
@@ -125,16 +135,13 @@ int RunGame(const AppOptions& options) {
         std::cerr << "dripswing: could not open a window with OpenGL ES 3.0\n";
         return 1;
     }
-    RenderSystem& render = engine.AddSystem(std::move(renderSystem));
-    engine.AddSystem(std::make_unique<EventSystem>());
-    engine.AddSystem(std::make_unique<TweenSystem>());
-    engine.AddSystem(std::make_unique<PlatformSystem>());
-    engine.AddSystem(std::make_unique<PhysicsSystem>());
+    RenderSystem& render = *renderSystem;
+    game::AddGameSystems(engine, std::move(renderSystem));
     // A GL context is up, so painted canvases upload their changed rectangles each frame.
     game::DrawableObject::SetGpuUploadEnabled(true);
     // Batch play draws only the frames it captures (screenshots; model photographs draw on
     // their own); the paintings come from the CPU canvas either way.
-    if (headless && options.autoplay > 0 && !options.drawAllFrames)
+    if (headless && autoplay > 0 && !options.drawAllFrames)
         render.SetDrawOnlyCaptures(true);
 
     auto focus = render.OnApplicationFocus.Subscribe(&game::ApplicationFocus::OnApplicationFocus);
@@ -167,6 +174,8 @@ int RunGame(const AppOptions& options) {
 
     if (autoplay > 0 && first != "sandbox") {
         const int status = game::Autoplay::Run(engine, autoplay, std::cout, [&](long long frame) {
+            if (render.QuitRequested())
+                QuitRequest::Request(0);
             if (options.screenshot.empty())
                 return;
             if (frame + 2 == options.frames)
@@ -175,8 +184,8 @@ int RunGame(const AppOptions& options) {
                 WritePng(options.screenshot, *render.LastCapture()))
                 std::cout << "dripswing: wrote " << options.screenshot << "\n";
         });
-        game::GalleryManager::Instance().WaitForBackgroundSaves();
-        MainThreadQueue::Instance().Drain();
+        FinishSaves();
+        // The unattended default run names the paintings it made.
         if (autoplay > options.autoplay) {
             for (const game::LevelResult& result : game::Autoplay::Results()) {
                 if (result.galleryId != 0)
@@ -200,7 +209,7 @@ int RunGame(const AppOptions& options) {
     if (!options.screenshot.empty() && frames <= 0)
         frames = 1;
 
-    for (int frame = 0; !render.QuitRequested(); ++frame) {
+    for (int frame = 0; !render.QuitRequested() && !QuitRequest::Pending(); ++frame) {
         const bool last = frames > 0 && frame + 1 >= frames;
         if (last && !options.screenshot.empty())
             render.CaptureNextFrame();
@@ -236,8 +245,7 @@ int RunGame(const AppOptions& options) {
         return 1;
     }
     // Paintings still being written land in the gallery before the game goes.
-    game::GalleryManager::Instance().WaitForBackgroundSaves();
-    MainThreadQueue::Instance().Drain();
+    FinishSaves();
     // An open ad's callback runs while the game is still alive.
     game::ServicesSdk::Reset();
     // Stop the web worker at a known point, before the engine and SDL go.
@@ -249,6 +257,9 @@ int RunGame(const AppOptions& options) {
         }
         std::cout << "dripswing: wrote " << options.screenshot << "\n";
     }
+    // A signal's exit code tells the caller why the run ended.
+    if (QuitRequest::Pending() && QuitRequest::ExitCode() != 0)
+        return QuitRequest::ExitCode();
     return status;
 }
 

@@ -5,15 +5,11 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/MainThreadQueue.h"
-#include "engine/Physics/PhysicsSystem.h"
 #include "engine/Platform/DataFolder.h"
-#include "engine/Platform/PlatformSystem.h"
 #include "engine/Platform/PreferenceStore.h"
 #include "engine/Render/QuadBatch.h"
 #include "engine/Render/RenderSystem.h"
 #include "engine/Render/Renderer.h"
-#include "engine/Tween/TweenSystem.h"
-#include "engine/UI/EventSystem.h"
 #include "game/Data/LevelDataProvider.h"
 #include "game/Data/ProgressHelper.h"
 #include "game/Game/DrawableObject.h"
@@ -21,10 +17,13 @@
 #include "game/Managers/GameManager.h"
 #include "game/Scenes/Autoplay.h"
 #include "game/Scenes/GameScenes.h"
+#include "game/Scenes/GameSystems.h"
 #include "game/Services/ServicesFactory.h"
 #include "game/Services/ServicesSdk.h"
 #include "game/UI/DailyReward/DailyRewardUI.h"
+#include "game/UI/Menu.h"
 #include "game/UI/Store/StoreItemsUI.h"
+#include "game/UI/CoinsBadge.h"
 #include "game/UI/Store/Tabs.h"
 
 #include "bench/OffscreenEngine.h"
@@ -56,9 +55,7 @@ std::unique_ptr<ds::Engine> GameEngine(benchmark::State& state, const char* fold
     auto engine = bench::OffscreenEngine(state);
     if (!engine)
         return nullptr;
-    engine->AddSystem(std::make_unique<ds::TweenSystem>());
-    engine->AddSystem(std::make_unique<ds::PlatformSystem>());
-    engine->AddSystem(std::make_unique<ds::PhysicsSystem>());
+    game::AddGameSystems(*engine);
     game::DrawableObject::SetGpuUploadEnabled(true);
     game::ServicesFactory::Start("null", "", false);
     return engine;
@@ -77,6 +74,53 @@ game::DailyRewardUI* SpinningWheel(ds::Engine& engine) {
 }
 
 }  // namespace
+
+// Loading the menu scene on its start screen: the room, both presenters with their four
+// figures, the wall frames and the interface. Generated meshes and textures are made by the
+// first load and reused by every later one.
+static void BM_MenuSceneLoad(benchmark::State& state) {
+    auto owned = GameEngine(state, "dripswing_bench_menu");
+    if (!owned)
+        return;
+    ds::Engine& engine = *owned;
+    game::ProgressHelper::Instance().SetCurrentLevel(5);
+    game::RegisterGameScenes();
+    engine.LoadSceneNow("MenuScene");
+    engine.RunFrame(1.0 / 60.0);
+    for (auto _ : state) {
+        engine.LoadSceneNow("MenuScene");
+        engine.RunFrame(1.0 / 60.0);
+    }
+    game::ServicesSdk::Reset();
+}
+BENCHMARK(BM_MenuSceneLoad)->Unit(benchmark::kMillisecond);
+
+// One frame of the menu with coins flying into the counter (a new claim's flight starts
+// whenever the last one has landed), simulation and drawing.
+static void BM_MenuFrameWithFlyingCoins(benchmark::State& state) {
+    auto owned = GameEngine(state, "dripswing_bench_menu_coins");
+    if (!owned)
+        return;
+    ds::Engine& engine = *owned;
+    game::ProgressHelper::Instance().SetCurrentLevel(5);
+    game::RegisterGameScenes();
+    engine.LoadSceneNow("MenuScene");
+    for (int i = 0; i < 30; ++i) engine.RunFrame(1.0 / 60.0);
+    ds::GameObject* canvas = ds::GameObject::Find("Canvas");
+    game::Menu* menu = canvas ? canvas->GetComponent<game::Menu>() : nullptr;
+    game::CoinsBadge* badge = menu ? menu->coinsBadge.get() : nullptr;
+    if (badge == nullptr) {
+        state.SkipWithError("no coin counter in the menu");
+        return;
+    }
+    for (auto _ : state) {
+        if (badge->PendingCoins() == 0)
+            badge->AddCoins(500, true, {270.0f, 300.0f});
+        engine.RunFrame(1.0 / 60.0);
+    }
+    game::ServicesSdk::Reset();
+}
+BENCHMARK(BM_MenuFrameWithFlyingCoins)->Unit(benchmark::kMillisecond);
 
 // Arguments: the level's table index and 1 to draw the interface with the former
 // eight-sampler quad shader (for the ratio against the one-texture shader). Each frame is

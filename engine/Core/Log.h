@@ -11,6 +11,8 @@ class Log {
 public:
     static void SetEnabled(bool enabled);
     static bool IsEnabled();
+    // Sends the log to standard error, so standard output carries only a program's own report.
+    static void ToStandardError();
 
     template <typename... Args>
     static void Info(spdlog::format_string_t<Args...> fmt, Args&&... args) {

@@ -339,9 +339,12 @@ WebRequestHandle CurlWebClient::Send(WebRequest request, WebCallback onComplete)
     state->callback = std::move(onComplete);
     Job job;
     job.state = state;
+    const auto pick = [](std::chrono::milliseconds own, std::chrono::milliseconds fallback) {
+        return static_cast<long>((own.count() > 0 ? own : fallback).count());
+    };
+    job.connectMs = pick(request.connectTimeout, connectTimeout);
+    job.totalMs = pick(request.totalTimeout, totalTimeout);
     job.request = std::move(request);
-    job.connectMs = static_cast<long>(connectTimeout.count());
-    job.totalMs = static_cast<long>(totalTimeout.count());
     worker->Submit(std::move(job));
 
     std::weak_ptr<Worker> weakWorker = worker;

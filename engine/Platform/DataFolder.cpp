@@ -44,7 +44,31 @@ std::filesystem::path DefaultPath() {
     return FallbackPath();
 }
 
+// SDL's per-user folder on this system, worked out as SDL does but without creating it.
+std::filesystem::path DefaultPathWithoutCreating() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg != nullptr && *xdg != '\0') {
+        return std::filesystem::path(xdg) / "DripSwing" / "DripSwing";
+    }
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && *home != '\0') {
+        return std::filesystem::path(home) / ".local" / "share" / "DripSwing" / "DripSwing";
+    }
+    return FallbackPath();
+}
+
 }  // namespace
+
+std::filesystem::path DataFolder::PathWithoutCreating() {
+    std::lock_guard lock(gMutex);
+    if (gCreated) {
+        return gPath;
+    }
+    const std::filesystem::path chosen = gChosen ? *gChosen : DefaultPathWithoutCreating();
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(chosen, ec);
+    return ec ? chosen : absolute;
+}
 
 const std::filesystem::path& DataFolder::Path() {
     std::lock_guard lock(gMutex);

@@ -10,6 +10,8 @@ public:
     // Creates the folder on first use.
     static const std::filesystem::path& Path();
     static void SetPath(const std::filesystem::path& path);
+    // The folder Path() would give, without creating it (for tools that only read).
+    static std::filesystem::path PathWithoutCreating();
 };
 
 }  // namespace ds

@@ -209,8 +209,7 @@ Image ImageCodec::Resize(const Image& image, int width, int height) {
             for (int s = 0; s < 4; ++s) {
                 std::uint64_t wa = (weights[s] >> 8) * samples[s][3];
                 alpha += wa;
-                for (int c = 0; c < 3; ++c)
-                    colour[c] += wa * samples[s][c];
+                for (int c = 0; c < 3; ++c) colour[c] += wa * samples[s][c];
             }
             std::uint8_t* pixel = target + x * 4;
             // alpha is in units of 2^24 per alpha step.

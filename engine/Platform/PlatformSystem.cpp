@@ -6,6 +6,8 @@
 
 namespace ds {
 
-void PlatformSystem::EndFrame() { NotificationScheduler::Instance().Poll(std::chrono::system_clock::now()); }
+void PlatformSystem::EndFrame() {
+    NotificationScheduler::Instance().Poll(std::chrono::system_clock::now());
+}
 
 }  // namespace ds

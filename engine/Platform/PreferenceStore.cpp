@@ -2,11 +2,15 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Platform/DataFolder.h"
+#include "engine/Platform/StorageHealth.h"
 
 #include <sqlite3.h>
 
+#include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <climits>
+#include <cstdio>
 #include <ctime>
 #include <mutex>
 #include <system_error>
@@ -60,6 +64,75 @@ bool IsUnreadable(int code) {
     return IsDamage(code) || (code & 0xff) == SQLITE_ERROR;
 }
 
+// A file that cannot be written (full, read-only, missing rights, an I/O error) as opposed to
+// one that is damaged: its content may well be intact.
+bool IsStorageTrouble(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_FULL || primary == SQLITE_READONLY || primary == SQLITE_IOERR ||
+           primary == SQLITE_CANTOPEN || primary == SQLITE_PERM || primary == SQLITE_AUTH;
+}
+
+StorageProblem ProblemOf(int code, int systemError) {
+    if (systemError != 0) {
+        const StorageProblem problem = StorageHealth::FromErrno(systemError);
+        if (problem != StorageProblem::Unwritable)
+            return problem;
+    }
+    switch (code & 0xff) {
+        case SQLITE_FULL:
+            return StorageProblem::DiskFull;
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+            return StorageProblem::ReadOnly;
+        default:
+            return StorageProblem::Unwritable;
+    }
+}
+
+// A URI that opens the file as immutable: read without locks, a log or a shared-memory file,
+// so nothing is created next to it.
+std::string ImmutableUri(const std::filesystem::path& file) {
+    std::error_code ec;
+    const std::string path = std::filesystem::absolute(file, ec).string();
+    std::string uri = "file:";
+    for (const unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            uri += escaped;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+// Whether the write-ahead log next to the file holds commits not yet in the file.
+bool HasLogContent(const std::filesystem::path& file) {
+    std::error_code ec;
+    const std::filesystem::path log = file.string() + "-wal";
+    return std::filesystem::is_regular_file(log, ec) && std::filesystem::file_size(log, ec) > 0;
+}
+
+// Opens a store file for reading only, changing nothing on disk where it can: immutable when
+// the log is empty, else read-only (which may need the shared-memory file). Null on failure.
+sqlite3* OpenForReading(const std::filesystem::path& file) {
+    for (const bool immutable : {!HasLogContent(file), true}) {
+        sqlite3* source = nullptr;
+        const std::string location = immutable ? ImmutableUri(file) : file.string();
+        const int code = sqlite3_open_v2(location.c_str(), &source,
+                                         SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        if (code == SQLITE_OK && sqlite3_exec(source, "SELECT count(*) FROM sqlite_schema", nullptr,
+                                              nullptr, nullptr) == SQLITE_OK) {
+            return source;
+        }
+        sqlite3_close_v2(source);
+    }
+    return nullptr;
+}
+
 std::string AsideSuffix() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
@@ -76,6 +149,8 @@ struct PreferenceStore::Impl {
     sqlite3* db = nullptr;
     Statement get, set, remove, removeAll, all;
     bool inMemory = false;  // no file could be used; nothing persists this run
+    int batchFailure = 0;   // the result code that failed the open batch
+    int stepErrno = 0;      // errno right after the last write step
     std::recursive_mutex mutex;
     int batchDepth = 0;        // open Batch() calls; the outermost owns the transaction
     bool batchFailed = false;  // a write inside the open batch failed
@@ -211,12 +286,82 @@ struct PreferenceStore::Impl {
         }
         const int code = Open(file.string());
         if (code == SQLITE_OK) {
+            if (sqlite3_db_readonly(db, "main") == 1) {
+                // SQLite fell back to reading: play from a copy.
+                KeepInMemory(SQLITE_READONLY, 0);
+            }
             return;
         }
         if (IsUnreadable(code) && MoveAside() && Open(file.string()) == SQLITE_OK) {
             return;
         }
+        // A full disk, a read-only folder or missing rights: the file may be intact, so the
+        // game plays from a copy of it, and nothing it changes is kept.
+        const int systemError = errno;
+        if (std::filesystem::is_regular_file(file, ec)) {
+            if (sqlite3* source = OpenForReading(file)) {
+                const bool copied = CopyIntoMemory(source);
+                sqlite3_close_v2(source);
+                if (copied) {
+                    StorageHealth::Report(ProblemOf(code, systemError),
+                                          "preferences in " + file.string());
+                    return;
+                }
+            }
+        }
+        StorageHealth::Report(ProblemOf(code, systemError), "preferences in " + file.string());
         UseMemory();
+    }
+
+    // Replaces the connection with an in-memory copy of `source`'s store; false (and an
+    // empty store in memory) when the copy failed.
+    bool CopyIntoMemory(sqlite3* source) {
+        Close();
+        inMemory = true;
+        sqlite3* copy = nullptr;
+        if (sqlite3_open_v2(":memory:", &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                            nullptr) != SQLITE_OK) {
+            sqlite3_close_v2(copy);
+            return false;
+        }
+        bool copied = false;
+        if (sqlite3_backup* backup = sqlite3_backup_init(copy, "main", source, "main")) {
+            copied = sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+            sqlite3_backup_finish(backup);
+        }
+        db = copy;
+        sqlite3_extended_result_codes(db, 1);
+        if (Configure() != SQLITE_OK) {
+            Close();
+            Open(":memory:");
+            return false;
+        }
+        if (copied) {
+            Log::Error("PreferenceStore: playing from a copy of {}; changes are not kept",
+                       file.string());
+        }
+        return copied;
+    }
+
+    // Why the last step failed, as the system said it (SQLite does not keep every errno).
+    int SystemError() const {
+        const int recorded = db != nullptr ? sqlite3_system_errno(db) : 0;
+        return recorded != 0 ? recorded : stepErrno;
+    }
+
+    // The file cannot be written any more: report why and go on with a copy in memory, so
+    // the session plays on with what it had.
+    bool KeepInMemory(int code, int systemError) {
+        StorageHealth::Report(ProblemOf(code, systemError), "preferences in " + file.string());
+        sqlite3* source = db;
+        db = nullptr;
+        Statement* statements[] = {&get, &set, &remove, &removeAll, &all};
+        for (Statement* statement : statements) {
+            statement->reset();
+        }
+        const bool copied = CopyIntoMemory(source);
+        sqlite3_close_v2(source);
+        return copied || db != nullptr;
     }
 
     void UseMemory() {
@@ -259,9 +404,16 @@ struct PreferenceStore::Impl {
         if (batchDepth > 0) {
             // The batch is rolled back as a whole when it ends; nothing is replaced mid-way.
             batchFailed = true;
+            batchFailure = code;
             return false;
         }
-        if (!IsDamage(code) || inMemory) {
+        if (inMemory) {
+            return false;
+        }
+        if (IsStorageTrouble(code)) {
+            return KeepInMemory(code, SystemError());
+        }
+        if (!IsDamage(code)) {
             return false;
         }
         Close();
@@ -284,7 +436,9 @@ struct PreferenceStore::Impl {
             {
                 StatementUse use(prepared);
                 bind(prepared);
+                errno = 0;
                 code = sqlite3_step(prepared);
+                stepErrno = errno;
             }
             if (code == SQLITE_DONE || !Fail(code, what, key)) {
                 return;
@@ -328,6 +482,7 @@ struct PreferenceStore::Impl {
         const int code = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
         if (code != SQLITE_OK) {
             Log::Error("PreferenceStore: {} failed: {}", sql, sqlite3_errmsg(db));
+            batchFailure = sqlite3_extended_errcode(db);
         }
         return code == SQLITE_OK;
     }
@@ -460,6 +615,24 @@ void PreferenceStore::Save() {
 
 bool PreferenceStore::Batch(const std::function<void()>& writes) {
     std::lock_guard lock(impl->mutex);
+    if (impl->batchDepth > 0) {
+        return RunBatch(writes);
+    }
+    impl->batchFailure = 0;
+    if (RunBatch(writes)) {
+        return true;
+    }
+    // The file could not take the batch: go on in memory, where the writes are made again on
+    // the state from before the batch (the rollback restored it).
+    const int failure = impl->batchFailure;
+    if (impl->inMemory || !IsStorageTrouble(failure) ||
+        !impl->KeepInMemory(failure, impl->SystemError())) {
+        return false;
+    }
+    return RunBatch(writes);
+}
+
+bool PreferenceStore::RunBatch(const std::function<void()>& writes) {
     if (impl->batchDepth == 0 && !impl->Exec("BEGIN IMMEDIATE")) {
         return false;
     }
@@ -478,6 +651,45 @@ bool PreferenceStore::Batch(const std::function<void()>& writes) {
         return !impl->batchFailed;
     }
     return impl->EndBatch(true);
+}
+
+bool PreferenceStore::KeptOnDisk() const {
+    std::lock_guard lock(impl->mutex);
+    return !impl->inMemory;
+}
+
+std::optional<nlohmann::json> PreferenceStore::ReadFile(const std::filesystem::path& file,
+                                                        std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        error = "no preference store at " + file.string();
+        return std::nullopt;
+    }
+    sqlite3* source = OpenForReading(file);
+    if (source == nullptr) {
+        error = "cannot read " + file.string();
+        return std::nullopt;
+    }
+    nlohmann::json result = nlohmann::json::object();
+    sqlite3_stmt* rows = nullptr;
+    int code = sqlite3_prepare_v2(source, kAll, -1, &rows, nullptr);
+    while (code == SQLITE_OK && (code = sqlite3_step(rows)) == SQLITE_ROW) {
+        const std::string key = Impl::Text(rows, 0);
+        if (sqlite3_column_type(rows, 1) == SQLITE_INTEGER) {
+            result[key] = sqlite3_column_int64(rows, 1);
+        } else if (sqlite3_column_type(rows, 1) == SQLITE_TEXT) {
+            result[key] = Impl::Text(rows, 1);
+        }
+        code = SQLITE_OK;
+    }
+    sqlite3_finalize(rows);
+    if (code != SQLITE_DONE) {
+        error = file.string() + " is not a readable preference store: " + sqlite3_errmsg(source);
+        sqlite3_close_v2(source);
+        return std::nullopt;
+    }
+    sqlite3_close_v2(source);
+    return result;
 }
 
 nlohmann::json PreferenceStore::ToJson() const {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace ds {
@@ -35,13 +36,27 @@ public:
     // Runs `writes` as one transaction: every write made inside it is kept, or none is. A
     // batch opened inside another joins the outer one. Reads inside see the batch's writes;
     // other threads wait until it ends. Gives false when the writes were rolled back; an
-    // exception thrown by `writes` rolls them back and is passed on.
+    // exception thrown by `writes` rolls them back and is passed on. When the file cannot take
+    // the batch (full disk, read-only), the store goes on in memory (see KeptOnDisk) and
+    // `writes` runs once more there, on the state from before the batch.
     bool Batch(const std::function<void()>& writes);
 
     // The whole store as one JSON object: integers as numbers, strings as strings.
     nlohmann::json ToJson() const;
+    // False once the store plays from memory: the file could not be written (a full disk, a
+    // read-only folder: then the store is a copy of the file's content) or not used at all.
+    // Such trouble is reported to StorageHealth.
+    bool KeptOnDisk() const;
+
+    // The store at `file` as ToJson gives it, read without changing anything on disk: no
+    // folder or file is made, nothing is moved aside. nullopt with `error` set when there is
+    // no store there or it cannot be read.
+    static std::optional<nlohmann::json> ReadFile(const std::filesystem::path& file,
+                                                  std::string& error);
 
 private:
+    bool RunBatch(const std::function<void()>& writes);
+
     struct Impl;
     std::unique_ptr<Impl> impl;
 };

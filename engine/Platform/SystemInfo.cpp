@@ -23,20 +23,31 @@ bool AllOf(const std::string& text, int (*test)(int)) {
 }
 
 std::string Lower(std::string text) {
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
 }
 
 std::string Upper(std::string text) {
-    for (char& c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
+}
+
+// The address as a log may show it: path, query and fragment can carry tokens, so only the
+// scheme and host are kept.
+std::string AddressForLog(const std::string& url) {
+    const auto scheme = url.find("://");
+    if (scheme == std::string::npos)
+        return url.substr(0, url.find(':'));
+    const auto end = url.find_first_of("/?#", scheme + 3);
+    std::string shown = url.substr(0, end);
+    if (const auto at = shown.find('@', scheme + 3); at != std::string::npos)
+        shown.erase(scheme + 3, at + 1 - (scheme + 3));
+    return shown + (end == std::string::npos ? "" : "/...");
 }
 
 bool OpenWithSdl(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) {
-        Log::Warning("Could not open {}: {}", url, SDL_GetError());
+        Log::Warning("Could not open {}: {}", AddressForLog(url), SDL_GetError());
         return false;
     }
     return true;
@@ -134,7 +145,7 @@ bool SystemInfo::IsOpenableUrl(const std::string& url) {
 bool SystemInfo::OpenUrl(const std::string& url) {
     if (!IsOpenableUrl(url)) {
         Log::Warning("Refusing to open '{}': only http, https and mailto addresses are opened",
-                     url);
+                     AddressForLog(url));
         return false;
     }
     std::function<bool(const std::string&)> opener;

@@ -2,6 +2,7 @@
 
 #include "engine/Platform/TaskHandle.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -30,6 +31,9 @@ struct WebRequest {
     // Plain form fields sent beside the file part of a multipart upload.
     std::vector<std::pair<std::string, std::string>> formFields;
     std::optional<MultipartFile> file;
+    // Time allowed to reach the peer and for the whole exchange; zero keeps the client's own.
+    std::chrono::milliseconds connectTimeout{0};
+    std::chrono::milliseconds totalTimeout{0};
 };
 
 struct WebResponse {

@@ -140,6 +140,16 @@ void RenderSystem::DrawScene(int width, int height) {
     }
 }
 
+void RenderSystem::DrawCanvas(Canvas& canvas, RenderTarget& target) {
+    win->MakeCurrent();
+    canvas.renderSize = {static_cast<float>(target.Width()), static_cast<float>(target.Height())};
+    canvas.Rebuild();
+    UIDrawList list;
+    canvas.BuildDrawList(list);
+    target.Bind();
+    ui->Draw(list, target.Width(), target.Height());
+}
+
 void RenderSystem::Render() {
     if (drawOnlyCaptures && !captureNext) {
         // Pointer hits still need the interface laid out, and photographs taken between

@@ -12,7 +12,9 @@
 
 namespace ds {
 
+class Canvas;
 class DebugOverlay;
+class RenderTarget;
 class ParticleBuffer;
 class Renderer;
 class TextRenderer;
@@ -34,6 +36,9 @@ public:
     // Keeps a copy of the next presented frame, readable with LastCapture().
     void CaptureNextFrame() { captureNext = true; }
     const std::optional<Image>& LastCapture() const { return capture; }
+    // Lays a canvas out for the target's size (its renderSize) and draws it over what the
+    // target holds, now; for pictures composed from widgets (share cards).
+    void DrawCanvas(Canvas& canvas, RenderTarget& target);
     // Unattended runs that nobody watches: frames lay out the interface but draw nothing
     // unless a capture asks for the frame.
     void SetDrawOnlyCaptures(bool on) { drawOnlyCaptures = on; }

@@ -23,6 +23,25 @@ const std::vector<std::uint8_t>& FlipRows(const std::uint8_t* rgba, int w, int h
     return out;
 }
 
+// Clips a region to a texture of the given size, moving the source pointer along; false when
+// nothing of it is left.
+bool ClipToTexture(int& x, int& y, int& w, int& h, const std::uint8_t*& source,
+                   std::ptrdiff_t rowBytes, int width, int height) {
+    if (x < 0) {
+        source += static_cast<std::ptrdiff_t>(-x) * 4;
+        w += x;
+        x = 0;
+    }
+    if (y < 0) {
+        source += static_cast<std::ptrdiff_t>(-y) * rowBytes;
+        h += y;
+        y = 0;
+    }
+    w = std::min(w, width - x);
+    h = std::min(h, height - y);
+    return w > 0 && h > 0;
+}
+
 }  // namespace
 
 Texture::Texture(int width, int height, const std::uint8_t* rgba)
@@ -80,20 +99,7 @@ void Texture::Upload(const Image& image) {
 void Texture::UpdateRegion(int x, int y, int w, int h, const std::uint8_t* rgba, int strideBytes) {
     if (rgba == nullptr)
         return;
-    // Clip to the texture, moving the source pointer along.
-    if (x < 0) {
-        rgba += static_cast<std::ptrdiff_t>(-x) * 4;
-        w += x;
-        x = 0;
-    }
-    if (y < 0) {
-        rgba += static_cast<std::ptrdiff_t>(-y) * strideBytes;
-        h += y;
-        y = 0;
-    }
-    w = std::min(w, width_ - x);
-    h = std::min(h, height_ - y);
-    if (w <= 0 || h <= 0)
+    if (!ClipToTexture(x, y, w, h, rgba, strideBytes, width_, height_))
         return;
     const std::vector<std::uint8_t>& flipped = FlipRows(rgba, w, h, strideBytes);
     glBindTexture(GL_TEXTURE_2D, id_);
@@ -107,20 +113,8 @@ void Texture::UpdateRegion(int x, int y, int w, int h, const std::uint8_t* rgba,
 void Texture::UploadRows(int x, int y, int w, int h, const std::uint8_t* rows, int rowPixels) {
     if (rows == nullptr)
         return;
-    const std::ptrdiff_t rowBytes = static_cast<std::ptrdiff_t>(rowPixels) * 4;
-    if (x < 0) {
-        rows += static_cast<std::ptrdiff_t>(-x) * 4;
-        w += x;
-        x = 0;
-    }
-    if (y < 0) {
-        rows += static_cast<std::ptrdiff_t>(-y) * rowBytes;
-        h += y;
-        y = 0;
-    }
-    w = std::min(w, width_ - x);
-    h = std::min(h, height_ - y);
-    if (w <= 0 || h <= 0)
+    if (!ClipToTexture(x, y, w, h, rows, static_cast<std::ptrdiff_t>(rowPixels) * 4, width_,
+                       height_))
         return;
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

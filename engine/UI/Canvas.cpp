@@ -74,16 +74,25 @@ void Walk(const GameObject& object, float alpha, std::optional<UIRect> clip, boo
 
 }  // namespace
 
+namespace {
+glm::vec2 PixelSize(const Canvas& canvas) {
+    if (canvas.renderSize.x > 0.0f && canvas.renderSize.y > 0.0f)
+        return canvas.renderSize;
+    return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+}
+}  // namespace
+
 float Canvas::ScaleFactor() const {
-    const float logW = std::log2(Screen::Width() / referenceResolution.x);
-    const float logH = std::log2(Screen::Height() / referenceResolution.y);
+    const glm::vec2 pixels = PixelSize(*this);
+    const float logW = std::log2(pixels.x / referenceResolution.x);
+    const float logH = std::log2(pixels.y / referenceResolution.y);
     if (expand)
         return std::exp2(std::min(logW, logH));
     return std::exp2(logW + (logH - logW) * matchWidthOrHeight);
 }
 
 glm::vec2 Canvas::Size() const {
-    return glm::vec2(Screen::Width(), Screen::Height()) / ScaleFactor();
+    return PixelSize(*this) / ScaleFactor();
 }
 
 void Canvas::Rebuild() {

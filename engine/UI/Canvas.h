@@ -22,6 +22,9 @@ public:
     // Without expand: 0 matches the screen's width, 1 its height, in between blends the two.
     float matchWidthOrHeight = 0.5f;
     int sortingOrder = 0;
+    // Lays the canvas out for a picture of this many pixels instead of the screen (a canvas
+    // drawn into a render target); zero means the screen.
+    glm::vec2 renderSize{0.0f};
 
     float ScaleFactor() const;
     // Size of the whole canvas in reference units at the current screen size.

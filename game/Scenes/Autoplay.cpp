@@ -1,8 +1,7 @@
 #include "game/Scenes/Autoplay.h"
 
-#include <cmath>
-
 #include "engine/Core/MainThreadQueue.h"
+#include "engine/Platform/QuitRequest.h"
 #include "engine/Platform/StorageHealth.h"
 #include "game/Managers/GalleryManager.h"
 
@@ -12,6 +11,7 @@
 #include <glm/geometric.hpp>
 
 #include "game/Data/LevelData.h"
+#include "game/Data/ProgressHelper.h"
 
 #include "engine/Core/Engine.h"
 #include "engine/Core/GameObject.h"
@@ -20,16 +20,16 @@
 #include "engine/Core/Time.h"
 #include "engine/Input/Input.h"
 #include "engine/Physics/Rigidbody.h"
+#include "engine/UI/Button.h"
 #include "game/Game/PaintContainer.h"
-#include "game/Game/SceneCamera.h"
+#include "game/Managers/SessionServices.h"
+#include "game/Scenes/CanThrow.h"
 #include "game/UI/ArtworkUI.h"
-#include "game/UI/MenuScreen.h"
+#include "game/UI/Menu.h"
 
 namespace game {
 
 namespace {
-constexpr float kStillSpeed = 0.25f;
-constexpr double kStillSeconds = 1.0;
 constexpr double kFrame = 1.0 / 60.0;
 }  // namespace
 
@@ -45,12 +45,20 @@ std::string Autoplay::Summary(const LevelResult& r) {
     return line;
 }
 
+std::string Autoplay::Summary(const LevelResult& r, int claimedCoins) {
+    return Summary(r) + ", claimed " + std::to_string(claimedCoins) + " coins";
+}
+
 int Autoplay::Run(ds::Engine& engine, int levels, std::ostream& out,
                   const std::function<void(long long)>& afterFrame, double maxSecondsPerLevel) {
     results.clear();
+    claims.clear();
     active = true;
     ds::Subscription saved =
         GameManager::OnArtworkSaved.Subscribe([](const LevelResult& r) { results.push_back(r); });
+    // A level counts once the menu has claimed its coins.
+    ds::Subscription claimed =
+        Menu::OnClaim.Subscribe([](int coins, bool) { claims.push_back(coins); });
     // A scene that was built before the run began gets its driver now.
     if (GameManager* manager = GameManager::Instance();
         manager && !manager->gameObject().GetComponent<AutoplayDriver>())
@@ -59,16 +67,24 @@ int Autoplay::Run(ds::Engine& engine, int levels, std::ostream& out,
     double sinceLast = 0.0;
     std::size_t finished = 0;
     int status = 0;
-    while (static_cast<int>(results.size()) < levels) {
+    while (static_cast<int>(claims.size()) < levels) {
+        if (ds::QuitRequest::Pending()) {
+            out << "autoplay: asked to stop; saving what is finished" << std::endl;
+            // A level already complete is kept before the run ends.
+            if (GameManager* manager = GameManager::Instance())
+                manager->SaveBeforeQuit();
+            status = ds::QuitRequest::ExitCode();
+            break;
+        }
         engine.RunFrame(kFrame);
         if (afterFrame)
             afterFrame(frame);
         ++frame;
         sinceLast += kFrame;
-        if (results.size() != finished) {
-            finished = results.size();
+        if (claims.size() != finished && claims.size() <= results.size()) {
+            finished = claims.size();
             sinceLast = 0.0;
-            const LevelResult& last = results.back();
+            const LevelResult& last = results[finished - 1];
             if (!last.saved) {
                 out << "autoplay: the painting of level " << last.levelNumber
                     << " could not be saved: "
@@ -76,7 +92,7 @@ int Autoplay::Run(ds::Engine& engine, int levels, std::ostream& out,
                 status = kSaveFailed;
                 break;
             }
-            out << Summary(last) << std::endl;
+            out << Summary(last, claims.back()) << std::endl;
         }
         if (sinceLast > maxSecondsPerLevel) {
             out << "autoplay: no level finished in " << maxSecondsPerLevel << " s, stopping"
@@ -85,9 +101,12 @@ int Autoplay::Run(ds::Engine& engine, int levels, std::ostream& out,
             break;
         }
     }
-    // Let the last scene load finish, so the saved progress is what the player would see,
-    // and the paintings still being written land in the gallery.
-    engine.RunFrame(kFrame);
+    // Let the last claim credit its coins and the menu reload (without starting another level),
+    // so the saved progress is what the player would see, and the paintings still being
+    // written land in the gallery.
+    active = false;
+    if (!ds::QuitRequest::Pending())
+        for (int i = 0; i < 180 && status == 0; ++i) engine.RunFrame(kFrame);
     GalleryManager::Instance().FinishBackgroundSaves();
     ds::MainThreadQueue::Instance().Drain();
     active = false;
@@ -105,8 +124,65 @@ void AutoplayMenuDriver::Start() {
 
 ds::Routine AutoplayMenuDriver::Play() {
     co_await ds::WaitRealSeconds(1.0);
-    if (MenuScreen* screen = menu.get())
-        screen->Play();
+    if (Menu* m = menu.get()) {
+        if (m->IsClaimScreen())
+            co_await Claim(*m);
+        else
+            co_await StartLevel(*m);
+    }
+}
+
+ds::Routine AutoplayMenuDriver::Claim(Menu& m) {
+    const bool vip = m.ClaimedLevel() && m.ClaimedLevel()->levelType == LevelType::CrazyCool;
+    const bool rewarded = Autoplay::Claims().size() % 2 == 1;
+    if (rewarded && m.services && m.services->HasFacade()) {
+        // The claim buttons show after 0.9 s; the video may need a moment to load.
+        double waited = 0.0;
+        while ((!m.services->IsRewardAdReady() || !m.ClaimButton || !m.VipClaimButton ||
+                !(vip ? m.VipClaimButton : m.ClaimButton)->gameObject().activeInHierarchy()) &&
+               waited < 10.0) {
+            co_await ds::WaitRealSeconds(0.1);
+            waited += 0.1;
+        }
+        if (m.services->IsRewardAdReady()) {
+            m.OnClaimButtonClicked();
+            co_return;
+        }
+    }
+    // The plain claim shows after three seconds.
+    const ds::Ref<ds::Button>& plain = vip ? m.CrazyCoolNoThanksButton : m.NoThanksButton;
+    co_await ds::WaitUntil([&plain] { return !plain || plain->gameObject().activeInHierarchy(); });
+    co_await ds::WaitRealSeconds(0.3);
+    if (vip)
+        m.OnVipClaimButtonClicked();
+    else
+        m.OnNoThanksButtonClicked();
+}
+
+ds::Routine AutoplayMenuDriver::StartLevel(Menu& m) {
+    const auto next = ProgressHelper::Instance().GetCurrentLevel();
+    if (next && next->levelType == LevelType::CrazyCool) {
+        // The VIP level opens after a video.
+        double waited = 0.0;
+        while (m.services && !m.services->IsRewardAdReady() && waited < 10.0) {
+            co_await ds::WaitRealSeconds(0.1);
+            waited += 0.1;
+        }
+        if (!m.services || !m.services->IsRewardAdReady()) {
+            m.SkipVipLevel();
+            co_return;
+        }
+        m.ShowRVAndStartVipGame();
+        co_await ds::WaitUntil([&m] { return m.ChooserUI && m.ChooserUI->activeInHierarchy(); });
+    } else {
+        m.ShowPaintSelector();
+    }
+    co_await ds::WaitRealSeconds(0.5);
+    if (ds::GameObject* chooser = m.ChooserUI.get(); chooser && chooser->activeInHierarchy()) {
+        if (ds::GameObject* play = chooser->FindChild("Panel/PlayButton"))
+            if (auto* button = play->GetComponent<ds::Button>())
+                button->onClick.Invoke();
+    }
 }
 
 void AutoplayDriver::Start() {
@@ -114,57 +190,28 @@ void AutoplayDriver::Start() {
     StartRoutine(TapThrough());
 }
 
-ds::Routine AutoplayDriver::Throw() {
-    PaintContainer* can =
-        GameManager::Instance() ? GameManager::Instance()->paintContainerObject : nullptr;
-    SceneCamera* camera = SceneCamera::Main();
-    if (can == nullptr || camera == nullptr)
-        co_return;
-    const glm::vec3 p = camera->Synced().WorldToScreenPoint(can->transform().position());
-    const glm::vec2 start{p.x, p.y};
-    // A player's throw: grab the can and swing it round in a circle or two of some size and
-    // pace, letting go while it still moves along the circle.
-    const float radius = ds::Random::Range(45.0f, 130.0f);
-    const float framesPerTurn = ds::Random::Range(18.0f, 40.0f);
-    const float turns = ds::Random::Range(1.1f, 1.9f);
-    const float sense = ds::Random::Value() < 0.5f ? -1.0f : 1.0f;
-    const float startAngle = ds::Random::Range(0.0f, 6.2831853f);
-    const glm::vec2 centre = start - radius * glm::vec2(std::cos(startAngle), std::sin(startAngle));
-    const int frames = static_cast<int>(framesPerTurn * turns);
-    ds::Input::InjectPointer(start, true);
-    co_await ds::NextFrame();
-    glm::vec2 at = start;
-    for (int i = 1; i <= frames; ++i) {
-        const float a = startAngle + sense * 6.2831853f * static_cast<float>(i) / framesPerTurn;
-        at = centre + radius * glm::vec2(std::cos(a), std::sin(a));
-        ds::Input::InjectPointerPosition(at);
-        co_await ds::NextFrame();
-    }
-    const glm::vec2 flick = at;
-    ds::Input::InjectPointer(flick, false);
-    co_await ds::NextFrame();
-    throws += 1;
-}
-
 ds::Routine AutoplayDriver::Play() {
     co_await ds::WaitRealSeconds(0.8);
+    const auto canObject = []() -> ds::GameObject* {
+        GameManager* manager = GameManager::Instance();
+        PaintContainer* can = manager ? manager->paintContainerObject : nullptr;
+        return can ? &can->gameObject() : nullptr;
+    };
+    const auto levelOver = [] {
+        GameManager* manager = GameManager::Instance();
+        return manager == nullptr || manager->isSoftLevelComplete;
+    };
     while (GameManager* manager = GameManager::Instance()) {
         if (manager->isSoftLevelComplete || manager->isLevelComplete)
             co_return;
-        co_await Throw();
+        glm::vec2 start;
+        if (ds::GameObject* can = canObject(); can && CanThrow::OnScreen(*can, start)) {
+            co_await CanThrow::Circle(start);
+            throws += 1;
+        }
         co_await ds::WaitSeconds(2.0);
         // Throw again once the can has hung still for a while.
-        double still = 0.0;
-        while (still < kStillSeconds) {
-            co_await ds::WaitRealSeconds(0.1);
-            manager = GameManager::Instance();
-            if (manager == nullptr || manager->isSoftLevelComplete)
-                co_return;
-            PaintContainer* can = manager->paintContainerObject;
-            auto* body = can ? can->gameObject().GetComponent<ds::Rigidbody>() : nullptr;
-            const float speed = body ? glm::length(body->velocity()) : 0.0f;
-            still = speed < kStillSpeed ? still + 0.1 : 0.0;
-        }
+        co_await CanThrow::WaitUntilStill(canObject, true, levelOver);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "game/Scenes/CharacterPreviewScene.h"
 #include "game/Scenes/DailyRewardScene.h"
 #include "game/Scenes/DemoScene.h"
+#include "game/Scenes/GalleryPreviewScene.h"
 #include "game/Scenes/HudPreviewScene.h"
 #include "game/Scenes/MainScene.h"
 #include "game/Scenes/MenuScene.h"
@@ -11,6 +12,7 @@
 #include "game/Scenes/StoreIconSheetScene.h"
 #include "game/Scenes/StorePreviewScene.h"
 #include "game/UI/ButtonSoundPlayer.h"
+#include "game/UI/GalleryScreen.h"
 
 namespace game {
 
@@ -25,6 +27,9 @@ void RegisterGameScenes() {
     RegisterStoreIconSheetScene();
     RegisterDailyRewardScene();
     RegisterStorePreviewScene();
+    RegisterGalleryPreviewScene();
+    // The menu's gallery panel is the gallery screen.
+    GalleryScreen::Register();
 }
 
 std::string DefaultScene() {

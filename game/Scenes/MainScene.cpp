@@ -1,5 +1,7 @@
 #include "game/Scenes/MainScene.h"
 
+#include "game/Utils/SceneSettings.h"
+
 #include <algorithm>
 #include <cctype>
 #include <memory>
@@ -47,12 +49,14 @@
 #include "game/Scenes/CanRig.h"
 #include "game/Scenes/ModelRendererLink.h"
 #include "game/Scenes/SceneArt.h"
+#include "game/Support/NFT/NFT_APIHelper.h"
 #include "game/UI/ArtworkUI.h"
 #include "game/UI/ExitAppPopup.h"
 #include "game/UI/FFWToggle.h"
 #include "game/UI/GUIManager.h"
 #include "game/UI/HudFactory.h"
 #include "game/UI/LevelCompleteDialog.h"
+#include "game/UI/_NFT/NFTController.h"
 
 namespace game {
 
@@ -197,6 +201,9 @@ void WireHud(GameManager& manager, LoopCounter& counter) {
     ArtworkUI* artwork = nullptr;
     HudRefs hud = HudFactory::Create([&artwork](ds::GameObject& holder) {
         artwork = &ArtworkUI::Create(holder);
+        // The dialog offers minting when a backend is set up.
+        artwork->ShowPlaceInDigitalGalleryButton = NFT_APIHelper::IsConfigured();
+        NFTController::Create(*artwork);
         holder.AddComponent<ArtworkDialogAdapter<ArtworkUI>>().view = artwork;
     });
     HudFactory::WireLoopCounter(hud, counter);
@@ -266,6 +273,9 @@ void WireHud(GameManager& manager, LoopCounter& counter) {
 }
 
 void BuildMainScene() {
+    // The screen stays awake while a level is played.
+    ds::GameObject::Create("SceneSettings").AddComponent<SceneSettings>().currentScene =
+        SceneName::Main;
     const std::shared_ptr<LevelData> level = ProgressHelper::Instance().GetCurrentLevel();
     const CanvasShape shape = level ? level->canvasShape : CanvasShape::Normal;
     const ds::Color canvasColor = level ? level->canvasColor : ds::Color::FromBytes(35, 33, 36);

@@ -5,16 +5,29 @@
 #include "engine/Render/CameraComponent.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
+#include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
 #include "engine/UI/UIFactory.h"
 #include "engine/UI/UIImage.h"
+#include "game/Data/LevelHandOff.h"
+#include "game/Data/ProgressHelper.h"
 #include "game/Localization/Localization.h"
+#include "game/Managers/LiveSessionServices.h"
 #include "game/Scenes/Autoplay.h"
+#include "game/Scenes/MenuLayout.h"
+#include "game/Scenes/MenuRoom.h"
 #include "game/Scenes/SceneArt.h"
 #include "game/Support/RemoteConfigHelper.h"
 #include "game/Support/ServiceObjects.h"
+#include "game/UI/BlackOverlay.h"
+#include "game/UI/ExitAppPopup.h"
 #include "game/UI/LoadingScene.h"
-#include "game/UI/MenuScreen.h"
+#include "game/UI/Menu.h"
+#include "game/UI/MenuPanels.h"
+#include "game/UI/Settings.h"
+#include "game/UI/SettingsScreen.h"
+#include "game/UI/StorageNotice.h"
+#include "game/Utils/SceneSettings.h"
 
 namespace game {
 
@@ -25,7 +38,6 @@ using ds::UIFactory;
 
 const Color kInk{0.20f, 0.19f, 0.30f, 1.0f};
 const Color kCoral{0.98f, 0.47f, 0.45f, 1.0f};
-const Color kCream{1.0f, 0.98f, 0.95f, 1.0f};
 
 void Backdrop(Color color) {
     auto& camera = ds::GameObject::Create("Main Camera");
@@ -34,51 +46,59 @@ void Backdrop(Color color) {
                                                                          1.0f};
 }
 
-ds::Text& Title(ds::GameObject& root) {
-    ds::Text& title = UIFactory::CreateText(root, "Title", Localization::Instance().GetString("general.gameTitle"), 120, {0.5f, 1.0f},
-                                            {1000, 200}, kCoral, {0, -260});
-    title.bold = true;
-    return title;
-}
-
 void BuildLoading() {
     Backdrop({0.99f, 0.90f, 0.84f, 1.0f});
     // The long-lived services wake here, before the first screen needs them.
     ServiceObjects::Create();
+    // Says so on every screen when progress cannot be saved.
+    StorageNotice::Create();
     ds::GameObject::Create("RemoteConfigHelper").AddComponent<RemoteConfigHelper>();
     ds::GameObject& root = UIFactory::CreateCanvas("Canvas").gameObject();
-    Title(root);
+    ds::Text& title = UIFactory::CreateText(root, "Title",
+                                            Localization::Instance().GetString("general.gameTitle"),
+                                            120, {0.5f, 1.0f}, {1000, 200}, kCoral, {0, -260});
+    title.bold = true;
     auto& loading = root.AddComponent<LoadingScene>();
     loading.loadingText = &UIFactory::CreateText(root, "LoadingText", "", 60, {0.5f, 0.0f},
                                                  {900, 120}, kInk, {0, 300});
 }
 
+// Keeps the menu's services alive as long as the scene.
+class MenuServicesHolder : public ds::Component {
+public:
+    LiveSessionServices services;
+};
+
 void BuildMenu() {
-    Backdrop({0.99f, 0.90f, 0.84f, 1.0f});
+    ds::GameObject& sceneObject = ds::GameObject::Create("SceneSettings");
+    sceneObject.AddComponent<SceneSettings>().currentScene = SceneName::Menu;
     ds::GameObject& root = UIFactory::CreateCanvas("Canvas").gameObject();
-    auto& menu = root.AddComponent<MenuScreen>();
-    Title(root);
-    ds::UIImage& card =
-        UIFactory::CreateImage(root, "Card", {0.5f, 0.5f}, {880, 1080}, kCream, {0, 60});
-    SceneArt::Round(card, {880, 1080}, 70);
-    menu.lastArtwork = &UIFactory::CreateImage(card.gameObject(), "LastArtwork", {0.5f, 0.5f},
-                                               {620, 900}, Color::White(), {0, 20});
-    ds::Text& level =
-        UIFactory::CreateText(root, "LevelText", "", 84, {0.5f, 0.0f}, {900, 130}, kInk, {0, 470});
-    level.bold = true;
-    menu.levelText = &level;
-    ds::Button& play =
-        UIFactory::CreateButton(root, "PlayButton", Localization::Instance().GetString("menu.play"),
-                                {0.5f, 0.0f}, {560, 180}, kCoral, {0, 260});
-    if (auto* image = play.gameObject().GetComponent<ds::UIImage>())
-        SceneArt::Round(*image, {560, 180}, 90);
-    if (ds::GameObject* t = play.gameObject().FindChild("Text")) {
-        if (auto* text = t->GetComponent<ds::Text>()) {
-            text->fontSize = 80;
-            text->bold = true;
-        }
-    }
-    menu.subscriptions.push_back(play.onClick.Subscribe([&menu] { menu.Play(); }));
+    auto& menu = root.AddComponent<Menu>();
+    menu.services = &root.AddComponent<MenuServicesHolder>().services;
+    MenuRoom::Build(menu);
+    MenuLayout::Build(menu, root);
+
+    // Panels: settings is ours; the store, gallery and choosers come from their screens.
+    Settings& settings = SettingsScreen::Build(root);
+    menu.SettingsUI = settings.gameObject().parent();
+    if (ds::Button* close = settings.closeButton.get())
+        menu.Bind(*close, [&menu] { menu.HideSettings(); });
+    auto panel = [&](const char* id, std::function<void()> close) {
+        return &MenuPanels::Build(id, root, MenuPanelHost{&menu, std::move(close)});
+    };
+    menu.StoreUI = panel(MenuPanels::Store, [&menu] { menu.HideStore(); });
+    menu.GalleryUI = panel(MenuPanels::Gallery, [&menu] { menu.HideGallery(); });
+    if (!MenuPanels::IsRegistered(MenuPanels::Chooser))
+        MenuPanels::Register(MenuPanels::Chooser, &MenuLayout::QuickChooser);
+    menu.ChooserUI = panel(MenuPanels::Chooser, [&menu] { menu.HideChooser(); });
+    menu.ChooserUiV2 = panel(MenuPanels::ChooserV2, [&menu] { menu.HideChooser(); });
+    // Panels start closed, even for the one frame before a due daily wheel takes over.
+    for (const auto* p :
+         {&menu.SettingsUI, &menu.StoreUI, &menu.GalleryUI, &menu.ChooserUI, &menu.ChooserUiV2})
+        if (ds::GameObject* o = p->get())
+            o->SetActive(false);
+    menu.ExitPopup = &ExitAppPopup::Create(root).gameObject();
+    menu.blackOverlay = &BlackOverlay::Create(root);
     if (Autoplay::Active())
         root.AddComponent<AutoplayMenuDriver>().menu = &menu;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <glm/vec2.hpp>
-
 #include "engine/Core/Component.h"
 #include "engine/Core/Ref.h"
 
@@ -22,8 +20,6 @@ protected:
 
 private:
     ds::Routine Play();
-    ds::Routine Throw();
-    glm::vec2 CanOnScreen() const;
 };
 
 }  // namespace game

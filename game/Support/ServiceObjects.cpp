@@ -8,6 +8,7 @@
 #include "game/Localization/Localization.h"
 #include "game/Services/ServicesText.h"
 #include "game/Support/BackgroundController.h"
+#include "game/Support/DeepLink/DeepLinkScript.h"
 #include "game/Support/NVPManager.h"
 #include "game/Support/PixelCanvas.h"
 #include "game/Utils/AndroidBackButton.h"
@@ -22,6 +23,8 @@ void ServiceObjects::Create() {
     });
     ds::GameObject::Create("NVPManager").AddComponent<NVPManager>();
     ds::GameObject::Create("AndroidBackButton").AddComponent<AndroidBackButton>();
+    // Reports once, at start-up, whether an NFT link started the app.
+    ds::GameObject::Create("DeepLinkScript").AddComponent<DeepLinkScript>();
     ds::GameObject::Instantiate(
         [](ds::GameObject& root) {
             root.AddComponent<ds::RectTransform>();

@@ -14,6 +14,8 @@
 #include "game/Data/LevelData.h"
 #include "game/Data/ProgressHelper.h"
 #include "game/Localization/Localization.h"
+#include "game/Managers/GalleryManager.h"
+#include "game/Other/ShareImageGenerator.h"
 #include "game/Support/NVPAnalyticsService.h"
 #include "game/UI/UITextures.h"
 
@@ -102,7 +104,12 @@ ds::Event<>& ArtworkUI::PlaceInDigitalGalleryAction() {
 }
 
 std::function<void(const std::string&, const nlohmann::json&)>& ArtworkUI::AnalyticsSink() {
-    static std::function<void(const std::string&, const nlohmann::json&)> sink;
+    // The services facade by default; an event without parameters goes without any.
+    static std::function<void(const std::string&, const nlohmann::json&)> sink =
+        [](const std::string& name, const nlohmann::json& parameters) {
+            NVPAnalyticsService::LogCustomEvent(
+                name, parameters.empty() ? EventParams() : EventParams(parameters));
+        };
     return sink;
 }
 
@@ -171,6 +178,10 @@ ArtworkUI& ArtworkUI::Create(ds::GameObject& parent, const std::string& name) {
     view.shareClick = share.onClick.Subscribe([&view] {
         if (view.ShareAction)
             view.ShareAction();
+        else if (view.ShownGalleryImage)
+            view.Share(*view.ShownGalleryImage);
+        else
+            view.Share();
     });
     view.nftClick = nft.onClick.Subscribe([&view] { view.PlaceInDigitalGalleryBtn(); });
     view.Localize();
@@ -260,16 +271,41 @@ void ArtworkUI::Show(bool animate) {
     }
     if (animate)
         PlayEntrance();
-    if (ShowShareButton) {
-        int lastMission = 0;
-        try {
-            if (auto level = ProgressHelper::Instance().GetLastCompletedNonSpecialLevel())
-                lastMission = level->levelNumber;
-        } catch (const std::exception& e) {
-            ds::Log::Error("ArtworkUI: no last level: {}", e.what());
-        }
-        LogEvent("sharePopUpImpression", {{"lastMissionID", lastMission}});
+    if (ShowShareButton)
+        LogEvent("sharePopUpImpression", {{"lastMissionID", LastMissionId()}});
+}
+
+int ArtworkUI::LastMissionId() {
+    try {
+        if (auto level = ProgressHelper::Instance().GetLastCompletedNonSpecialLevel())
+            return level->levelNumber;
+    } catch (const std::exception& e) {
+        ds::Log::Error("ArtworkUI: no last level: {}", e.what());
     }
+    return 0;
+}
+
+void ArtworkUI::Share() {
+    if (ShowShareButton)
+        LogEvent("sharePopUpClicked", {{"lastMissionID", LastMissionId()}});
+    if (!shownImage) {
+        ds::Log::Warning("ArtworkUI: no painting shown, nothing to share");
+        return;
+    }
+    ShareImageGenerator::Share(*shownImage);
+}
+
+void ArtworkUI::Share(const GalleryImage& galleryImage) {
+    if (ShowShareButton)
+        LogEvent("sharePopUpClicked", {{"lastMissionID", LastMissionId()}});
+    const std::optional<ds::Image> full =
+        GalleryManager::Instance().GetGalleryImage(galleryImage.id, false);
+    if (!full) {
+        ds::Log::Warning("ArtworkUI: painting {} has no readable image, nothing to share",
+                         galleryImage.id);
+        return;
+    }
+    ShareImageGenerator::Share(*full);
 }
 
 void ArtworkUI::PlayEntrance() {

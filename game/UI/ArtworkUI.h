@@ -5,11 +5,13 @@
 #include "engine/Core/Ref.h"
 #include "engine/Platform/Image.h"
 #include "engine/Tween/TweenHandle.h"
+#include "game/Data/GalleryImage.h"
 
 #include <nlohmann/json.hpp>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace ds {
@@ -47,8 +49,11 @@ public:
 
     std::function<void()> BackAction;
     std::function<void()> TapToContinueAction;
-    // Run by the share button; the sharing code sets it (the view itself shares nothing).
+    // Run by the share button instead of the view's own sharing when set.
     std::function<void()> ShareAction;
+    // The stored painting the view shows (the gallery's viewer sets it); sharing then uses
+    // its full image.
+    std::optional<GalleryImage> ShownGalleryImage;
     // Raised by the place-in-digital-gallery button; the minting flow subscribes.
     static ds::Event<>& PlaceInDigitalGalleryAction();
 
@@ -74,6 +79,10 @@ public:
     // Runs TapToContinueAction when set, else hides the view.
     void TapToContinuePressed();
     void PlaceInDigitalGalleryBtn();
+    // Shares the painting shown: its card as "artwork.png" and the share text.
+    void Share();
+    // Shares a stored painting's full image (not its thumbnail).
+    void Share(const GalleryImage& galleryImage);
 
     bool IsShown() const;
 
@@ -86,6 +95,8 @@ private:
     void Localize();
     void PlayEntrance();
     static void LogEvent(const std::string& name, const nlohmann::json& parameters);
+    // The number of the last completed level that is not a special level, or 0.
+    static int LastMissionId();
 
     std::shared_ptr<const ds::Image> shownImage;
     ds::Subscription backClick, tapClick, shareClick, nftClick;

@@ -1,6 +1,7 @@
 #include "engine/Platform/CurlWebClient.h"
 
 #include "engine/Core/MainThreadQueue.h"
+#include "tests/engine/Platform/LocalServer.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -17,33 +18,10 @@
 namespace ds {
 namespace {
 
+using test::DrainUntil;
+using test::LocalServer;
+
 using namespace std::chrono_literals;
-
-// An HTTP server on 127.0.0.1 with an ephemeral port, run on its own thread.
-class LocalServer {
-public:
-    httplib::Server server;
-
-    void Start() {
-        port = server.bind_to_any_port("127.0.0.1");
-        ASSERT_GT(port, 0);
-        thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running())
-            std::this_thread::sleep_for(1ms);
-    }
-    ~LocalServer() {
-        server.stop();
-        if (thread.joinable())
-            thread.join();
-    }
-    std::string Url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port) + path;
-    }
-
-private:
-    int port = 0;
-    std::thread thread;
-};
 
 // A bare TCP socket on 127.0.0.1: bound only (connections are refused) or listening
 // (connections complete in the backlog and are never answered; once the backlog is full,
@@ -76,8 +54,7 @@ public:
         std::this_thread::sleep_for(20ms);
     }
     ~RawSocket() {
-        for (int client : fillers)
-            close(client);
+        for (int client : fillers) close(client);
         close(fd);
     }
     RawSocket(const RawSocket&) = delete;
@@ -89,18 +66,6 @@ private:
     int port = 0;
     std::vector<int> fillers;
 };
-
-// Drains the main-thread queue until `done` holds or the limit passes.
-bool DrainUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s) {
-    auto deadline = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < deadline) {
-        MainThreadQueue::Instance().Drain();
-        if (done())
-            return true;
-        std::this_thread::sleep_for(2ms);
-    }
-    return done();
-}
 
 // Waits, without draining, until a completion has been queued.
 bool WaitForQueued(std::chrono::milliseconds limit = 10s) {
@@ -191,8 +156,7 @@ TEST_F(CurlWebClientTest, MultipartUploadArrivesWithFieldNameTypeAndExactBytes) 
     // Bytes that would break a careless encoder: NUL, CR LF, a fake boundary, high bytes.
     std::string tricky("\x89PNG\r\n\x1a\n\0\0--boundary\r\n\xff\xfe", 22);
     std::vector<std::uint8_t> bytes(tricky.begin(), tricky.end());
-    for (int i = 0; i < 5000; ++i)
-        bytes.push_back(static_cast<std::uint8_t>(i * 7));
+    for (int i = 0; i < 5000; ++i) bytes.push_back(static_cast<std::uint8_t>(i * 7));
 
     WebRequest request;
     request.method = "POST";

@@ -20,8 +20,7 @@ TEST(HapticsTest, RecordsEveryEffectInOrderWithoutADevice) {
     haptics.Vibrate(-5ms);
 
     std::vector<HapticKind> kinds;
-    for (const HapticEvent& event : haptics.Played())
-        kinds.push_back(event.kind);
+    for (const HapticEvent& event : haptics.Played()) kinds.push_back(event.kind);
     EXPECT_EQ(kinds, (std::vector<HapticKind>{
                          HapticKind::Selection, HapticKind::MediumImpact, HapticKind::Vibrate,
                          HapticKind::Failure, HapticKind::LightImpact, HapticKind::LightImpact,

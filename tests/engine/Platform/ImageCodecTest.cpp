@@ -11,15 +11,13 @@ namespace {
 Image Noise(int width, int height, unsigned seed) {
     Image image(width, height);
     std::mt19937 random(seed);
-    for (auto& byte : image.pixels)
-        byte = static_cast<std::uint8_t>(random());
+    for (auto& byte : image.pixels) byte = static_cast<std::uint8_t>(random());
     return image;
 }
 
 Image Flat(int width, int height, std::array<std::uint8_t, 4> rgba) {
     Image image(width, height);
-    for (std::size_t i = 0; i < image.pixels.size(); ++i)
-        image.pixels[i] = rgba[i % 4];
+    for (std::size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = rgba[i % 4];
     return image;
 }
 
@@ -123,8 +121,7 @@ TEST(ImageCodecTest, ResizeInterpolatesBetweenPixelCentres) {
     source.pixels[4] = 255;
     Image wide = ImageCodec::Resize(source, 4, 1);
     std::vector<int> reds;
-    for (int x = 0; x < 4; ++x)
-        reds.push_back(wide.pixels[x * 4]);
+    for (int x = 0; x < 4; ++x) reds.push_back(wide.pixels[x * 4]);
     EXPECT_EQ(reds, (std::vector<int>{0, 64, 191, 255}));
 }
 

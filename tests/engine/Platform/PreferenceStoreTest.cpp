@@ -1,13 +1,17 @@
 #include "engine/Platform/PreferenceStore.h"
 
+#include "engine/Platform/StorageHealth.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdint>
@@ -231,6 +235,97 @@ TEST_F(PreferenceStoreTest, BatchKeepsAllItsWritesOrNone) {
     store.SetInt("after", 1);
     EXPECT_EQ(PreferenceStore(file).GetInt("after"), 1);
     EXPECT_EQ(PreferenceStore(file).GetInt("coins"), 40);
+}
+
+// A store file that cannot be opened for writing (here: its shared-memory file is a folder, as
+// a read-only mount makes it impossible to create) is read and played from a copy in memory;
+// nothing reaches the file, and reading it for a dump changes nothing on disk.
+TEST_F(PreferenceStoreTest, AnUnwritableStoreIsPlayedFromACopyAndDumpedWithoutChanges) {
+    {
+        PreferenceStore store(file);
+        store.SetInt("currentLevel", 12);
+        store.SetString("GALLERY", "{}");
+    }
+    const auto listing = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> before = listing();
+    std::string error;
+    const auto dumped = PreferenceStore::ReadFile(file, error);
+    ASSERT_TRUE(dumped) << error;
+    EXPECT_EQ(*dumped, nlohmann::json({{"GALLERY", "{}"}, {"currentLevel", 12}}));
+    EXPECT_EQ(listing(), before) << "a dump leaves the folder as it was";
+    EXPECT_FALSE(PreferenceStore::ReadFile(folder / "typo" / "prefs.sqlite", error));
+    EXPECT_NE(error.find("no preference store"), std::string::npos);
+    EXPECT_FALSE(fs::exists(folder / "typo"));
+
+    fs::create_directories(folder / "prefs.sqlite-shm");
+    ds::StorageHealth::Reset();
+    testing::internal::CaptureStderr();
+    {
+        PreferenceStore store(file);
+        EXPECT_EQ(store.GetInt("currentLevel"), 12) << "the real progress, read";
+        store.SetInt("currentLevel", 13);
+        EXPECT_FALSE(store.KeptOnDisk());
+        EXPECT_TRUE(store.Batch([&] { store.SetInt("StoreCredit", 5); }));
+        EXPECT_EQ(store.GetInt("currentLevel"), 13) << "the session plays on";
+        EXPECT_EQ(store.GetInt("StoreCredit"), 5);
+    }
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("progress cannot be saved"),
+              std::string::npos);
+    EXPECT_NE(ds::StorageHealth::Current(), ds::StorageProblem::None);
+    ds::StorageHealth::Reset();
+    fs::remove(folder / "prefs.sqlite-shm");
+    EXPECT_TRUE(AsideFiles().empty()) << "an intact store is never moved aside";
+    EXPECT_EQ(PreferenceStore(file).ToJson(),
+              nlohmann::json({{"GALLERY", "{}"}, {"currentLevel", 12}}));
+}
+
+// A disk that fills during play (here: the file size limit, which fails writes as a full disk
+// does): the write that hit it and every later one go on in memory, the player is told, and the
+// file keeps everything written before.
+TEST_F(PreferenceStoreTest, AFullDiskKeepsTheFileIntactAndPlaysOnInMemory) {
+    {
+        PreferenceStore store(file);
+        store.SetInt("currentLevel", 3);
+        store.Save();
+    }
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        int failed = 0;
+        PreferenceStore store(file);
+        signal(SIGXFSZ, SIG_IGN);
+        // No file may grow from here on.
+        const rlimit limit{0, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        ds::StorageHealth::Reset();
+        const std::string big(64 * 1024, 'x');
+        store.SetString("big", big);
+        failed |= store.KeptOnDisk() ? 1 : 0;
+        failed |= store.GetString("big") == big ? 0 : 2;
+        failed |= store.Batch([&] {
+            store.SetInt("currentLevel", 4);
+            store.SetInt("StoreCredit", 10);
+        })
+                      ? 0
+                      : 4;
+        failed |= store.GetInt("currentLevel") == 4 && store.GetInt("StoreCredit") == 10 ? 0 : 8;
+        failed |= ds::StorageHealth::Current() == ds::StorageProblem::DiskFull ? 0 : 16;
+        _exit(failed);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "failed checks (bits)";
+    PreferenceStore store(file);
+    EXPECT_TRUE(store.KeptOnDisk());
+    EXPECT_EQ(store.ToJson(), nlohmann::json({{"currentLevel", 3}}));
+    EXPECT_TRUE(AsideFiles().empty());
 }
 
 TEST_F(PreferenceStoreTest, InstanceFollowsOpenInstanceAndStaysTheSameObject) {

@@ -10,6 +10,7 @@
 #include "engine/Physics/RopeJointComponent.h"
 #include "engine/Platform/DataFolder.h"
 #include "engine/Testing/TestLoop.h"
+#include "engine/UI/Button.h"
 #include "engine/UI/Text.h"
 #include "game/Data/LevelDataProvider.h"
 #include "game/Data/LevelHandOff.h"
@@ -20,6 +21,7 @@
 #include "game/Managers/GalleryManager.h"
 #include "game/Managers/GameManager.h"
 #include "game/Scenes/Autoplay.h"
+#include "game/Scenes/GameSystems.h"
 #include "game/Scenes/MainScene.h"
 #include "game/Scenes/MenuScene.h"
 #include "game/Services/ServicesFactory.h"
@@ -27,7 +29,7 @@
 #include "game/Support/NVPManager.h"
 #include "game/Support/RemoteConfigHelper.h"
 #include "game/UI/LoadingScene.h"
-#include "game/UI/MenuScreen.h"
+#include "game/UI/Menu.h"
 #include "tests/game/Data/ProgressFixture.h"
 #include "tests/game/Services/ServicesFixture.h"
 
@@ -44,6 +46,7 @@ protected:
         LevelDataProvider::ReloadLevels();
         RemoteConfigHelper::ResetReadiness();
         ds::Random::InitState(7);
+        AddGameSystems(loop.engine());
         RegisterMainScene(loop.engine());
         RegisterMenuScenes();
         loads = loop.engine().OnSceneLoaded.Subscribe(
@@ -142,22 +145,30 @@ TEST_F(MainSceneTest, RemoteSwitchesFromTheServicesReachTheCan) {
     }
 }
 
-TEST_F(MainSceneTest, PlayFromTheMenuReportsTheStartOfAPreparedLevel) {
+// A level with a chooser reports its start from the menu, the others from the game scene: each
+// start once.
+TEST_F(MainSceneTest, PlayFromTheMenuReportsEachLevelStartOnce) {
     struct Case {
         int index;
         std::vector<std::string> events;
     };
     ServicesFactory::Start("local", {}, false);
     for (const Case& c : {Case{2, {"vipLevelStarted", "optionalMissionStarted"}},
-                          Case{3, {"missionStarted"}}, Case{1, {}}}) {
+                          Case{3, {"missionStarted"}}, Case{1, {"missionStarted"}}}) {
         SCOPED_TRACE(c.index);
         std::filesystem::remove(folder / "analytics.jsonl");
         ProgressHelper::Instance().SetCurrentLevel(c.index);
         loop.engine().LoadSceneNow("MenuScene");
         loop.Step(2);
-        auto* menu = ds::GameObject::Find("Canvas")->GetComponent<MenuScreen>();
+        auto* menu = ds::GameObject::Find("Canvas")->GetComponent<Menu>();
         ASSERT_NE(menu, nullptr);
-        menu->Play();
+        // Play, then the chooser's play button where the level has a chooser.
+        menu->ShowPaintSelector();
+        if (ds::GameObject* chooser = menu->ChooserUI.get();
+            chooser && chooser->activeInHierarchy())
+            chooser->FindChild("Panel/PlayButton")->GetComponent<ds::Button>()->onClick.Invoke();
+        loop.StepSeconds(1.0);
+        EXPECT_EQ(loaded.back(), "MainScene");
         std::vector<std::string> names;
         for (const auto& line : testing::ReadJsonLines(folder / "analytics.jsonl")) {
             const std::string name = line.value("name", "");

@@ -12,11 +12,11 @@
 #include "engine/UI/UIImage.h"
 #include "game/Game/LoopCounter.h"
 #include "game/UI/Confetti.h"
+#include "game/UI/ExitAppPopup.h"
 #include "game/UI/FFWToggle.h"
 #include "game/UI/GUIManager.h"
 #include "game/UI/LevelCompleteDialog.h"
 #include "game/UI/RoundedSprite.h"
-#include "game/UI/ExitAppPopup.h"
 #include "game/Utils/UIUtils.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,36 @@
+#include "game/UI/LandscapeDock.h"
+
+#include "engine/Core/Transform.h"
+#include "engine/UI/RectTransform.h"
+#include "game/Utils/AspectRatio.h"
+
+namespace game {
+
+void LandscapeDock::Add(ds::RectTransform& rect, glm::vec2 anchor, glm::vec2 position,
+                        float scale) {
+    Entry e;
+    e.landscape = {&rect, anchor, position, scale};
+    e.anchor = rect.anchorMin;
+    e.position = rect.anchoredPosition();
+    e.scale = rect.transform().localScale().x;
+    entries.push_back(e);
+}
+
+void LandscapeDock::LateUpdate() {
+    const int landscape = AspectRatio::GetAspectRatio() > 1.0f ? 1 : 0;
+    if (landscape == applied)
+        return;
+    applied = landscape;
+    for (const Entry& e : entries) {
+        ds::RectTransform* rect = e.landscape.rect.get();
+        if (rect == nullptr)
+            continue;
+        const glm::vec2 anchor = landscape ? e.landscape.anchor : e.anchor;
+        rect->anchorMin = rect->anchorMax = anchor;
+        rect->SetAnchoredPosition(landscape ? e.landscape.position : e.position);
+        const float s = landscape ? e.landscape.scale : e.scale;
+        rect->transform().SetLocalScale({s, s, 1.0f});
+    }
+}
+
+}  // namespace game
