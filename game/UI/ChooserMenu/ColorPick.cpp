@@ -42,17 +42,8 @@ void ColorPick::Build(ColorPick& pick, float size) {
                                                       {size, size}, {1, 1, 1, 0.85f});
     overlay.raycastTarget = false;
     LazySprite::Icon(overlay, "chooser:shade", [] { return ChooserArt::Shade(160); });
-    ds::UIImage& lock =
-        MetaWidgets::Art(disc.gameObject(), "Lock", "padlock", [] { return MetaArt::Padlock(128); },
-                         {0.5f, 0.5f}, {size * 0.5f, size * 0.5f});
-    ds::Button& tryButton = ds::UIFactory::CreateButton(object, "TryButton", "", {0.5f, 0.0f},
-                                                        {size * 0.62f, size * 0.4f},
-                                                        HudStyle::Sky(), {0, size * 0.02f});
-    LazySprite::Rounded(*tryButton.gameObject().GetComponent<ds::UIImage>(),
-                        {size * 0.62f, size * 0.4f}, size * 0.2f);
-    MetaWidgets::Art(tryButton.gameObject(), "Video", "video", [] { return MetaArt::Video(128); },
-                     {0.5f, 0.5f}, {size * 0.36f, size * 0.36f});
-    tryButton.gameObject().AddComponent<ButtonSoundPlayer>();
+    ds::UIImage& lock = PickerVideo::Padlock(disc.gameObject(), size * 0.5f);
+    ds::Button& tryButton = PickerVideo::TryButton(object, size);
     pick.colorImage = &disc;
     pick.overlayImage = &overlay;
     pick.lockObject = &lock.gameObject();

@@ -37,17 +37,8 @@ MulticolorBucket& MulticolorBucket::Create(ds::GameObject& parent, const std::st
         image.gameObject(), "Count", std::to_string(holes), size * 0.26f, {1.0f, 1.0f},
         {size * 0.34f, size * 0.3f}, HudStyle::Ink(), {-size * 0.1f, -size * 0.12f});
     count.bold = true;
-    ds::UIImage& lock = MetaWidgets::Art(image.gameObject(), "Lock", "padlock",
-                                         [] { return MetaArt::Padlock(128); }, {0.5f, 0.5f},
-                                         {size * 0.45f, size * 0.45f});
-    ds::Button& tryButton = ds::UIFactory::CreateButton(object, "TryButton", "", {0.5f, 0.0f},
-                                                        {size * 0.6f, size * 0.34f},
-                                                        HudStyle::Sky(), {0, size * 0.02f});
-    LazySprite::Rounded(*tryButton.gameObject().GetComponent<ds::UIImage>(),
-                        {size * 0.6f, size * 0.34f}, size * 0.17f);
-    MetaWidgets::Art(tryButton.gameObject(), "Video", "video", [] { return MetaArt::Video(128); },
-                     {0.5f, 0.5f}, {size * 0.3f, size * 0.3f});
-    tryButton.gameObject().AddComponent<ButtonSoundPlayer>();
+    ds::UIImage& lock = PickerVideo::Padlock(image.gameObject(), size * 0.45f);
+    ds::Button& tryButton = PickerVideo::TryButton(object, size);
     bucket.imageSelected = &frame.gameObject();
     bucket.bucketImage = &image;
     bucket.lockObject = &lock.gameObject();

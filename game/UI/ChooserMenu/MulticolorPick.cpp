@@ -8,6 +8,7 @@
 #include "game/UI/ButtonSoundPlayer.h"
 #include "game/UI/ChooserMenu/MulticolorColors.h"
 #include "game/UI/ChooserMenu/PickerOwner.h"
+#include "game/UI/ChooserMenu/PickerVideo.h"
 #include "game/UI/HudStyle.h"
 #include "game/UI/MetaArt.h"
 #include "game/UI/MetaWidgets.h"
@@ -28,13 +29,8 @@ ds::Template MulticolorPick::Tile(float width, float height) {
         LazySprite::Rounded(face, {width, height}, 30);
         ds::Button& main = face.gameObject().AddComponent<ds::Button>();
         face.gameObject().AddComponent<ButtonSoundPlayer>();
-        ds::UIImage& lock =
-            MetaWidgets::Art(tile, "Lock", "padlock", [] { return MetaArt::Padlock(128); },
-                             {0.5f, 0.5f}, {height * 0.5f, height * 0.5f});
-        ds::Button& tryButton = ds::UIFactory::CreateButton(tile, "TryButton", "", {0.5f, 0.0f},
-                                                            {100, 60}, HudStyle::Sky(), {0, 0});
-        MetaWidgets::Art(tryButton.gameObject(), "Video", "video",
-                         [] { return MetaArt::Video(128); }, {0.5f, 0.5f}, {52, 52});
+        ds::UIImage& lock = PickerVideo::Padlock(tile, height * 0.5f);
+        ds::Button& tryButton = PickerVideo::TryButton(tile, height);
         auto& pick = tile.AddComponent<MulticolorPick>();
         pick.selectedImage = &frame.gameObject();
         pick.lockObject = &lock.gameObject();

@@ -5,9 +5,16 @@
 
 #include "engine/Core/Ref.h"
 #include "engine/UI/Button.h"
+#include "engine/UI/UIFactory.h"
+#include "engine/UI/UIImage.h"
 #include "game/Data/AnalyticsConstants.h"
 #include "game/Managers/SessionServices.h"
+#include "game/UI/ButtonSoundPlayer.h"
 #include "game/UI/ChooserMenu/PickerOwner.h"
+#include "game/UI/HudStyle.h"
+#include "game/UI/MetaArt.h"
+#include "game/UI/MetaWidgets.h"
+#include "game/UI/RoundedSprite.h"
 #include "game/Utils/Vibration.h"
 
 namespace game {
@@ -64,6 +71,22 @@ void PickerVideo::LogImpression(SessionServices* services, const PickerAward& aw
 void PickerVideo::LogClicked(SessionServices* services, const PickerAward& award) {
     if (services != nullptr)
         services->LogCustomEvent(AnalyticsEventNames::RVClicked, Params(award, services, true));
+}
+
+ds::UIImage& PickerVideo::Padlock(ds::GameObject& over, float size) {
+    return MetaWidgets::Art(over, "Lock", "padlock", [] { return MetaArt::Padlock(128); },
+                            {0.5f, 0.5f}, {size, size});
+}
+
+ds::Button& PickerVideo::TryButton(ds::GameObject& parent, float size) {
+    const glm::vec2 extent{size * 0.62f, size * 0.36f};
+    ds::Button& button = ds::UIFactory::CreateButton(parent, "TryButton", "", {0.5f, 0.0f}, extent,
+                                                     HudStyle::Sky(), {0, size * 0.02f});
+    LazySprite::Rounded(*button.gameObject().GetComponent<ds::UIImage>(), extent, extent.y * 0.5f);
+    MetaWidgets::Art(button.gameObject(), "Video", "video", [] { return MetaArt::Video(128); },
+                     {0.5f, 0.5f}, {size * 0.32f, size * 0.32f});
+    button.gameObject().AddComponent<ButtonSoundPlayer>();
+    return button;
 }
 
 void PickerVideo::Offer(PickerOwner& owner, ds::Button* button, const PickerAward& award,

@@ -8,7 +8,9 @@
 
 namespace ds {
 class Button;
-}
+class GameObject;
+class UIImage;
+}  // namespace ds
 
 namespace game {
 
@@ -45,6 +47,11 @@ public:
     // otherwise `button` stays non-interactable while the video runs; a declined video makes it
     // interactable again with a failure haptic; a rewarded one logs RVWatched and calls
     // onRewarded. Nothing is called once `button` is gone.
+    // The pieces every locked picker shows: a padlock `size` across in `over`, and a rounded
+    // "TryButton" with a video sign at the bottom of `parent`, `size` of the picker wide.
+    static ds::UIImage& Padlock(ds::GameObject& over, float size);
+    static ds::Button& TryButton(ds::GameObject& parent, float size);
+
     static void Offer(PickerOwner& owner, ds::Button* button, const PickerAward& award,
                       std::function<void()> onRewarded);
 };
