@@ -206,6 +206,8 @@ protected:
             manager->LevelCompleteDialogInstance = dialog;
             manager->ExitPopup = exitPopup;
             manager->PaintCanContainerObject = &canObject;
+            if (configure)
+                configure(*manager);
         }
         loop.Step();
     }
@@ -225,6 +227,8 @@ protected:
     }
 
     ds::TestLoop loop;
+    // Sets further parts of the session before it wakes.
+    std::function<void(GameManager&)> configure;
     std::shared_ptr<FakeServices> services;
     std::shared_ptr<LevelData> row;
     ds::Subscription loads;
