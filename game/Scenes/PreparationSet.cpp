@@ -468,8 +468,8 @@ void Camera(ds::GameObject& root, LevelPreparation& prep) {
     o.transform().LookAt(kSetOrigin + vec3(0.0f, 1.95f, 0.0f));
     move.toPosition = o.transform().localPosition();
     move.toRotation = o.transform().localRotation();
-    o.transform().SetPosition(kSetOrigin + vec3(0.0f, 2.85f, -3.1f));
-    o.transform().LookAt(kSetOrigin + kTinCentre + vec3(0.0f, 0.05f, 0.0f));
+    o.transform().SetPosition(kSetOrigin + vec3(0.0f, 2.9f, -3.3f));
+    o.transform().LookAt(kSetOrigin + kTinCentre + vec3(0.0f, -0.3f, 0.0f));
     o.AddComponent<ScreenShake>().strength = 0.02f;
     prep.levelPreparationCamera = &o;
 }
