@@ -5,6 +5,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/MainThreadQueue.h"
+#include "engine/Core/Scene.h"
 #include "engine/Platform/DataFolder.h"
 #include "engine/Platform/PreferenceStore.h"
 #include "engine/Render/QuadBatch.h"
@@ -78,12 +79,16 @@ game::DailyRewardUI* SpinningWheel(ds::Engine& engine) {
 // The staged preparation over the menu: its screen and set piece shown by hand (the null
 // services have no remote switch), on a one-hole level.
 game::ChooserUiV2* StagedPreparation(ds::Engine& engine) {
-    game::ProgressHelper::Instance().SetCurrentLevel(5);
+    // Level 3: one hole, and too early for a first-run daily wheel to take the menu's place.
+    game::ProgressHelper::Instance().SetCurrentLevel(3);
     game::RegisterGameScenes();
     engine.LoadSceneNow("MenuScene");
     engine.RunFrame(1.0 / 60.0);
-    ds::GameObject* canvas = ds::GameObject::Find("Canvas");
-    game::Menu* menu = canvas ? canvas->GetComponent<game::Menu>() : nullptr;
+    // The menu's own canvas, among the roots (other canvases share the name).
+    game::Menu* menu = nullptr;
+    for (ds::GameObject* root : engine.ActiveScene().RootObjects())
+        if (auto* m = root->GetComponent<game::Menu>())
+            menu = m;
     if (!menu || !menu->ChooserUiV2 || !menu->CameraLevelPreperationPhase)
         return nullptr;
     if (menu->GalleryCamera)
@@ -382,7 +387,9 @@ static void BM_PreparationPourFrame(benchmark::State& state) {
     state.counters["progress"] = screen->Progress();
     game::ServicesSdk::Reset();
 }
-BENCHMARK(BM_PreparationPourFrame)->Unit(benchmark::kMillisecond);
+// One run each: a second engine in the process would draw the menu room's meshes, which are
+// made once for the first graphics context.
+BENCHMARK(BM_PreparationPourFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 // One frame of drilling while the bit bites (progress between 0.25 and 0.55): the drill's
 // motion, the camera shake and a haptic pulse every frame, the swaying skin and the drawing.
@@ -418,4 +425,4 @@ static void BM_PreparationDrillFrame(benchmark::State& state) {
     state.counters["drill"] = screen->DrillProgress();
     game::ServicesSdk::Reset();
 }
-BENCHMARK(BM_PreparationDrillFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreparationDrillFrame)->Unit(benchmark::kMillisecond)->Iterations(600);

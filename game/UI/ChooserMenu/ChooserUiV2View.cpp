@@ -15,6 +15,7 @@
 #include "engine/UI/Text.h"
 #include "engine/UI/UIFactory.h"
 #include "engine/UI/UIImage.h"
+#include "game/Data/LevelData.h"
 #include "game/Data/ProgressHelper.h"
 #include "game/Data/StoreItemType.h"
 #include "game/Localization/Localization.h"
@@ -221,6 +222,7 @@ void SkinRow(ds::GameObject& row, ChooserUiV2& screen, LevelPreparation* prep) {
         if (!object)
             continue;
         object->SetButton(item, true);
+        object->UpdateState();
         object->SetSelected(item.Name == progress.CurrentBucketName(), false);
         cells->push_back(object);
         const std::string name = item.Name;
@@ -337,9 +339,12 @@ ChooserUiV2& ChooserUiV2View::Build(ds::GameObject& root, const MenuPanelHost& h
         screen.paintColorCircleStroke = menu->paintColorCircleStroke;
         screen.paintColorCircleNoStroke = menu->paintColorCircleNoStroke;
     }
-    LazySprite::Icon(face, "prep:agent-female", [] { return ChooserArt::Agent(256, true); });
-    // The face is chosen per level: both pictures are made lazily by the images that show them.
-    screen.agentImage = &face;
+    // An odd level number is asked by the woman, an even one by the man. The pictures are made
+    // once a graphics context is up, so the face is chosen here rather than by sprite.
+    const auto level = ProgressHelper::Instance().GetCurrentLevel();
+    const bool female = !level || level->levelNumber % 2 != 0;
+    LazySprite::Icon(face, female ? "prep:agent-female" : "prep:agent-male",
+                     [female] { return ChooserArt::Agent(256, female); });
 
     // Stage 1: colours.
     ds::GameObject& colours = BottomCard(root, "ColorsRootContainer", kRowHeight);
@@ -358,8 +363,10 @@ ChooserUiV2& ChooserUiV2View::Build(ds::GameObject& root, const MenuPanelHost& h
         root, "SelectColorNextButton", [&screen] { screen.OnSelectColorNextButtonPressed(); });
 
     // Stage 2: hold to pour.
+    // Anchored a quarter in from the left: the drill stage moves it to (270, -300), the middle
+    // of the screen, beside the drill.
     ds::GameObject& hold =
-        Title(root, "PressAndHoldText", Text("levelPrep.pressAndHold"), {0.5f, 0.5f}, {0, -560});
+        Title(root, "PressAndHoldText", Text("levelPrep.pressAndHold"), {0.25f, 0.5f}, {270, -560});
     Animated(hold);
     hold.AddComponent<HoldHint>();
     screen.pressAndHoldText = &hold;
@@ -411,7 +418,7 @@ ChooserUiV2& ChooserUiV2View::Build(ds::GameObject& root, const MenuPanelHost& h
     });
 
     // Stage 5: hold to drill.
-    screen.tutorialDrill = &TouchHint(root, "TutorialDrill", {-220, -250});
+    screen.tutorialDrill = &TouchHint(root, "TutorialDrill", {-300, -120});
 
     // Close: back to the start screen.
     ds::Button& close = SoftShapes::RaisedButton(root, "CloseButton", "", {1.0f, 1.0f}, {120, 120},
