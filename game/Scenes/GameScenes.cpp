@@ -12,6 +12,7 @@
 #include "game/Scenes/StoreIconSheetScene.h"
 #include "game/Scenes/StorePreviewScene.h"
 #include "game/UI/ButtonSoundPlayer.h"
+#include "game/UI/ChooserMenu/ChooserUiV2View.h"
 #include "game/UI/GalleryScreen.h"
 
 namespace game {
@@ -30,6 +31,8 @@ void RegisterGameScenes() {
     RegisterGalleryPreviewScene();
     // The menu's gallery panel is the gallery screen.
     GalleryScreen::Register();
+    // The staged preparation screen is the menu's ChooserUiV2 panel.
+    ChooserUiV2View::Register();
 }
 
 std::string DefaultScene() {

@@ -386,7 +386,7 @@ void Menu::OnBackButton(bool& isHandled) {
         HideStore();
     } else if (Shown(SettingsUI)) {
         HideSettings();
-    } else if (Shown(StartGameUI) || Shown(ChooserUI)) {
+    } else if (Shown(StartGameUI) || Shown(ChooserUI) || Shown(ChooserUiV2)) {
         ExitApp();
     } else if (Shown(EndGameUI)) {
         if (Shown(NormalClaimButtons) && NoThanksButton &&
