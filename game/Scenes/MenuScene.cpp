@@ -16,6 +16,7 @@
 #include "game/Scenes/Autoplay.h"
 #include "game/Scenes/MenuLayout.h"
 #include "game/Scenes/MenuRoom.h"
+#include "game/Scenes/PreparationSet.h"
 #include "game/Scenes/SceneArt.h"
 #include "game/Support/RemoteConfigHelper.h"
 #include "game/Support/ServiceObjects.h"
@@ -75,6 +76,8 @@ void BuildMenu() {
     auto& menu = root.AddComponent<Menu>();
     menu.services = &root.AddComponent<MenuServicesHolder>().services;
     MenuRoom::Build(menu);
+    // The staged preparation's set piece, hidden until the menu shows it.
+    PreparationSet::Build(menu);
     MenuLayout::Build(menu, root);
 
     // Panels: settings is ours; the store, gallery and choosers come from their screens.

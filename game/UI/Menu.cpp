@@ -292,6 +292,8 @@ void Menu::ShowPaintSelector() {
                         services->GetRemoteBool(RemoteKeys::ExtendedLevelPreparation, false) &&
                         n.numberOfHoles == 1 && Constants::IsIOSTesting();
     if (staged) {
+        // The set piece has its own camera; the room's would only be drawn over.
+        SetShown(GalleryCamera, false);
         SetShown(CameraLevelPreperationPhase, true);
         SetShown(ChooserUiV2, true);
         SetShown(StoreUI, false);
@@ -304,6 +306,8 @@ void Menu::ShowPaintSelector() {
 }
 
 void Menu::HideChooser() {
+    if (Shown(CameraLevelPreperationPhase))
+        SetShown(GalleryCamera, true);
     SetShown(ChooserUI, false);
     SetShown(ChooserUiV2, false);
     SetShown(CameraLevelPreperationPhase, false);
