@@ -55,8 +55,9 @@ void BuildLoading() {
     StorageNotice::Create();
     ds::GameObject::Create("RemoteConfigHelper").AddComponent<RemoteConfigHelper>();
     ds::GameObject& root = UIFactory::CreateCanvas("Canvas").gameObject();
-    ds::Text& title = UIFactory::CreateText(root, "Title", "Drip Swing", 120, {0.5f, 1.0f},
-                                            {1000, 200}, kCoral, {0, -260});
+    ds::Text& title = UIFactory::CreateText(root, "Title",
+                                            Localization::Instance().GetString("general.gameTitle"),
+                                            120, {0.5f, 1.0f}, {1000, 200}, kCoral, {0, -260});
     title.bold = true;
     auto& loading = root.AddComponent<LoadingScene>();
     loading.loadingText = &UIFactory::CreateText(root, "LoadingText", "", 60, {0.5f, 0.0f},

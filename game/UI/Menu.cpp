@@ -18,6 +18,7 @@
 #include "game/Managers/GalleryManager.h"
 #include "game/Managers/SessionServices.h"
 #include "game/UI/BlackOverlay.h"
+#include "game/UI/ChooserMenu/LevelStartAnalytics.h"
 #include "game/UI/CoinsBadge.h"
 #include "game/UI/ExitAppPopup.h"
 #include "game/UI/MenuRewards.h"
@@ -316,6 +317,9 @@ void Menu::HideChooser() {
 
 void Menu::StartGame() {
     ds::Log::Error("NV_DEBUG:: Menu: StartGame");
+    // A level that had a chooser reports its start here; the others in the game scene.
+    if (nextLevel && LevelStartAnalytics::GetsPreparation(*nextLevel))
+        LevelStartAnalytics::LogPreparedLevelStart(*nextLevel);
     ds::Engine::Instance().LoadScene("MainScene");
 }
 
