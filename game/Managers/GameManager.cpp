@@ -131,8 +131,11 @@ void GameManager::Awake() {
     // 4. The level row.
     if (ds::GameObject* o = SkipLoopsForRVButton.get())
         o->SetActive(false);
-    currentLevelData = progress.GetCurrentLevel();
-    if (!currentLevelData) {
+    // The session plays its own copy of the row: the extra loops and goal changes below must
+    // not pile up on the table's row each time the level is loaded again.
+    if (std::shared_ptr<LevelData> row = progress.GetCurrentLevel()) {
+        currentLevelData = std::make_shared<LevelData>(*row);
+    } else {
         ds::Log::Error("GameManager: no level row for index {}", levelIndex);
         currentLevelData = std::make_shared<LevelData>();
     }

@@ -214,6 +214,9 @@ protected:
         loop.Step();
     }
 
+    // The session's own copy of the row, with its goal adjustments (after Build).
+    LevelData& Played() { return *manager->CurrentLevel(); }
+
     // The player's first touch, which also hides the tutorial.
     void Touch() {
         loop.PointerDown({5, 5});
