@@ -11,6 +11,7 @@
 #include "game/Scenes/SandboxScene.h"
 #include "game/Scenes/StoreIconSheetScene.h"
 #include "game/Scenes/StorePreviewScene.h"
+#include "game/UI/ChooserMenu/ChooserLayout.h"
 #include "game/UI/GalleryScreen.h"
 
 namespace game {
@@ -28,6 +29,7 @@ void RegisterGameScenes() {
     RegisterGalleryPreviewScene();
     // The menu's gallery panel is the gallery screen.
     GalleryScreen::Register();
+    ChooserLayout::Register();
 }
 
 std::string DefaultScene() {
