@@ -56,8 +56,9 @@ void BuildLoading() {
     StorageNotice::Create();
     ds::GameObject::Create("RemoteConfigHelper").AddComponent<RemoteConfigHelper>();
     ds::GameObject& root = UIFactory::CreateCanvas("Canvas").gameObject();
-    ds::Text& title = UIFactory::CreateText(root, "Title", "Drip Swing", 120, {0.5f, 1.0f},
-                                            {1000, 200}, kCoral, {0, -260});
+    ds::Text& title = UIFactory::CreateText(root, "Title",
+                                            Localization::Instance().GetString("general.gameTitle"),
+                                            120, {0.5f, 1.0f}, {1000, 200}, kCoral, {0, -260});
     title.bold = true;
     auto& loading = root.AddComponent<LoadingScene>();
     loading.loadingText = &UIFactory::CreateText(root, "LoadingText", "", 60, {0.5f, 0.0f},
@@ -90,6 +91,10 @@ void BuildMenu() {
         return &MenuPanels::Build(id, root, MenuPanelHost{&menu, std::move(close)});
     };
     menu.StoreUI = panel(MenuPanels::Store, [&menu] { menu.HideStore(); });
+    // The store tabs' loop buttons follow the same remote flags as the menu's.
+    menu.loopsButtonStoreTab1 = menu.StoreUI->FindChild("FloorsTab/LoopsButton");
+    menu.loopsButtonStoreTab2 = menu.StoreUI->FindChild("BucketsTab/LoopsButton");
+    menu.loopsButtonStoreTab3 = menu.StoreUI->FindChild("CollectionTab/LoopsButton");
     menu.GalleryUI = panel(MenuPanels::Gallery, [&menu] { menu.HideGallery(); });
     if (!MenuPanels::IsRegistered(MenuPanels::Chooser))
         ChooserLayout::Register();

@@ -316,6 +316,8 @@ void Menu::HideChooser() {
 
 void Menu::StartGame() {
     ds::Log::Error("NV_DEBUG:: Menu: StartGame");
+    // A level with a preparation screen reports its start there (ChooserUI, ChooserUiV2); the
+    // others in the game scene.
     ds::Engine::Instance().LoadScene("MainScene");
 }
 

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/Core/Screen.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/EventSystem.h"
+#include "engine/UI/RectTransform.h"
+#include "engine/UI/UIFactory.h"
 #include "game/Data/AnalyticsConstants.h"
 #include "game/Data/ColorPaletteProvider.h"
 #include "game/Data/RemoteKeys.h"
@@ -53,6 +59,40 @@ TEST_F(GameManagerTest, ATouchHidesTheTutorialForGood) {
     loop.StepSeconds(7.0);
     EXPECT_FALSE(arrow->activeSelf());
     EXPECT_FALSE(tutorial->gameObject().activeSelf());
+}
+
+TEST_F(GameManagerTest, OnlyPressesOnTheGameHideTheTutorial) {
+    loop.engine().AddSystem(std::make_unique<ds::EventSystem>());
+    ds::Screen::SetSize(540, 960);
+    Row(0).loopCount = 3;
+    Build();
+    ASSERT_TRUE(arrow->activeSelf());
+    // A press on an interface element (a dialog, the pause button) is not a press on the game.
+    auto& canvas = ds::UIFactory::CreateCanvas("Dialog");
+    ds::Button& button = ds::UIFactory::CreateButton(canvas.gameObject(), "Ok", "OK", {0.5f, 0.5f},
+                                                     {400, 200}, ds::Color::White());
+    loop.Step();
+    canvas.Rebuild();
+    loop.Click(button.gameObject().GetComponent<ds::RectTransform>()->ScreenCenter());
+    EXPECT_TRUE(arrow->activeSelf());
+    Touch();
+    EXPECT_FALSE(arrow->activeSelf());
+}
+
+TEST_F(GameManagerTest, OnAFirstRunTheTutorialWaitsForTheConsentDialogs) {
+    services->dialogOpen = true;
+    Row(0).loopCount = 3;
+    Build();
+    EXPECT_FALSE(arrow->activeSelf());
+    loop.StepSeconds(8.0);
+    EXPECT_FALSE(arrow->activeSelf()) << "the 5 s timer waits too";
+    EXPECT_FALSE(tutorial->gameObject().activeSelf());
+    services->dialogOpen = false;
+    loop.Step();
+    EXPECT_TRUE(arrow->activeSelf());
+    EXPECT_EQ(tutorial->text, Expected("game.tutorial.swipeToSwingAndMakeXLoops", 3));
+    loop.StepSeconds(2.0);
+    EXPECT_TRUE(arrow->activeSelf()) << "shown until the player touches the game";
 }
 
 TEST_F(GameManagerTest, TutorialTextIsBlackOnLightCanvasesAndWhiteOnDarkOnes) {
@@ -345,6 +385,43 @@ TEST_F(GameManagerTest, MultiHoleBonusLevelPaintsOnePaletteColourPerHole) {
         EXPECT_EQ(can->Painters[i]->color2, palette->colors[i]) << "no glide";
     }
     EXPECT_EQ(services->Count(AnalyticsEventNames::MissionStarted), 1);
+}
+
+TEST_F(GameManagerTest, TheSelectedSkinWidensByItsShapeOverMoreThanOneHole) {
+    struct Case {
+        const char* bucket;
+        int holes;
+        glm::vec3 scale;
+    };
+    const Case cases[] = {
+        {"bucket9", 1, {1.0f, 1.0f, 1.0f}},   {"bucket1", 2, {2.0f, 1.0f, 2.0f}},
+        {"bucket9_2", 3, {5.0f, 1.0f, 5.0f}}, {"bucket8_1", 2, {2.0f, 1.0f, 4.0f}},
+        {"bucket14", 4, {2.1f, 1.0f, 2.1f}},  {"bucket6_1", 2, {2.5f, 1.2f, 2.5f}},
+        {"bucket13", 2, {3.0f, 1.2f, 3.0f}},  {"bucket7_2", 2, {4.0f, 1.2f, 4.0f}},
+        {"bucket12", 2, {4.0f, 1.2f, 4.0f}},  {"bucket5", 2, {2.0f, 1.0f, 2.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.bucket) + " with " + std::to_string(c.holes) + " holes");
+        Reset();
+        ProgressHelper& progress = ProgressHelper::Instance();
+        progress.UnlockItem(c.bucket);
+        progress.SetCurrentBucketName(c.bucket);
+        LevelData& level = Row(4);
+        level.levelType = c.holes > 1 ? LevelType::Bonus : LevelType::Normal;
+        level.numberOfHoles = c.holes;
+        ds::GameObject* holder = nullptr;
+        configure = [&holder](GameManager& m) {
+            holder = &ds::GameObject::Create("PaintItemPlaceholder");
+            m.PaintItemPlaceholder = holder;
+            m.PaintingItemTemplates = [](const std::string&) {
+                return ds::Template([](ds::GameObject&) {});
+            };
+        };
+        Build();
+        ASSERT_EQ(holder->children().size(), 1u);
+        const glm::vec3 scale = holder->children()[0]->transform().localScale();
+        for (int axis = 0; axis < 3; ++axis) EXPECT_FLOAT_EQ(scale[axis], c.scale[axis]);
+    }
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ namespace game::test {
 class FakeServices : public SessionServices {
 public:
     bool facade = true;
+    bool dialogOpen = false;
     bool adReady = false;
     bool showsVideo = true;
     std::map<std::string, bool> remote;
@@ -61,6 +62,7 @@ public:
         auto it = remote.find(key);
         return it == remote.end() ? fallback : it->second;
     }
+    bool IsServicesDialogOpen() override { return dialogOpen; }
     void PlaySoundLevelComplete() override {}
     void PlaySoundNewUnlock() override {}
     void Vibrate() override { ++vibrations; }
@@ -206,6 +208,8 @@ protected:
             manager->LevelCompleteDialogInstance = dialog;
             manager->ExitPopup = exitPopup;
             manager->PaintCanContainerObject = &canObject;
+            if (configure)
+                configure(*manager);
         }
         loop.Step();
     }
@@ -225,6 +229,8 @@ protected:
     }
 
     ds::TestLoop loop;
+    // Sets further parts of the session before it wakes.
+    std::function<void(GameManager&)> configure;
     std::shared_ptr<FakeServices> services;
     std::shared_ptr<LevelData> row;
     ds::Subscription loads;
