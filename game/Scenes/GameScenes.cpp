@@ -12,6 +12,7 @@
 #include "game/Scenes/StoreIconSheetScene.h"
 #include "game/Scenes/StorePreviewScene.h"
 #include "game/UI/ButtonSoundPlayer.h"
+#include "game/UI/ChooserMenu/ChooserLayout.h"
 #include "game/UI/ChooserMenu/ChooserUiV2View.h"
 #include "game/UI/GalleryScreen.h"
 
@@ -33,6 +34,8 @@ void RegisterGameScenes() {
     GalleryScreen::Register();
     // The staged preparation screen is the menu's ChooserUiV2 panel.
     ChooserUiV2View::Register();
+    // The classic chooser is the menu's ChooserUI panel.
+    ChooserLayout::Register();
 }
 
 std::string DefaultScene() {

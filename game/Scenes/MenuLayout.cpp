@@ -434,48 +434,4 @@ void MenuLayout::Build(Menu& menu, ds::GameObject& canvas) {
     };
 }
 
-void MenuLayout::QuickChooser(ds::GameObject& panel, const MenuPanelHost& host) {
-    MenuPanels::BuildPlaceholder(
-        panel, host, Localization::Instance().GetString("colorselect.title.selectColors"));
-    ds::GameObject& card = *panel.FindChild("Panel");
-    Menu* menu = host.menu;
-    ds::Button& play =
-        HudWidgets::PillButton(card, "PlayButton", Localization::Instance().GetString("menu.play"),
-                               {0.5f, 0.0f}, {560, 170}, HudStyle::Coral(), {0, 150});
-    play.gameObject().AddComponent<ButtonSoundPlayer>();
-    // The level paints in its own two colours, after the interstitial gate.
-    HudWidgets::KeepSubscription(play, play.onClick.Subscribe([menu] {
-        if (menu == nullptr)
-            return;
-        if (const auto next = ProgressHelper::Instance().GetCurrentLevel()) {
-            next->pickedStartColor = next->startColor;
-            next->pickedEndColor = next->endColor;
-        }
-        auto start = [alive = menu->Alive(), menu] {
-            if (!alive.expired())
-                menu->StartGame();
-        };
-        if (menu->services)
-            menu->services->ShowInterstitialAd(AnalyticsScreenNames::PaintSelector, start);
-        else
-            start();
-    }));
-    for (int i = 0; i < 2; ++i) {
-        ds::UIImage& swatch =
-            ds::UIFactory::CreateImage(card, "Swatch" + std::to_string(i + 1), {0.5f, 0.5f},
-                                       {200, 200}, Color::White(), {-130.0f + i * 260, 40});
-        swatch.raycastTarget = false;
-        LazySprite::Icon(swatch, "circle", [] { return ProceduralSprites::Circle(128); });
-        struct Tint : ds::Component {
-            int index = 0;
-            void OnEnable() override {
-                if (const auto next = ProgressHelper::Instance().GetCurrentLevel())
-                    gameObject().GetComponent<ds::UIImage>()->color =
-                        index == 0 ? next->startColor : next->endColor;
-            }
-        };
-        swatch.gameObject().AddComponent<Tint>().index = i;
-    }
-}
-
 }  // namespace game

@@ -21,6 +21,7 @@
 #include "game/Support/RemoteConfigHelper.h"
 #include "game/Support/ServiceObjects.h"
 #include "game/UI/BlackOverlay.h"
+#include "game/UI/ChooserMenu/ChooserLayout.h"
 #include "game/UI/ExitAppPopup.h"
 #include "game/UI/LoadingScene.h"
 #include "game/UI/Menu.h"
@@ -96,7 +97,7 @@ void BuildMenu() {
     menu.loopsButtonStoreTab3 = menu.StoreUI->FindChild("CollectionTab/LoopsButton");
     menu.GalleryUI = panel(MenuPanels::Gallery, [&menu] { menu.HideGallery(); });
     if (!MenuPanels::IsRegistered(MenuPanels::Chooser))
-        MenuPanels::Register(MenuPanels::Chooser, &MenuLayout::QuickChooser);
+        ChooserLayout::Register();
     menu.ChooserUI = panel(MenuPanels::Chooser, [&menu] { menu.HideChooser(); });
     menu.ChooserUiV2 = panel(MenuPanels::ChooserV2, [&menu] { menu.HideChooser(); });
     // Panels start closed, even for the one frame before a due daily wheel takes over.

@@ -145,8 +145,8 @@ TEST_F(MainSceneTest, RemoteSwitchesFromTheServicesReachTheCan) {
     }
 }
 
-// A level with a chooser reports its start from the menu, the others from the game scene: each
-// start once.
+// A level with a chooser reports its start from the chooser, the others from the game scene:
+// each start once.
 TEST_F(MainSceneTest, PlayFromTheMenuReportsEachLevelStartOnce) {
     struct Case {
         int index;
@@ -166,7 +166,7 @@ TEST_F(MainSceneTest, PlayFromTheMenuReportsEachLevelStartOnce) {
         menu->ShowPaintSelector();
         if (ds::GameObject* chooser = menu->ChooserUI.get();
             chooser && chooser->activeInHierarchy())
-            chooser->FindChild("Panel/PlayButton")->GetComponent<ds::Button>()->onClick.Invoke();
+            chooser->FindChild("PlayButton")->GetComponent<ds::Button>()->onClick.Invoke();
         loop.StepSeconds(1.0);
         EXPECT_EQ(loaded.back(), "MainScene");
         std::vector<std::string> names;
