@@ -11,6 +11,7 @@
 #include "engine/Render/RenderSystem.h"
 #include "engine/Render/Renderer.h"
 #include "game/Data/LevelDataProvider.h"
+#include "game/Data/LocalClock.h"
 #include "game/Data/ProgressHelper.h"
 #include "game/Game/DrawableObject.h"
 #include "game/Managers/GalleryManager.h"
@@ -20,11 +21,12 @@
 #include "game/Scenes/GameSystems.h"
 #include "game/Services/ServicesFactory.h"
 #include "game/Services/ServicesSdk.h"
+#include "game/UI/CoinsBadge.h"
 #include "game/UI/DailyReward/DailyRewardUI.h"
 #include "game/UI/Menu.h"
 #include "game/UI/Store/StoreItemsUI.h"
-#include "game/UI/CoinsBadge.h"
 #include "game/UI/Store/Tabs.h"
+#include "game/Utils/UIUtils.h"
 
 #include "bench/OffscreenEngine.h"
 
@@ -61,6 +63,17 @@ std::unique_ptr<ds::Engine> GameEngine(benchmark::State& state, const char* fold
     return engine;
 }
 
+// The menu at level 5 on its start screen, with the daily wheel already claimed today (else
+// the menu would hand over to it).
+void MenuAtLevelFive(ds::Engine& engine) {
+    game::ProgressHelper::Instance().SetCurrentLevel(5);
+    ds::PreferenceStore::Instance().SetInt(game::UIUtils::DailyRewardFirstRunKey, 1);
+    game::ProgressHelper::Instance().SetLastDailyRewardTime(game::LocalClock::Now());
+    game::RegisterGameScenes();
+    engine.LoadSceneNow("MenuScene");
+    engine.RunFrame(1.0 / 60.0);
+}
+
 // The daily wheel after 120 frames of a spin: in its second half, where the pointer is a
 // moving body among the pegs.
 game::DailyRewardUI* SpinningWheel(ds::Engine& engine) {
@@ -83,14 +96,13 @@ static void BM_MenuSceneLoad(benchmark::State& state) {
     if (!owned)
         return;
     ds::Engine& engine = *owned;
-    game::ProgressHelper::Instance().SetCurrentLevel(5);
-    game::RegisterGameScenes();
-    engine.LoadSceneNow("MenuScene");
-    engine.RunFrame(1.0 / 60.0);
+    MenuAtLevelFive(engine);
     for (auto _ : state) {
         engine.LoadSceneNow("MenuScene");
         engine.RunFrame(1.0 / 60.0);
     }
+    if (ds::GameObject::Find("Canvas")->GetComponent<game::Menu>() == nullptr)
+        state.SkipWithError("the menu handed over to another scene");
     game::ServicesSdk::Reset();
 }
 BENCHMARK(BM_MenuSceneLoad)->Unit(benchmark::kMillisecond);
@@ -102,9 +114,7 @@ static void BM_MenuFrameWithFlyingCoins(benchmark::State& state) {
     if (!owned)
         return;
     ds::Engine& engine = *owned;
-    game::ProgressHelper::Instance().SetCurrentLevel(5);
-    game::RegisterGameScenes();
-    engine.LoadSceneNow("MenuScene");
+    MenuAtLevelFive(engine);
     for (int i = 0; i < 30; ++i) engine.RunFrame(1.0 / 60.0);
     ds::GameObject* canvas = ds::GameObject::Find("Canvas");
     game::Menu* menu = canvas ? canvas->GetComponent<game::Menu>() : nullptr;
@@ -118,6 +128,10 @@ static void BM_MenuFrameWithFlyingCoins(benchmark::State& state) {
             badge->AddCoins(500, true, {270.0f, 300.0f});
         engine.RunFrame(1.0 / 60.0);
     }
+    const ds::RenderStats stats = ds::RenderSystem::Current()->renderer().Stats();
+    state.counters["drawCalls"] = stats.drawCalls;
+    state.counters["meshes"] = stats.meshes;
+    state.counters["quads"] = ds::RenderSystem::Current()->renderer().Quads().QuadCount();
     game::ServicesSdk::Reset();
 }
 BENCHMARK(BM_MenuFrameWithFlyingCoins)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 
 #include "engine/Core/Engine.h"
 #include "game/Scenes/CharacterPreviewScene.h"
+#include "game/Scenes/ClaimPreviewScene.h"
 #include "game/Scenes/DailyRewardScene.h"
 #include "game/Scenes/DemoScene.h"
 #include "game/Scenes/GalleryPreviewScene.h"
@@ -26,6 +27,7 @@ void RegisterGameScenes() {
     RegisterDailyRewardScene();
     RegisterStorePreviewScene();
     RegisterGalleryPreviewScene();
+    RegisterClaimPreviewScene();
     // The menu's gallery panel is the gallery screen.
     GalleryScreen::Register();
 }
