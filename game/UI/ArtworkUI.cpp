@@ -371,8 +371,11 @@ void ArtworkUI::PlaceInDigitalGalleryBtn() {
 }
 
 void ArtworkUI::LogEvent(const std::string& name, const nlohmann::json& parameters) {
-    if (auto& sink = AnalyticsSink())
+    if (auto& sink = AnalyticsSink()) {
         sink(name, parameters);
+        return;
+    }
+    NVPAnalyticsService::LogCustomEvent(name, EventParams(parameters));
 }
 
 }  // namespace game
