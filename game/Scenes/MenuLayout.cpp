@@ -443,13 +443,21 @@ void MenuLayout::Build(Menu& menu, ds::GameObject& canvas) {
     StartScreen(menu, canvas);
     ClaimScreen(menu, canvas);
     menu.adNotReadyPopup = [](ds::GameObject& parent) {
-        ds::GameObject& toast = HudWidgets::Panel(parent, "AdNotReadyPopup", {0.5f, 0.5f},
-                                                  {420, 200}, HudStyle::Card(), {0, 200}, 50);
-        HudWidgets::Icon(toast, "Video", "play", {0.5f, 0.5f}, {100, 100}, HudStyle::InkSoft(),
-                         {0, 0});
-        HudWidgets::Icon(toast, "Cross", "cross", {0.5f, 0.5f}, {130, 130}, HudStyle::Coral(),
-                         {0, 0});
-        toast.AddComponent<DestroyWithDelay>().DestroyTimeout = 1.5f;
+        // The card and its shadow go together.
+        ds::GameObject& popup =
+            ds::UIFactory::CreateRect(parent, "AdNotReadyPopup", {0.5f, 0.5f}, {820, 220}, {0, 200})
+                .gameObject();
+        ds::GameObject& toast = HudWidgets::Panel(popup, "Card", {0.5f, 0.5f}, {820, 220},
+                                                  HudStyle::Card(), {0, 0}, 50);
+        HudWidgets::Icon(toast, "Video", "play", {0.0f, 0.5f}, {90, 90}, HudStyle::InkSoft(),
+                         {110, 0});
+        HudWidgets::Icon(toast, "Cross", "cross", {0.0f, 0.5f}, {120, 120}, HudStyle::Coral(),
+                         {110, 0});
+        ds::Text& text =
+            Label(toast, "Text", 44, {0.0f, 0.5f}, {580, 190}, HudStyle::Ink(), {490, 0});
+        text.text = Localization::Instance().GetString("ad.notReady");
+        text.shrinkToFit = true;
+        popup.AddComponent<DestroyWithDelay>().DestroyTimeout = 1.5f;
     };
 }
 
