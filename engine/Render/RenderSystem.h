@@ -56,6 +56,9 @@ public:
     TextRenderer& text() { return *textRenderer; }
     DebugOverlay* overlay() { return debug.get(); }
     static RenderSystem* Current();
+    // Hands every enabled mesh and model renderer and every projector to the renderer; the
+    // frame's cameras and photographs taken between frames draw the same things.
+    static void SubmitScene(Renderer& renderer);
 
 private:
     RenderSystem() = default;

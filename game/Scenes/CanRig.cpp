@@ -14,7 +14,6 @@
 #include "game/Game/PaintContainer.h"
 #include "game/Game/PaintContainerRotator.h"
 #include "game/Game/PendulumSettings.h"
-#include "game/Game/SceneCamera.h"
 
 namespace game {
 
@@ -28,7 +27,6 @@ void AddCameraAndLight(CanRig& rig, const CanRigSpec& spec) {
     auto& view = camera.AddComponent<ds::CameraComponent>();
     view.camera.fieldOfView = spec.fieldOfView;
     view.camera.backgroundColor = spec.background;
-    camera.AddComponent<SceneCamera>().camera.fieldOfView = spec.fieldOfView;
     rig.camera = &camera;
 
     ds::GameObject& light = ds::GameObject::Create("Directional Light");

@@ -8,7 +8,7 @@
 #include "engine/Core/Random.h"
 #include "engine/Input/Input.h"
 #include "engine/Physics/Rigidbody.h"
-#include "game/Game/SceneCamera.h"
+#include "engine/Render/CameraComponent.h"
 
 namespace game {
 
@@ -22,7 +22,7 @@ constexpr int kFlickFrames = 5;
 }  // namespace
 
 bool CanThrow::OnScreen(const ds::GameObject& can, glm::vec2& screen) {
-    SceneCamera* camera = SceneCamera::Main();
+    ds::CameraComponent* camera = ds::CameraComponent::Main();
     if (camera == nullptr)
         return false;
     const glm::vec3 p = camera->Synced().WorldToScreenPoint(can.transform().position());

@@ -24,6 +24,7 @@
 #include "engine/Render/Material.h"
 #include "engine/Render/Mesh.h"
 #include "engine/Render/MeshRenderer.h"
+#include "engine/Render/ModelRenderer.h"
 #include "engine/Render/ParticleRenderer.h"
 #include "engine/Render/Texture.h"
 #include "engine/UI/Animator.h"
@@ -34,20 +35,18 @@
 #include "game/Game/DrawableObject.h"
 #include "game/Game/DripPainter.h"
 #include "game/Game/LoopCounter.h"
-#include "game/Game/ModelRenderer.h"
 #include "game/Game/PaintContainer.h"
 #include "game/Game/PaintContainerRotator.h"
 #include "game/Game/PaintingModels3D.h"
 #include "game/Game/ParticlePainter.h"
 #include "game/Game/PendulumSettings.h"
 #include "game/Game/ProjectorScript.h"
-#include "game/Game/SceneCamera.h"
 #include "game/Managers/AudioManager.h"
 #include "game/Managers/GameManager.h"
 #include "game/Other/OutlineShapes.h"
 #include "game/Scenes/Autoplay.h"
 #include "game/Scenes/CanRig.h"
-#include "game/Scenes/ModelRendererLink.h"
+#include "game/Scenes/ParticleRendererLink.h"
 #include "game/Scenes/SceneArt.h"
 #include "game/Support/NFT/NFT_APIHelper.h"
 #include "game/UI/ArtworkUI.h"
@@ -136,10 +135,10 @@ protected:
         for (ds::GameObject* model : gameObject().children()) {
             if (!model->activeSelf())
                 continue;
-            auto* renderer = model->GetComponent<ModelRenderer>();
+            auto* renderer = model->GetComponent<ds::ModelRenderer>();
             if (renderer == nullptr)
                 continue;
-            for (ModelPart& part : renderer->parts) {
+            for (ds::ModelPart& part : renderer->parts) {
                 std::string name = part.materialName;
                 std::transform(name.begin(), name.end(), name.begin(), [](unsigned char ch) {
                     return static_cast<char>(std::tolower(ch));
@@ -418,7 +417,6 @@ void BuildMainScene() {
     auto& models = modelsObject.AddComponent<PaintingModels3D>();
     models.CreateModels(&modelsObject);
     for (ds::GameObject* model : modelsObject.children()) {
-        model->AddComponent<ModelRendererLink>();
         model->AddComponent<DrawableObject>().SetCanvas(paintCanvas);
     }
     auto& modelLink = modelsObject.AddComponent<ModelCanvasLink>();

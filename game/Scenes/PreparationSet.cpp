@@ -19,7 +19,7 @@
 #include "engine/UI/Animator.h"
 #include "game/Game/Looks/ShapeKit.h"
 #include "game/Game/Looks/SkinParts.h"
-#include "game/Scenes/ModelRendererLink.h"
+#include "game/Scenes/ParticleRendererLink.h"
 #include "game/Scenes/SceneArt.h"
 #include "game/Scenes/WorkshopProps.h"
 #include "game/UI/CameraAspectRatioFov.h"

@@ -19,7 +19,6 @@
 #include "game/Game/DrawableObject.h"
 #include "game/Game/DripPainter.h"
 #include "game/Game/LoopCounter.h"
-#include "game/Game/ModelRenderer.h"
 #include "game/Game/PaintContainer.h"
 #include "game/Game/ParticlePainter.h"
 #include "game/Scenes/CanRig.h"
@@ -78,8 +77,6 @@ void BuildSandbox() {
     spec.canLook = &AddCanLook;
     CanRig rig = CanRig::Build(spec);
 
-    rig.plane->AddComponent<ModelRenderer>().parts.push_back(
-        {"Canvas", rig.planeRenderer->mesh, spec.canvasMaterial});
     rig.drawable->size = {s.canvasSize, s.canvasSize};
     const ds::Color canvasColor = ds::Color::FromBytes(35, 33, 36, 255);
     rig.drawable->fillColor = {canvasColor.r, canvasColor.g, canvasColor.b, 1.0f};

@@ -218,7 +218,7 @@ ds::GameObject& WorkshopProps::Piece(ds::GameObject& parent, const std::string& 
 }
 
 void WorkshopProps::AddParts(ds::GameObject& parent, SkinParts& parts) {
-    for (ModelPart& part : parts.Take()) {
+    for (ds::ModelPart& part : parts.Take()) {
         ds::GameObject& o = ds::GameObject::Create(part.materialName, &parent);
         auto& r = o.AddComponent<ds::MeshRenderer>();
         r.mesh = std::move(part.mesh);

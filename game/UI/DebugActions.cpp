@@ -15,6 +15,7 @@
 #include "game/UI/DebugUI.h"
 
 #include <charconv>
+#include <sstream>
 #include <stdexcept>
 
 namespace game {
@@ -226,6 +227,24 @@ void DebugActions::Register() {
     });
     commands.Register("remote-defaults", "The remote-config defaults the overrides rewrite",
                       [](const std::string&) { return RemoteDefaultsText(); });
+    commands.Register("show-panel",
+                      "Open the panel, with any of: overrides, tuner, log (for screenshots)",
+                      [](const std::string& arg) {
+                          DebugUI& panel = Panel();
+                          panel.Show();
+                          std::istringstream words(arg);
+                          for (std::string view; words >> view;) {
+                              if (view == "overrides")
+                                  panel.ShowRemoteConfigSettings();
+                              else if (view == "tuner")
+                                  panel.ShowPaintSettings();
+                              else if (view == "log")
+                                  panel.ShowDebugLog();
+                              else
+                                  throw std::invalid_argument("no view '" + view + "'");
+                          }
+                          return std::string();
+                      });
     RegisterOverrides();
     RegisterTuner();
 }

@@ -129,7 +129,8 @@ void DebugUI::DrawTuner() {
         if (slider == P::PalleteId && !paintSettings->IsPaletteRowShown())
             continue;
         ImGui::PushID(i);
-        ImGui::SetNextItemWidth(ImGui::GetContentRegionAvail().x * 0.55f);
+        // A fixed width: the panel sizes itself to its rows.
+        ImGui::SetNextItemWidth(150.0f);
         if (ImGui::SliderFloat("##v", paintSettings->ValuePointer(slider), ranges[i].min,
                                ranges[i].max, "%.2f"))
             paintSettings->UpdateSliderText();
