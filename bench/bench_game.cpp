@@ -13,6 +13,7 @@
 #include "engine/Render/Renderer.h"
 #include "engine/UI/PointerHandler.h"
 #include "game/Data/LevelDataProvider.h"
+#include "game/Data/LocalClock.h"
 #include "game/Data/ProgressHelper.h"
 #include "game/Game/DrawableObject.h"
 #include "game/Managers/GalleryManager.h"
@@ -28,6 +29,7 @@
 #include "game/UI/Menu.h"
 #include "game/UI/Store/StoreItemsUI.h"
 #include "game/UI/Store/Tabs.h"
+#include "game/Utils/UIUtils.h"
 
 #include "bench/OffscreenEngine.h"
 
@@ -62,6 +64,17 @@ std::unique_ptr<ds::Engine> GameEngine(benchmark::State& state, const char* fold
     game::DrawableObject::SetGpuUploadEnabled(true);
     game::ServicesFactory::Start("null", "", false);
     return engine;
+}
+
+// The menu at level 5 on its start screen, with the daily wheel already claimed today (else
+// the menu would hand over to it).
+void MenuAtLevelFive(ds::Engine& engine) {
+    game::ProgressHelper::Instance().SetCurrentLevel(5);
+    ds::PreferenceStore::Instance().SetInt(game::UIUtils::DailyRewardFirstRunKey, 1);
+    game::ProgressHelper::Instance().SetLastDailyRewardTime(game::LocalClock::Now());
+    game::RegisterGameScenes();
+    engine.LoadSceneNow("MenuScene");
+    engine.RunFrame(1.0 / 60.0);
 }
 
 // The daily wheel after 120 frames of a spin: in its second half, where the pointer is a
@@ -109,14 +122,13 @@ static void BM_MenuSceneLoad(benchmark::State& state) {
     if (!owned)
         return;
     ds::Engine& engine = *owned;
-    game::ProgressHelper::Instance().SetCurrentLevel(5);
-    game::RegisterGameScenes();
-    engine.LoadSceneNow("MenuScene");
-    engine.RunFrame(1.0 / 60.0);
+    MenuAtLevelFive(engine);
     for (auto _ : state) {
         engine.LoadSceneNow("MenuScene");
         engine.RunFrame(1.0 / 60.0);
     }
+    if (ds::GameObject::Find("Canvas")->GetComponent<game::Menu>() == nullptr)
+        state.SkipWithError("the menu handed over to another scene");
     game::ServicesSdk::Reset();
 }
 BENCHMARK(BM_MenuSceneLoad)->Unit(benchmark::kMillisecond);
@@ -128,9 +140,7 @@ static void BM_MenuFrameWithFlyingCoins(benchmark::State& state) {
     if (!owned)
         return;
     ds::Engine& engine = *owned;
-    game::ProgressHelper::Instance().SetCurrentLevel(5);
-    game::RegisterGameScenes();
-    engine.LoadSceneNow("MenuScene");
+    MenuAtLevelFive(engine);
     for (int i = 0; i < 30; ++i) engine.RunFrame(1.0 / 60.0);
     ds::GameObject* canvas = ds::GameObject::Find("Canvas");
     game::Menu* menu = canvas ? canvas->GetComponent<game::Menu>() : nullptr;
@@ -144,6 +154,10 @@ static void BM_MenuFrameWithFlyingCoins(benchmark::State& state) {
             badge->AddCoins(500, true, {270.0f, 300.0f});
         engine.RunFrame(1.0 / 60.0);
     }
+    const ds::RenderStats stats = ds::RenderSystem::Current()->renderer().Stats();
+    state.counters["drawCalls"] = stats.drawCalls;
+    state.counters["meshes"] = stats.meshes;
+    state.counters["quads"] = ds::RenderSystem::Current()->renderer().Quads().QuadCount();
     game::ServicesSdk::Reset();
 }
 BENCHMARK(BM_MenuFrameWithFlyingCoins)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 
 #include "engine/Core/Engine.h"
 #include "game/Scenes/CharacterPreviewScene.h"
+#include "game/Scenes/ClaimPreviewScene.h"
 #include "game/Scenes/DailyRewardScene.h"
 #include "game/Scenes/DemoScene.h"
 #include "game/Scenes/GalleryPreviewScene.h"
@@ -30,6 +31,7 @@ void RegisterGameScenes() {
     RegisterDailyRewardScene();
     RegisterStorePreviewScene();
     RegisterGalleryPreviewScene();
+    RegisterClaimPreviewScene();
     // The menu's gallery panel is the gallery screen.
     GalleryScreen::Register();
     // The staged preparation screen is the menu's ChooserUiV2 panel.

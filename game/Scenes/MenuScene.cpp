@@ -105,7 +105,8 @@ void BuildMenu() {
          {&menu.SettingsUI, &menu.StoreUI, &menu.GalleryUI, &menu.ChooserUI, &menu.ChooserUiV2})
         if (ds::GameObject* o = p->get())
             o->SetActive(false);
-    menu.ExitPopup = &ExitAppPopup::Create(root).gameObject();
+    // Nothing is in progress on the menu: everything is already saved.
+    menu.ExitPopup = &ExitAppPopup::Create(root, "exit.messageMenu").gameObject();
     menu.blackOverlay = &BlackOverlay::Create(root);
     if (Autoplay::Active())
         root.AddComponent<AutoplayMenuDriver>().menu = &menu;
