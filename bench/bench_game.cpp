@@ -20,10 +20,10 @@
 #include "game/Scenes/GameSystems.h"
 #include "game/Services/ServicesFactory.h"
 #include "game/Services/ServicesSdk.h"
+#include "game/UI/CoinsBadge.h"
 #include "game/UI/DailyReward/DailyRewardUI.h"
 #include "game/UI/Menu.h"
 #include "game/UI/Store/StoreItemsUI.h"
-#include "game/UI/CoinsBadge.h"
 #include "game/UI/Store/Tabs.h"
 
 #include "bench/OffscreenEngine.h"
@@ -307,8 +307,9 @@ static void BM_DailyWheelFrameMidSpin(benchmark::State& state) {
 }
 BENCHMARK(BM_DailyWheelFrameMidSpin)->Unit(benchmark::kMillisecond);
 
-// Opening the store panel and its bucket tab, 53 item cells, once the icons are made.
-static void BM_StorePanelOpen(benchmark::State& state) {
+// Loading the store scene afresh and showing its bucket tab, 53 item cells, once the icons are
+// made: the whole panel is built each time.
+static void BM_StoreSceneLoad(benchmark::State& state) {
     auto owned = GameEngine(state, "dripswing_bench_store");
     if (!owned)
         return;
@@ -329,6 +330,45 @@ static void BM_StorePanelOpen(benchmark::State& state) {
         ds::GameObject* panel = ds::GameObject::Find("Canvas/StoreUI");
         for (const char* tab : {"FloorsTab", "BucketsTab"})
             if (ds::GameObject* o = panel ? panel->FindChild(tab) : nullptr)
+                cells += o->GetComponent<game::StoreItemsUI>()->Cells().size();
+        state.ResumeTiming();
+    }
+    state.counters["cells"] = static_cast<double>(cells);
+    game::ServicesSdk::Reset();
+}
+BENCHMARK(BM_StoreSceneLoad)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Opening the built store panel as the menu does (it lists its cells when shown) and then its
+// bucket tab: 53 item cells, once the icons are made.
+static void BM_StorePanelOpen(benchmark::State& state) {
+    auto owned = GameEngine(state, "dripswing_bench_store_open");
+    if (!owned)
+        return;
+    ds::Engine& engine = *owned;
+    game::RegisterGameScenes();
+    engine.LoadSceneNow("StorePreview");
+    engine.RunFrame(1.0 / 60.0);
+    ds::GameObject* panel = ds::GameObject::Find("Canvas/StoreUI");
+    auto* tabs = panel ? panel->GetComponent<game::Tabs>() : nullptr;
+    if (tabs == nullptr) {
+        state.SkipWithError("no store panel");
+        return;
+    }
+    std::size_t cells = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        panel->SetActive(false);
+        tabs->SetActiveTab(0);
+        engine.RunFrame(1.0 / 60.0);
+        state.ResumeTiming();
+        panel->SetActive(true);
+        engine.RunFrame(1.0 / 60.0);
+        tabs->SetActiveTab(1);
+        engine.RunFrame(1.0 / 60.0);
+        state.PauseTiming();
+        cells = 0;
+        for (const char* tab : {"FloorsTab", "BucketsTab"})
+            if (ds::GameObject* o = panel->FindChild(tab))
                 cells += o->GetComponent<game::StoreItemsUI>()->Cells().size();
         state.ResumeTiming();
     }

@@ -26,6 +26,7 @@
 #include "game/Data/ProgressHelper.h"
 #include "game/Data/RemoteKeys.h"
 #include "game/Game/DrawableObject.h"
+#include "game/Game/Looks/CanSkins.h"
 #include "game/Game/LoopCounter.h"
 #include "game/Game/PaintContainer.h"
 #include "game/Game/PaintingModels3D.h"
@@ -369,14 +370,21 @@ void GameManager::SetUpBucketSkin() {
     if (!skin)
         return;
     for (ds::GameObject* child : holder->children()) ds::GameObject::Destroy(*child);
-    ds::GameObject& made = ds::GameObject::Instantiate(skin, holder, *name);
+    // Named by the item alone ("bucket7_2"), so a path to it reads plainly.
+    ds::GameObject& made =
+        ds::GameObject::Instantiate(skin, holder, name->substr(name->find_last_of('/') + 1));
     if (paintContainerObject == nullptr || paintContainerObject->Painters.size() <= 1)
         return;
-    std::string lower = *name;
+    made.transform().SetLocalScale(MultiHoleSkinScale(CanSkins::ModelName(*name)));
+}
+
+glm::vec3 GameManager::MultiHoleSkinScale(const std::string& modelName) {
+    std::string lower = modelName;
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     glm::vec3 scale{2.0f, 1.0f, 2.0f};
     const auto has = [&](const char* word) { return lower.find(word) != std::string::npos; };
+    // Later rules win.
     if (has("flask"))
         scale = {5.0f, 1.0f, 5.0f};
     if (has("gascan"))
@@ -389,7 +397,7 @@ void GameManager::SetUpBucketSkin() {
         scale = {3.0f, 1.2f, 3.0f};
     if (has("soda") || has("spray"))
         scale = {4.0f, 1.2f, 4.0f};
-    made.transform().SetLocalScale(scale);
+    return scale;
 }
 
 ds::Routine GameManager::MoveCameraTo3dView() {

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include <glm/vec3.hpp>
+
 #include "engine/Core/Component.h"
 #include "engine/Core/Event.h"
 #include "engine/Core/GameObject.h"
@@ -149,6 +151,8 @@ public:
     bool GetArtworkSource(ArtworkSource& source);
 
     void OnAndroidBackButtonPress(bool& isHandled);
+    // How a skin widens over a can of more than one hole, by the shape's name ("Flask" ...).
+    static glm::vec3 MultiHoleSkinScale(const std::string& modelName);
 
     // State, readable for the HUD, the tuner and tests.
     std::shared_ptr<LevelData> currentLevelData;

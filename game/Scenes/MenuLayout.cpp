@@ -24,6 +24,7 @@
 #include "game/UI/PulseAnimator.h"
 #include "game/UI/RoundedSprite.h"
 #include "game/UI/SoftShapes.h"
+#include "game/UI/Store/MenuLoopButtons.h"
 #include "game/UI/UITextures.h"
 #include "game/Utils/DestroyWithDelay.h"
 
@@ -311,7 +312,7 @@ void StartScreen(Menu& menu, ds::GameObject& canvas) {
     loops.bold = true;
     loops.alignment = ds::TextAnchor::MiddleLeft;
     menu.loopsText = &loops;
-    menu.loopsButtonNormal = &extra.gameObject();
+    MenuLoopButtons::Build(menu, card);
     Previews(menu, card);
     ProgressColumn(menu, card);
     menu.LoopsNewItemBadge = &Badge(loops.gameObject(), "LoopsNewItemBadge");

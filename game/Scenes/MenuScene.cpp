@@ -90,6 +90,10 @@ void BuildMenu() {
         return &MenuPanels::Build(id, root, MenuPanelHost{&menu, std::move(close)});
     };
     menu.StoreUI = panel(MenuPanels::Store, [&menu] { menu.HideStore(); });
+    // The store tabs' loop buttons follow the same remote flags as the menu's.
+    menu.loopsButtonStoreTab1 = menu.StoreUI->FindChild("FloorsTab/LoopsButton");
+    menu.loopsButtonStoreTab2 = menu.StoreUI->FindChild("BucketsTab/LoopsButton");
+    menu.loopsButtonStoreTab3 = menu.StoreUI->FindChild("CollectionTab/LoopsButton");
     menu.GalleryUI = panel(MenuPanels::Gallery, [&menu] { menu.HideGallery(); });
     if (!MenuPanels::IsRegistered(MenuPanels::Chooser))
         MenuPanels::Register(MenuPanels::Chooser, &MenuLayout::QuickChooser);

@@ -67,6 +67,18 @@ std::string BareName(const std::string& name) {
     return name.substr(name.find_last_of('/') + 1);
 }
 
+// The shape each family of skins ("bucket9", "bucket9_1", ...) is made from.
+const std::map<std::string, std::string>& ModelNames() {
+    static const std::map<std::string, std::string> names = {
+        {"bucket1", "Pail"},           {"bucket2", "Pail"},       {"bucket3", "Pail"},
+        {"bucket4", "Pail"},           {"bucket5", "Dragon"},     {"bucket6", "MilkCarton"},
+        {"bucket7", "SodaCan"},        {"bucket8", "GasCan"},     {"bucket9", "Flask"},
+        {"bucket10", "RibbedBucket"},  {"bucket11", "ToyBucket"}, {"bucket12", "SprayBottle"},
+        {"bucket13", "MustardBottle"}, {"bucket14", "Jug"},       {"bucket15", "Cactus"},
+    };
+    return names;
+}
+
 }  // namespace
 
 std::vector<ModelPart> CanSkins::Parts(const std::string& name) {
@@ -96,6 +108,11 @@ std::vector<ModelPart> CanSkins::Parts(const std::string& name) {
 void CanSkins::Build(ds::GameObject& object, const std::string& name) {
     object.AddComponent<ModelRenderer>().parts = Parts(name);
     object.AddComponent<PaintContainerColorChanger>();
+}
+
+std::string CanSkins::ModelName(const std::string& name) {
+    const std::string key = Has(name) ? BareName(name) : "bucket1";
+    return ModelNames().at(key.substr(0, key.find('_')));
 }
 
 bool CanSkins::Has(const std::string& name) {

@@ -19,6 +19,9 @@ public:
     static std::vector<ModelPart> Parts(const std::string& name);
     // Puts the skin's model on the object (a ModelRenderer and the paint colour changer).
     static void Build(ds::GameObject& object, const std::string& name);
+    // The shape a skin is made from ("Flask", "GasCan", "SodaCan" ...); unknown names give the
+    // plain bucket's.
+    static std::string ModelName(const std::string& name);
     static bool Has(const std::string& name);
     static std::vector<std::string> Names();
 };

@@ -204,13 +204,20 @@ ds::Image StoreIcons::Picture(StoreItemType type, const std::string& name) {
 }
 
 std::shared_ptr<ds::Texture> StoreIcons::Texture(StoreItemType type, const std::string& name) {
-    if (ds::RenderSystem::Current() == nullptr)
+    ds::RenderSystem* render = ds::RenderSystem::Current();
+    if (render == nullptr)
         return nullptr;
-    const ds::Image picture = Picture(type, name);
-    if (picture.Empty())
-        return nullptr;
-    std::shared_ptr<ds::Texture> texture = ds::Texture::FromImage(picture);
-    texture->SetFilter(ds::TextureFilter::Linear);
+    // Uploaded once per graphics context, so the store opens again without 53 uploads.
+    const std::string key = "storeicon:" + std::to_string(static_cast<int>(type)) + "/" + name;
+    std::shared_ptr<ds::Texture> texture =
+        render->renderer().Cache().Get<ds::Texture>(key, [&]() -> std::shared_ptr<ds::Texture> {
+            const ds::Image picture = Picture(type, name);
+            if (picture.Empty())
+                return nullptr;
+            std::shared_ptr<ds::Texture> made = ds::Texture::FromImage(picture);
+            made->SetFilter(ds::TextureFilter::Linear);
+            return made;
+        });
     return texture;
 }
 

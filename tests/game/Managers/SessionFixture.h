@@ -208,6 +208,8 @@ protected:
             manager->LevelCompleteDialogInstance = dialog;
             manager->ExitPopup = exitPopup;
             manager->PaintCanContainerObject = &canObject;
+            if (configure)
+                configure(*manager);
         }
         loop.Step();
     }
@@ -227,6 +229,8 @@ protected:
     }
 
     ds::TestLoop loop;
+    // Sets further parts of the session before it wakes.
+    std::function<void(GameManager&)> configure;
     std::shared_ptr<FakeServices> services;
     std::shared_ptr<LevelData> row;
     ds::Subscription loads;
