@@ -34,7 +34,9 @@
 #include "game/Game/CanvasOutlineLink.h"
 #include "game/Game/DrawableObject.h"
 #include "game/Game/DripPainter.h"
+#include "game/Game/KeepCanvasInView.h"
 #include "game/Game/LoopCounter.h"
+#include "game/Game/Models/CanvasModels.h"
 #include "game/Game/PaintContainer.h"
 #include "game/Game/PaintContainerRotator.h"
 #include "game/Game/PaintingModels3D.h"
@@ -63,6 +65,16 @@ namespace {
 
 constexpr float kCanvasWorld = CanRig::kCanvasWorld;
 constexpr int kOutlineSize = 512;
+// The height of a 3D canvas model's highest point.
+float ModelTop(CanvasShape shape) {
+    float top = 0.0f;
+    for (const CanvasModelPiece& piece : BuildCanvasModel(shape).pieces) {
+        if (piece.mesh)
+            top = std::max(top, piece.mesh->BoundsMax().y);
+    }
+    return top;
+}
+
 // The can container's local height units: one hole hangs at -5.7, several at -10.
 constexpr float kContainerUnit = 0.1f;
 
@@ -176,6 +188,10 @@ std::shared_ptr<ds::Mesh> ShadowRing(float outer, glm::vec2 holeCentre, float ho
 // One hole: drops fall fast enough to reach the canvas from the can's height, and are drawn.
 void PainterTemplate(ds::GameObject& o) {
     SetUpDripPainter(o, DripSettings(1.6f, 0.06f, CanRig::kAllButCan), CanRig::kAllButCan);
+    // Lines bold enough to read on a gallery thumbnail.
+    auto* painter = o.GetComponent<ParticlePainter>();
+    painter->brushStartScale = 0.014f;
+    painter->brushEndScale = 0.0095f;
     o.AddComponent<ds::ParticleRenderer>();
     o.AddComponent<ParticleRendererLink>();
 }
@@ -298,7 +314,13 @@ void BuildMainScene() {
     spec.light.ambient = {0.52f, 0.50f, 0.52f};
     spec.canvasMaterial = planeMaterial;
     spec.canvasHeight = 0.01f;
-    spec.ropeTop += glm::vec3(0.0f, lowRig ? -0.45f : 0.0f, 0.0f);
+    // A long rope over the canvas: a throw swings the can in wide, slow ellipses that turn a
+    // little with every loop, and the upright can drips straight down under its holes.
+    spec.canStaysUpright = true;
+    spec.canHeight =
+        modelLevel ? std::max(CanRig::kCanHeightLow, ModelTop(shape) + CanRig::kModelClearance)
+        : lowRig   ? CanRig::kCanHeightLow
+                   : CanRig::kCanHeight;
     spec.grabRadius = 0.34f;
     spec.painter = &PainterTemplate;
     // The store's bucket model goes into this placeholder.
@@ -308,6 +330,7 @@ void BuildMainScene() {
         skin->SetLayer(CanRig::kCanLayer);
     };
     CanRig rig = CanRig::Build(spec);
+    rig.camera->AddComponent<KeepCanvasInView>().baseFov = spec.fieldOfView;
 
     auto& art = ds::GameObject::Create("SceneArt").AddComponent<SceneTextures>();
     const auto keep = [&art](std::shared_ptr<ds::Texture> t) {

@@ -57,8 +57,8 @@ void AddCanLook(ds::GameObject& can) {
     rim.transform().SetLocalPosition({0.0f, h, 0.0f});
     AddLookPart(rim, ds::Mesh::Cylinder(0.32f, 0.06f, 32), {0.45f, 0.47f, 0.52f, 1.0f});
     auto& rope = ds::GameObject::Create("RopeLook", &can);
-    rope.transform().SetLocalPosition({0.0f, h + CanRig::kRopeLength * 0.5f, 0.0f});
-    AddLookPart(rope, ds::Mesh::Cylinder(0.02f, CanRig::kRopeLength, 8),
+    rope.transform().SetLocalPosition({0.0f, h + CanRig::kSandboxRopeLength * 0.5f, 0.0f});
+    AddLookPart(rope, ds::Mesh::Cylinder(0.02f, CanRig::kSandboxRopeLength, 8),
                 {0.55f, 0.42f, 0.30f, 1.0f});
 }
 
@@ -75,6 +75,7 @@ void BuildSandbox() {
     spec.canvasMaterial = std::make_shared<ds::Material>(ds::ShaderKind::Unlit);
     spec.painter = &PainterTemplate;
     spec.canLook = &AddCanLook;
+    spec.ropeLength = CanRig::kSandboxRopeLength;
     CanRig rig = CanRig::Build(spec);
 
     rig.drawable->size = {s.canvasSize, s.canvasSize};

@@ -18,6 +18,7 @@
 #include "game/Other/ShareImageGenerator.h"
 #include "game/Support/NFT/NFT_APIHelper.h"
 #include "game/Support/NVPAnalyticsService.h"
+#include "game/UI/KeepAboveBanner.h"
 #include "game/UI/UITextures.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -133,9 +134,11 @@ ArtworkUI& ArtworkUI::Create(ds::GameObject& parent, const std::string& name) {
     ds::Button& tap = ds::UIFactory::CreateButton(root, "TapToContinueButton", "", {0.5f, 0.5f},
                                                   {0, 0}, ds::Color::Clear());
     tap.gameObject().GetComponent<ds::RectTransform>()->Stretch();
-    ds::UIFactory::CreateText(tap.gameObject(), "Text", "", 58.0f, {0.5f, 0.0f}, {900.0f, 90.0f},
-                              kWhite, {0.0f, 136.0f})
-        .bold = true;
+    // Below the card's NFT button, and kept above the ad banner.
+    ds::Text& tapText = ds::UIFactory::CreateText(tap.gameObject(), "Text", "", 58.0f, {0.5f, 0.0f},
+                                                  {900.0f, 90.0f}, kWhite, {0.0f, 136.0f});
+    tapText.bold = true;
+    tapText.gameObject().AddComponent<KeepAboveBanner>();
 
     ds::GameObject& card =
         ds::UIFactory::CreateRect(root, "Card", {0.5f, 0.5f}, kCardSize, {0.0f, 60.0f})
