@@ -163,10 +163,9 @@ void RenderSystem::DrawCanvas(Canvas& canvas, RenderTarget& target) {
 }
 
 void RenderSystem::Render() {
-    if (drawOnlyCaptures && !captureNext) {
-        // Pointer hits still need the interface laid out, and photographs taken between
-        // frames the scene's light.
-        for (Canvas* canvas : Canvas::All()) canvas->Rebuild();
+    if (!DrawsThisFrame()) {
+        // Photographs taken between frames still need the scene's light. The interface is
+        // laid out again at the start of the next frame, before pointer hits are tested.
         SyncLight();
         return;
     }

@@ -407,6 +407,8 @@ void BuildMainScene() {
                    : glm::vec4(canvasColor.r, canvasColor.g, canvasColor.b, 0.0f));
     DrawableObject& drawable = *rig.drawable;
     drawable.SetCanvas(paintCanvas);
+    // A model's paint and the projector sample the canvas texture between frames.
+    drawable.textureReadBetweenFrames = modelLevel;
     DrawableObject::SetGpuUploadEnabled(SceneArt::HasGraphics());
     if (modelLevel)
         rig.planeRenderer->SetEnabled(false);
