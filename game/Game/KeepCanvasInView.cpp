@@ -8,7 +8,6 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Screen.h"
 #include "engine/Render/CameraComponent.h"
-#include "game/Game/SceneCamera.h"
 
 namespace game {
 
@@ -38,8 +37,6 @@ void KeepCanvasInView::Apply() {
     const float fov = FieldOfView(baseFov, static_cast<float>(w) / static_cast<float>(h));
     if (auto* view = gameObject().GetComponent<ds::CameraComponent>())
         view->camera.fieldOfView = fov;
-    if (auto* rays = gameObject().GetComponent<SceneCamera>())
-        rays->camera.fieldOfView = fov;
 }
 
 }  // namespace game

@@ -6,7 +6,7 @@ namespace game {
 
 // Keeps the canvas's width in view on screens narrower than 9:16: the camera's vertical view
 // angle opens up so the horizontal one stays what it is at 9:16. The drawn view and the rays
-// the input casts (SceneCamera) follow together.
+// the input casts come from the same camera, so they follow together.
 class KeepCanvasInView : public ds::Component {
 public:
     // The vertical view angle at 9:16 and wider, in degrees.
