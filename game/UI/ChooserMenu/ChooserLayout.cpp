@@ -231,15 +231,7 @@ void ChooserLayout::Build(ds::GameObject& panel, const MenuPanelHost& host) {
     }));
     ui.nextButton = &play;
 
-    ds::Button& close = SoftShapes::RaisedButton(panel, "CloseButton", "", {1.0f, 1.0f}, {120, 120},
-                                                 HudStyle::Coral(), {-90, -200}, 10);
-    SoftShapes::Bar(close.gameObject(), "StrokeA", {72, 18}, ds::Color::White(), {0, 0}, 45);
-    SoftShapes::Bar(close.gameObject(), "StrokeB", {72, 18}, ds::Color::White(), {0, 0}, -45);
-    close.gameObject().AddComponent<ButtonSoundPlayer>();
-    HudWidgets::KeepSubscription(close, close.onClick.Subscribe([onClose = host.close] {
-        if (onClose)
-            onClose();
-    }));
+    SoftShapes::CloseButton(panel, {-90, -200}, host.close);
 
     if (Menu* menu = host.menu) {
         ui.canvasSprites = menu->canvasSprites;

@@ -421,15 +421,7 @@ ChooserUiV2& ChooserUiV2View::Build(ds::GameObject& root, const MenuPanelHost& h
     screen.tutorialDrill = &TouchHint(root, "TutorialDrill", {-300, -120});
 
     // Close: back to the start screen.
-    ds::Button& close = SoftShapes::RaisedButton(root, "CloseButton", "", {1.0f, 1.0f}, {120, 120},
-                                                 HudStyle::Coral(), {-80, -200}, 10);
-    SoftShapes::Bar(close.gameObject(), "StrokeA", {72, 18}, ds::Color::White(), {0, 0}, 45);
-    SoftShapes::Bar(close.gameObject(), "StrokeB", {72, 18}, ds::Color::White(), {0, 0}, -45);
-    close.gameObject().AddComponent<ButtonSoundPlayer>();
-    HudWidgets::KeepSubscription(close, close.onClick.Subscribe([onClose = host.close] {
-        if (onClose)
-            onClose();
-    }));
+    SoftShapes::CloseButton(root, {-80, -200}, host.close);
     return screen;
 }
 
