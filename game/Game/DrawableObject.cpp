@@ -53,7 +53,7 @@ void DrawableObject::LateUpdate() {
 
 void DrawableObject::Upload() {
     ds::PaintCanvas& c = *canvas_;
-    const ds::PaintRect dirty = c.TakeDirtyRect();
+    const ds::IntRect dirty = c.TakeDirtyRect();
     if (!gpu_[0]) {
         // Both textures take the whole canvas once; from then on only the changes.
         for (auto& texture : gpu_) {
@@ -67,11 +67,12 @@ void DrawableObject::Upload() {
     }
     if (dirty.Empty())
         return;
-    for (ds::PaintRect& m : missing_) m = m.Union(dirty);
+    for (ds::IntRect& m : missing_) m = m.Union(dirty);
     // Canvas rows run bottom to top, as a texture's do: the rectangle goes up as it lies.
     current_ ^= 1;
-    const ds::PaintRect r = missing_[static_cast<std::size_t>(current_)];
-    GpuTexture()->UploadRows(r.x, r.y, r.width, r.height, c.PixelAt(r.x, r.y), c.Width());
+    const ds::IntRect r = missing_[static_cast<std::size_t>(current_)];
+    GpuTexture()->UploadRows(r.X(), r.Y(), r.Width(), r.Height(), c.PixelAt(r.X(), r.Y()),
+                             c.Width());
     missing_[static_cast<std::size_t>(current_)] = {};
     material->SetMainTexture(GpuTexture());
 }

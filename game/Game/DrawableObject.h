@@ -65,7 +65,7 @@ private:
     std::shared_ptr<ds::PaintCanvas> canvas_;
     std::array<std::unique_ptr<ds::Texture>, 2> gpu_;
     // The canvas changes each texture has not received yet.
-    std::array<ds::PaintRect, 2> missing_;
+    std::array<ds::IntRect, 2> missing_;
     int current_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "engine/Core/ColorVec.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Render/Material.h"
 #include "engine/Render/ModelRenderer.h"
@@ -26,7 +27,7 @@ void PaintContainerColorChanger::Start() {
         if (name.find("paint") == std::string::npos || !part.material)
             continue;
         auto copy = std::make_shared<ds::Material>(*part.material);
-        copy->SetColor({c.r, c.g, c.b, c.a});
+        copy->SetColor(ds::ToVec4(c));
         part.material = std::move(copy);
     }
 }

@@ -6,6 +6,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/Core/ColorVec.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Random.h"
 #include "engine/Core/Time.h"
@@ -102,8 +103,8 @@ void ParticlePainter::UpdateColors() {
     const float pi = std::numbers::pi_v<float>;
     const float t =
         std::clamp(0.5f * std::cos(e * pi / colorBlendTransition + pi) + 0.5f, 0.0f, 1.0f);
-    const glm::vec4 c1{color1.r, color1.g, color1.b, color1.a};
-    const glm::vec4 c2{color2.r, color2.g, color2.b, color2.a};
+    const glm::vec4 c1 = ds::ToVec4(color1);
+    const glm::vec4 c2 = ds::ToVec4(color2);
     brushColor = c1 + (c2 - c1) * t;
     if (part != nullptr)
         part->SetStartColor(brushColor);

@@ -1,5 +1,6 @@
 #include "game/Scenes/MainScene.h"
 
+#include "engine/Core/ColorVec.h"
 #include "game/Utils/SceneSettings.h"
 
 #include <algorithm>
@@ -403,8 +404,7 @@ void BuildMainScene() {
     // paint starts on white.
     auto paintCanvas = ds::CanvasPool::Take(
         ds::PaintCanvas::kDefaultSize, ds::PaintCanvas::kDefaultSize,
-        modelLevel ? glm::vec4(1.0f)
-                   : glm::vec4(canvasColor.r, canvasColor.g, canvasColor.b, 0.0f));
+        modelLevel ? glm::vec4(1.0f) : glm::vec4(ds::ToVec3(canvasColor), 0.0f));
     DrawableObject& drawable = *rig.drawable;
     drawable.SetCanvas(paintCanvas);
     // A model's paint and the projector sample the canvas texture between frames.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Core/ColorVec.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Render/CameraComponent.h"
 #include "engine/Render/LightComponent.h"
@@ -36,7 +37,7 @@ public:
 
 std::shared_ptr<ds::Material> Lit(ds::Color c) {
     auto m = std::make_shared<ds::Material>(ds::ShaderKind::Lit);
-    m->SetColor({c.r, c.g, c.b, c.a});
+    m->SetColor(ds::ToVec4(c));
     return m;
 }
 

@@ -1,5 +1,6 @@
 #include "game/Scenes/MenuScene.h"
 
+#include "engine/Core/ColorVec.h"
 #include "engine/Core/Engine.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Render/CameraComponent.h"
@@ -44,8 +45,8 @@ const Color kCoral{0.98f, 0.47f, 0.45f, 1.0f};
 void Backdrop(Color color) {
     auto& camera = ds::GameObject::Create("Main Camera");
     camera.SetTag("MainCamera");
-    camera.AddComponent<ds::CameraComponent>().camera.backgroundColor = {color.r, color.g, color.b,
-                                                                         1.0f};
+    camera.AddComponent<ds::CameraComponent>().camera.backgroundColor =
+        glm::vec4(ds::ToVec3(color), 1.0f);
 }
 
 void BuildLoading() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/Core/ColorVec.h"
 #include "engine/Core/Engine.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
@@ -80,7 +81,7 @@ void BuildSandbox() {
 
     rig.drawable->size = {s.canvasSize, s.canvasSize};
     const ds::Color canvasColor = ds::Color::FromBytes(35, 33, 36, 255);
-    rig.drawable->fillColor = {canvasColor.r, canvasColor.g, canvasColor.b, 1.0f};
+    rig.drawable->fillColor = glm::vec4(ds::ToVec3(canvasColor), 1.0f);
 
     rig.AddLogic(spec);
     auto& session = rig.logic->AddComponent<SandboxSession>();

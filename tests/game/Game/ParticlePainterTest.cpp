@@ -135,11 +135,11 @@ TEST_F(PainterTest, StampsSitWhereTheRulesPutThem) {
         p.splatterOffset = c.splash;
         p.PaintTexture({c.coord}, canvas.gameObject());
         const ds::PaintCanvas& pixels = *canvas.Canvas();
-        const ds::PaintRect dirty = pixels.DirtyRect();
-        const ds::PaintRect expected =
-            ds::PaintRect{c.lowerLeft.x, c.lowerLeft.y, c.size, c.size}.Intersect(pixels.Bounds());
+        const ds::IntRect dirty = pixels.DirtyRect();
+        const ds::IntRect expected =
+            ds::IntRect{c.lowerLeft.x, c.lowerLeft.y, c.size, c.size}.Intersect(pixels.Bounds());
         EXPECT_EQ(dirty, expected) << c.what;
-        EXPECT_TRUE(Painted(pixels, expected.x, expected.y)) << c.what;
+        EXPECT_TRUE(Painted(pixels, expected.X(), expected.Y())) << c.what;
         EXPECT_TRUE(Painted(pixels, expected.Right() - 1, expected.Top() - 1)) << c.what;
         ds::GameObject::Destroy(canvas.gameObject());
         ds::GameObject::Destroy(p.gameObject());
@@ -205,13 +205,13 @@ TEST_F(PainterTest, StillPainterStampsOnceAtTheLastPaintedPoint) {
     loop.Step(3);
     canvas.Canvas()->TakeDirtyRect();
     loop.Step();
-    const ds::PaintRect dirty = canvas.Canvas()->DirtyRect();
+    const ds::IntRect dirty = canvas.Canvas()->DirtyRect();
     const int size = static_cast<int>(std::lround(p.CurrentBrushScale() * 200));
-    EXPECT_EQ(dirty.width, size);
-    EXPECT_EQ(dirty.height, size);
+    EXPECT_EQ(dirty.Width(), size);
+    EXPECT_EQ(dirty.Height(), size);
     // The hit point (0.5, 0.5) is texture coordinate (0.75, 0.75): 150 px from the lower left.
-    EXPECT_EQ(dirty.x, 150);
-    EXPECT_EQ(dirty.y, 150);
+    EXPECT_EQ(dirty.X(), 150);
+    EXPECT_EQ(dirty.Y(), 150);
     ASSERT_TRUE(p.LastPaintPosition.has_value());
     EXPECT_NEAR(p.LastPaintPosition->x, 0.5f, 1e-4f);
 }
