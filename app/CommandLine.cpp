@@ -2,6 +2,7 @@
 
 #include "app/AppOptions.h"
 #include "app/GameRunner.h"
+#include "app/ReplayCommand.h"
 #include "engine/Platform/DataFolder.h"
 #include "engine/Platform/PreferenceSeeds.h"
 #include "engine/Platform/PreferenceStore.h"
@@ -84,7 +85,11 @@ int RunFromCommandLine(int argc, char** argv) {
     cli.set_version_flag("--version", std::string("dripswing ") + DRIPSWING_VERSION);
     AppOptions options;
     AddOptions(cli, options);
+    ReplayOptions replayOptions;
+    CLI::App& replay = AddReplayCommand(cli, replayOptions);
     CLI11_PARSE(cli, argc, argv);
+    if (replay.parsed())
+        return RunReplay(replayOptions);
 
     if (!options.dataDir.empty())
         DataFolder::SetPath(options.dataDir);

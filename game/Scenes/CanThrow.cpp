@@ -3,7 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/Core/GameObject.h"
-#include "engine/Core/Random.h"
+#include "engine/Core/SideRandom.h"
 #include "engine/Input/Input.h"
 #include "engine/Physics/Rigidbody.h"
 #include "game/Game/SceneCamera.h"
@@ -17,6 +17,13 @@ constexpr double kStillSeconds = 1.0;
 constexpr double kSample = 0.1;
 constexpr int kWindFrames = 30;
 constexpr int kFlickFrames = 5;
+
+// The scripted throws draw from their own stream: a replay of the level, which has no script,
+// then meets the same random sequence in the simulation.
+ds::Random::State& ThrowStream() {
+    static ds::Random::State stream = ds::SideRandom::Seeded(0x7A11u);
+    return stream;
+}
 }  // namespace
 
 bool CanThrow::OnScreen(const ds::GameObject& can, glm::vec2& screen) {
@@ -29,10 +36,14 @@ bool CanThrow::OnScreen(const ds::GameObject& can, glm::vec2& screen) {
 }
 
 ds::Routine CanThrow::Throw(glm::vec2 start) {
-    const float side = ds::Random::Value() < 0.5f ? -1.0f : 1.0f;
-    const glm::vec2 wound = start + glm::vec2(side * ds::Random::Range(80.0f, 110.0f),
-                                              ds::Random::Range(-20.0f, 20.0f));
-    const glm::vec2 flick = wound + glm::vec2(0.0f, ds::Random::Range(70.0f, 100.0f));
+    glm::vec2 wound, flick;
+    {
+        const ds::SideRandom own(ThrowStream());
+        const float side = ds::Random::Value() < 0.5f ? -1.0f : 1.0f;
+        wound = start + glm::vec2(side * ds::Random::Range(80.0f, 110.0f),
+                                  ds::Random::Range(-20.0f, 20.0f));
+        flick = wound + glm::vec2(0.0f, ds::Random::Range(70.0f, 100.0f));
+    }
     ds::Input::InjectPointer(start, true);
     co_await ds::NextFrame();
     for (int i = 1; i <= kWindFrames; ++i) {
