@@ -19,4 +19,12 @@ Random::State SideRandom::Seeded(std::uint32_t seed) {
     return seeded;
 }
 
+Random::State& SideRandom::Stream::State() {
+    if (seeding != Random::Seedings()) {
+        seeding = Random::Seedings();
+        state = Seeded(Random::LastSeed() ^ salt);
+    }
+    return state;
+}
+
 }  // namespace ds

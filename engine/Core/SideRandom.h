@@ -18,6 +18,19 @@ public:
     // A stream seeded like Random::InitState(seed).
     static Random::State Seeded(std::uint32_t seed);
 
+    // A side stream that starts over from the global seed (mixed with `salt`) whenever the
+    // global generator is seeded, so a seeded run repeats its side draws too.
+    class Stream {
+    public:
+        explicit Stream(std::uint32_t mix) : salt(mix) {}
+        Random::State& State();
+
+    private:
+        std::uint32_t salt;
+        std::uint64_t seeding = ~std::uint64_t{0};
+        Random::State state{};
+    };
+
 private:
     Random::State& stream;
     Random::State saved;

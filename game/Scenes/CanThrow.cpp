@@ -21,8 +21,8 @@ constexpr int kFlickFrames = 5;
 // The scripted throws draw from their own stream: a replay of the level, which has no script,
 // then meets the same random sequence in the simulation.
 ds::Random::State& ThrowStream() {
-    static ds::Random::State stream = ds::SideRandom::Seeded(0x7A11u);
-    return stream;
+    static ds::SideRandom::Stream stream(0x7A11u);
+    return stream.State();
 }
 }  // namespace
 

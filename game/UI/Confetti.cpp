@@ -40,8 +40,8 @@ void Confetti::OnEnable() {
 
 void Confetti::Launch() {
     // Its own stream: confetti at the end of a level must not shift the paint's random draws.
-    static ds::Random::State stream = ds::SideRandom::Seeded(0xC0FE77u);
-    const ds::SideRandom own(stream);
+    static ds::SideRandom::Stream stream(0xC0FE77u);
+    const ds::SideRandom own(stream.State());
     age = 0.0f;
     auto* rect = gameObject().GetComponent<ds::RectTransform>();
     const glm::vec2 area = rect ? rect->sizeDelta : glm::vec2(1080.0f, 1920.0f);

@@ -20,10 +20,10 @@ void ScreenShake::OnDisable() {
 
 ds::Routine ScreenShake::Jolt() {
     // Its own stream, so a jolt never shifts the simulation's random draws.
-    static ds::Random::State stream = ds::SideRandom::Seeded(0x5AA4Eu);
+    static ds::SideRandom::Stream stream(0x5AA4Eu);
     glm::vec3 offset;
     {
-        const ds::SideRandom own(stream);
+        const ds::SideRandom own(stream.State());
         offset = {ds::Random::Range(0.0f, strength), ds::Random::Range(0.0f, strength),
                   ds::Random::Range(0.0f, strength)};
     }

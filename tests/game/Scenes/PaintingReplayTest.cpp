@@ -16,6 +16,7 @@
 #include "engine/Testing/TestLoop.h"
 #include "game/Data/LevelDataProvider.h"
 #include "game/Data/LevelHandOff.h"
+#include "game/Game/PaintContainer.h"
 #include "game/Game/ThrowRecorder.h"
 #include "game/Managers/GalleryManager.h"
 #include "game/Managers/GameManager.h"
