@@ -36,6 +36,9 @@ struct AppOptions {
     bool debugTools = false;
     // Debug commands ("NAME" or "NAME ARG") run before the first scene.
     std::vector<std::string> debugCommands;
+    // Set after parsing: nothing was asked beyond settings (data folder, language, services,
+    // seeds), so a run without a display plays the next level.
+    bool onlySettings = false;
 };
 
 }  // namespace ds::app

@@ -12,6 +12,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
@@ -56,6 +57,21 @@ void AddOptions(CLI::App& cli, AppOptions& o) {
     cli.add_option("address", o.launchAddress, "Address the game was launched with");
 }
 
+// Whether every option given only sets where or how the game runs, none what it does.
+bool OnlySettings(const CLI::App& cli) {
+    static const char* const kSettings[] = {"--data-dir", "--services", "--remote-config",
+                                            "--lang",     "--level",    "--seed",
+                                            "--set-pref", "--settings"};
+    for (const CLI::Option* option : cli.get_options()) {
+        if (option->count() == 0)
+            continue;
+        const std::string name = option->get_name();
+        if (std::find(std::begin(kSettings), std::end(kSettings), name) == std::end(kSettings))
+            return false;
+    }
+    return true;
+}
+
 // Loads the deployment settings: the named file, or settings.json in the data folder when
 // present. False (after saying why) when the file cannot be used.
 bool LoadDeploymentSettings(const std::string& named) {
@@ -87,9 +103,17 @@ int RunFromCommandLine(int argc, char** argv) {
     AddOptions(cli, options);
     ReplayOptions replayOptions;
     CLI::App& replay = AddReplayCommand(cli, replayOptions);
+    cli.footer(
+        "Without options dripswing opens the game in a window; without a display it plays the\n"
+        "next level headless and names the saved painting. --autoplay N plays N levels,\n"
+        "--drive FILE plays a UI script, --screenshot FILE (with --frames and --window) writes\n"
+        "a frame, --scene opens another scene, and --dump-prefs, --dump-level and\n"
+        "--dump-levels print the saved state. 'dripswing replay FILE.png' re-simulates a\n"
+        "gallery painting from the throw log it carries (replay --help).");
     CLI11_PARSE(cli, argc, argv);
     if (replay.parsed())
         return RunReplay(replayOptions);
+    options.onlySettings = OnlySettings(cli);
 
     if (!options.dataDir.empty())
         DataFolder::SetPath(options.dataDir);

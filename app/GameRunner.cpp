@@ -114,8 +114,12 @@ int RunGame(const AppOptions& options) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
     const bool chosenOffscreen = Window::ChooseVideoDriver();
     const bool headless = options.headless || chosenOffscreen;
+    // Without a display and without a task, the game plays the next level unattended.
+    const int autoplay =
+        chosenOffscreen && !options.headless && options.onlySettings ? 1 : options.autoplay;
     if (chosenOffscreen && !options.headless) {
-        std::cout << "dripswing: no display found, running headless\n";
+        std::cout << "dripswing: no display found, running headless"
+                  << (autoplay > options.autoplay ? "; playing the next level" : "") << "\n";
     }
     if (headless) {
         windowOptions.vsync = false;
@@ -137,7 +141,7 @@ int RunGame(const AppOptions& options) {
     game::DrawableObject::SetGpuUploadEnabled(true);
     // Batch play draws only the frames it captures (screenshots; model photographs draw on
     // their own); the paintings come from the CPU canvas either way.
-    if (headless && options.autoplay > 0 && !options.drawAllFrames)
+    if (headless && autoplay > 0 && !options.drawAllFrames)
         render.SetDrawOnlyCaptures(true);
 
     auto focus = render.OnApplicationFocus.Subscribe(&game::ApplicationFocus::OnApplicationFocus);
@@ -155,7 +159,7 @@ int RunGame(const AppOptions& options) {
         std::cerr << "dripswing: there is no scene named '" << first << "'\n";
         return 2;
     }
-    if (first == "sandbox" && options.autoplay > 0) {
+    if (first == "sandbox" && autoplay > 0) {
         game::SandboxSettings sandbox = game::GetSandboxSettings();
         sandbox.autoplay = true;
         game::SetSandboxSettings(sandbox);
@@ -168,30 +172,39 @@ int RunGame(const AppOptions& options) {
         driver->Start(engine);
     }
 
-    if (options.autoplay > 0 && first != "sandbox") {
-        const int status =
-            game::Autoplay::Run(engine, options.autoplay, std::cout, [&](long long frame) {
-                if (render.QuitRequested())
-                    QuitRequest::Request(0);
-                if (options.screenshot.empty())
-                    return;
-                if (frame + 2 == options.frames)
-                    render.CaptureNextFrame();
-                if (frame == options.frames && render.LastCapture() &&
-                    WritePng(options.screenshot, *render.LastCapture()))
-                    std::cout << "dripswing: wrote " << options.screenshot << "\n";
-            });
+    if (autoplay > 0 && first != "sandbox") {
+        const int status = game::Autoplay::Run(engine, autoplay, std::cout, [&](long long frame) {
+            if (render.QuitRequested())
+                QuitRequest::Request(0);
+            if (options.screenshot.empty())
+                return;
+            if (frame + 2 == options.frames)
+                render.CaptureNextFrame();
+            if (frame == options.frames && render.LastCapture() &&
+                WritePng(options.screenshot, *render.LastCapture()))
+                std::cout << "dripswing: wrote " << options.screenshot << "\n";
+        });
         FinishSaves();
+        // The unattended default run names the paintings it made.
+        if (autoplay > options.autoplay) {
+            for (const game::LevelResult& result : game::Autoplay::Results()) {
+                if (result.galleryId != 0)
+                    std::cout << "dripswing: painting saved to "
+                              << game::GalleryManager::Instance().GetImagePath(result.galleryId,
+                                                                               false)
+                              << "\n";
+            }
+        }
         game::ServicesSdk::Reset();
         WebClient::SetInstance(nullptr);
         return status;
     }
 
     int frames = options.frames;
-    if (headless && frames <= 0 && options.autoplay <= 0 && !driver)
+    if (headless && frames <= 0 && autoplay <= 0 && !driver)
         frames = kDefaultHeadlessFrames;
     // The sandbox's autoplay throws for a while: ten seconds of frames unless told otherwise.
-    if (first == "sandbox" && options.autoplay > 0 && frames <= 0)
+    if (first == "sandbox" && autoplay > 0 && frames <= 0)
         frames = 600;
     if (!options.screenshot.empty() && frames <= 0)
         frames = 1;

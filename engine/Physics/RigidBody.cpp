@@ -59,6 +59,8 @@ RigidBody::RigidBody(btDiscreteDynamicsWorld& world, const BodyDesc& desc,
     body_->setSleepingThresholds(kSleepSpeed, kSleepSpeed);
     ApplyMass();
     ApplyDamping();
+    if (desc.freezeRotation)
+        body_->setAngularFactor(btVector3(0, 0, 0));
     world_.addRigidBody(body_.get(), FilterGroup(), -1);
     ApplyColliderSettings();
 }

@@ -28,6 +28,8 @@ struct BodyDesc {
     float linearDrag = 0.0f;
     float angularDrag = 0.05f;
     bool useGravity = true;
+    // The body keeps its rotation: forces and joints move it but never turn it.
+    bool freezeRotation = false;
 };
 
 // A rigid body with one collider (or none: a body that only moves), created and owned by

@@ -1,16 +1,12 @@
 #pragma once
 
 #include "engine/Platform/Image.h"
+#include "engine/Platform/SerialWorker.h"
 #include "engine/Platform/TaskHandle.h"
 
-#include <condition_variable>
-#include <deque>
 #include <filesystem>
 #include <functional>
-#include <memory>
-#include <mutex>
 #include <optional>
-#include <thread>
 
 namespace ds {
 
@@ -22,9 +18,8 @@ public:
     // Receives the picture, or nullopt when the file is missing or not an image.
     using Callback = std::function<void(std::optional<Image> image)>;
 
-    AsyncImageDecoder();
-    // Pending decodes are dropped without a completion.
-    ~AsyncImageDecoder();
+    // Pending decodes are dropped without a completion when the decoder goes.
+    AsyncImageDecoder() = default;
     AsyncImageDecoder(const AsyncImageDecoder&) = delete;
     AsyncImageDecoder& operator=(const AsyncImageDecoder&) = delete;
 
@@ -36,19 +31,7 @@ public:
     TaskHandle Decode(std::filesystem::path file, Callback onDecoded);
 
 private:
-    struct State;
-    struct Job {
-        std::filesystem::path file;
-        std::shared_ptr<State> state;
-    };
-
-    void Run();
-
-    std::mutex mutex;
-    std::condition_variable wake;
-    std::deque<Job> jobs;
-    bool stopping = false;
-    std::thread worker;
+    SerialWorker worker;
 };
 
 }  // namespace ds

@@ -1,15 +1,12 @@
 #pragma once
 
 #include "engine/Platform/Image.h"
+#include "engine/Platform/SerialWorker.h"
 #include "engine/Platform/TaskHandle.h"
 
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <functional>
-#include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 namespace ds {
@@ -23,9 +20,8 @@ public:
     // Receives the encoded file, empty when encoding failed.
     using Callback = std::function<void(std::vector<std::uint8_t> bytes)>;
 
-    AsyncImageEncoder();
     // Finishes nothing still queued: pending encodes are dropped without a completion.
-    ~AsyncImageEncoder();
+    AsyncImageEncoder() = default;
     AsyncImageEncoder(const AsyncImageEncoder&) = delete;
     AsyncImageEncoder& operator=(const AsyncImageEncoder&) = delete;
 
@@ -36,22 +32,11 @@ public:
     TaskHandle Encode(Image&& image, ImageFormat format, Callback onEncoded);
 
 private:
-    struct State;
-    struct Job {
-        Image image;
-        ImageFormat format = ImageFormat::Png;
-        std::shared_ptr<State> state;
-    };
-
-    void Run();
-
-    std::mutex mutex;
-    std::condition_variable wake;
-    std::deque<Job> jobs;
-    bool stopping = false;
+    std::mutex spareMutex;
     // The pixel buffer of the last finished encode, kept for the next copy.
     std::vector<std::uint8_t> spare;
-    std::thread worker;
+    // Declared last: it stops before the spare buffer its tasks touch goes away.
+    SerialWorker worker;
 };
 
 }  // namespace ds

@@ -32,8 +32,7 @@ bool BreaksAnywhere(char32_t c) {
 
 float WidthOf(const std::vector<Shaped>& items, std::size_t begin, std::size_t end) {
     float w = 0.0f;
-    for (std::size_t i = begin; i < end; ++i)
-        w += items[i].glyph->advance;
+    for (std::size_t i = begin; i < end; ++i) w += items[i].glyph->advance;
     return w;
 }
 
@@ -89,12 +88,13 @@ TextLayout TextRenderer::Layout(std::string_view utf8, const TextStyle& style, f
         if (BreaksAnywhere(cp) && i > lineStart)
             lastBreak = i;
         const float advance = items[i].glyph->advance;
-        if (wrap > 0.0f && x + advance > wrap && i > lineStart && !IsSpace(cp)) {
-            std::size_t end = lastBreak > lineStart ? lastBreak : i;
+        // Lines break at spaces (and between characters of scripts without spaces) only; a
+        // word longer than the line stays whole.
+        if (wrap > 0.0f && x + advance > wrap && lastBreak > lineStart && !IsSpace(cp)) {
+            const std::size_t end = lastBreak;
             lines.emplace_back(lineStart, end);
             lineStart = end;
-            while (lineStart < i && IsSpace(items[lineStart].cp))
-                ++lineStart;
+            while (lineStart < i && IsSpace(items[lineStart].cp)) ++lineStart;
             lastBreak = 0;
             x = WidthOf(items, lineStart, i);
         }
@@ -108,8 +108,7 @@ TextLayout TextRenderer::Layout(std::string_view utf8, const TextStyle& style, f
     std::vector<float> widths;
     float widest = 0.0f;
     for (auto [begin, end] : lines) {
-        while (end > begin && IsSpace(items[end - 1].cp))
-            --end;
+        while (end > begin && IsSpace(items[end - 1].cp)) --end;
         widths.push_back(WidthOf(items, begin, end));
         widest = std::max(widest, widths.back());
     }
@@ -147,8 +146,28 @@ glm::vec2 TextRenderer::Measure(std::string_view utf8, const TextStyle& style) {
     return Layout(utf8, style).size;
 }
 
-void TextRenderer::Draw(QuadBatch& batch, std::string_view utf8, const TextStyle& style,
+float TextRenderer::FittedSize(std::string_view utf8, const TextStyle& style,
+                               const FloatRect& box) {
+    if (!style.shrinkToFit || box.width <= 0.0f || box.height <= 0.0f)
+        return style.size;
+    const float smallest = style.size * TextStyle::kMinShrink;
+    TextStyle trial = style;
+    // Half a pixel of slack: rounding alone never shrinks a text.
+    for (int step = 0; step < 12; ++step) {
+        const glm::vec2 size = Layout(utf8, trial).size;
+        const float over = std::max(size.x / (box.width + 0.5f), size.y / (box.height + 0.5f));
+        if (over <= 1.0f || trial.size <= smallest)
+            break;
+        // Wrapping changes with the size, so shrink in bounded steps and measure again.
+        trial.size = std::max(smallest, trial.size * std::clamp(1.0f / over, 0.7f, 0.95f));
+    }
+    return trial.size;
+}
+
+void TextRenderer::Draw(QuadBatch& batch, std::string_view utf8, const TextStyle& fullStyle,
                         const FloatRect& box) {
+    TextStyle style = fullStyle;
+    style.size = FittedSize(utf8, fullStyle, box);
     TextLayout layout = Layout(utf8, style, box.width);
     float top = box.Top();
     if (style.verticalAlign == TextVerticalAlign::Middle) {

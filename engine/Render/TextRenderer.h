@@ -27,6 +27,9 @@ struct TextStyle {
     TextVerticalAlign verticalAlign = TextVerticalAlign::Top;
     float wrapWidth = 0.0f;    // break lines to fit this width; 0: only at line feeds
     float lineSpacing = 1.0f;  // multiple of the font's line height
+    // Draw smaller (down to kMinShrink of size) when the text does not fit its box.
+    bool shrinkToFit = false;
+    static constexpr float kMinShrink = 0.4f;
 };
 
 // One glyph of a laid-out text: its rectangle relative to the block's top-left corner (y up,
@@ -54,6 +57,9 @@ public:
     // Lays out text; lines align within alignWidth (or the widest line when that is wider).
     TextLayout Layout(std::string_view utf8, const TextStyle& style, float alignWidth = 0.0f);
     glm::vec2 Measure(std::string_view utf8, const TextStyle& style);
+    // The size at which text fits box: style.size when it fits or shrinking is off, else the
+    // largest smaller size that fits (never below kMinShrink of it).
+    float FittedSize(std::string_view utf8, const TextStyle& style, const FloatRect& box);
     // Draws text aligned inside box (pixels, lower-left origin, y up) into an active batch.
     void Draw(QuadBatch& batch, std::string_view utf8, const TextStyle& style,
               const FloatRect& box);

@@ -29,6 +29,7 @@ TextStyle StyleOf(const UITextCommand& t) {
                                        : TextVerticalAlign::Bottom;
     style.wrapWidth = t.wrap ? t.rect.Size().x : 0.0f;
     style.lineSpacing = t.lineSpacing;
+    style.shrinkToFit = t.shrinkToFit;
     return style;
 }
 

@@ -48,8 +48,10 @@ void Button::OnPointerUp(const PointerEventData&) {
 }
 
 void Button::OnPointerClick(const PointerEventData&) {
-    if (IsInteractable() && IsActiveAndEnabled())
-        onClick.Invoke();
+    if (!IsInteractable() || !IsActiveAndEnabled())
+        return;
+    onClick.Invoke();
+    OnAnyClick.Invoke(*this);
 }
 
 void Button::ApplyLook() {

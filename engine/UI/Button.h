@@ -14,6 +14,9 @@ class Graphic;
 class Button : public Component, public PointerHandler {
 public:
     Event<> onClick;
+    // Raised after any button's own click listeners, for what every button does alike (the
+    // game's click sound).
+    static inline Event<Button&> OnAnyClick;
     Color pressedTint{0.78f, 0.78f, 0.78f, 1.0f};
     Color disabledTint{0.78f, 0.78f, 0.78f, 0.5f};
     // The graphic that shows the look; the object's own graphic when null.

@@ -86,6 +86,8 @@ float Canvas::ScaleFactor() const {
     const glm::vec2 pixels = PixelSize(*this);
     const float logW = std::log2(pixels.x / referenceResolution.x);
     const float logH = std::log2(pixels.y / referenceResolution.y);
+    if (expand)
+        return std::exp2(std::min(logW, logH));
     return std::exp2(logW + (logH - logW) * matchWidthOrHeight);
 }
 

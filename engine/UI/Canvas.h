@@ -16,7 +16,10 @@ class GameObject;
 class Canvas : public Component {
 public:
     glm::vec2 referenceResolution{1080.0f, 1920.0f};
-    // 0 matches the screen's width, 1 its height, in between blends the two.
+    // Scales so the whole reference layout fits the screen; the extra room goes to the longer
+    // side (taller phones get height, tablets and landscape screens get width).
+    bool expand = true;
+    // Without expand: 0 matches the screen's width, 1 its height, in between blends the two.
     float matchWidthOrHeight = 0.5f;
     int sortingOrder = 0;
     // Lays the canvas out for a picture of this many pixels instead of the screen (a canvas

@@ -23,6 +23,7 @@ void Text::Populate(UIDrawList& list, const RectTransform& rt, float alpha,
     t.color = c;
     t.alignment = alignment;
     t.wrap = wrap;
+    t.shrinkToFit = shrinkToFit;
     t.lineSpacing = lineSpacing;
     t.clip = clip;
     list.commands.emplace_back(std::move(t));

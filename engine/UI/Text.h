@@ -15,6 +15,8 @@ public:
     bool bold = false;
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = true;
+    // A text too big for its rectangle is drawn smaller until it fits.
+    bool shrinkToFit = true;
     float lineSpacing = 1.0f;
 
     Text() { raycastTarget = false; }

@@ -74,6 +74,7 @@ struct UITextCommand {
     Color color;
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = true;
+    bool shrinkToFit = true;
     float lineSpacing = 1.0f;
     std::optional<UIRect> clip;
 };

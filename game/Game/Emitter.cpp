@@ -87,26 +87,13 @@ void Emitter::Spawn(const std::shared_ptr<Emission>& emission) {
     ds::GameObject* to = endPositionObject.get();
     if (container == nullptr || from == nullptr || to == nullptr || !emittedObjectTemplate)
         return;
-    EmittedFlight flight;
-    flight.start = ContainerPoint(*from);
-    flight.end = ContainerPoint(*to);
-    flight.start = {flight.start.x + startPositionOffset.x, flight.start.y + startPositionOffset.y,
+    EmittedFlight launch = flight;
+    launch.start = ContainerPoint(*from);
+    launch.end = ContainerPoint(*to);
+    launch.start = {launch.start.x + startPositionOffset.x, launch.start.y + startPositionOffset.y,
                     startPositionOffset.z};
-    flight.end = {flight.end.x + endPositionOffset.x, flight.end.y + endPositionOffset.y,
+    launch.end = {launch.end.x + endPositionOffset.x, launch.end.y + endPositionOffset.y,
                   endPositionOffset.z};
-    flight.startPositionRandomizer = startPositionRandomizer;
-    flight.endPositionRandomizer = endPositionRandomizer;
-    flight.flyingDuration = flyingDuration;
-    flight.trajectory = trajectory;
-    flight.trajectoryRandomness = trajectoryRandomness;
-    flight.sizeOverTime = sizeOverTime;
-    flight.movementOverTime = movementOverTime;
-    flight.defaultColor = defaultColor;
-    flight.startColor = startColor;
-    flight.endColor = endColor;
-    flight.startColorDuration = startColorDuration;
-    flight.endColorDuration = endColorDuration;
-    flight.delayDestroyInSeconds = delayDestroyInSeconds;
     ds::GameObject& object =
         ds::GameObject::Instantiate(emittedObjectTemplate, &container->gameObject(), "Emitted");
     object.transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
@@ -114,7 +101,7 @@ void Emitter::Spawn(const std::shared_ptr<Emission>& emission) {
     if (flyer == nullptr)
         flyer = &object.AddComponent<EmittedObject>();
     emission->spawned += 1;
-    flyer->Init(std::move(flight), [this, emission, alive = Alive()] {
+    flyer->Init(std::move(launch), [this, emission, alive = Alive()] {
         if (!alive.expired())
             Landed(emission);
     });

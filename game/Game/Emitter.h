@@ -10,6 +10,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Ref.h"
 #include "engine/Tween/AnimationCurve.h"
+#include "game/Game/EmittedObject.h"
 
 namespace ds {
 class RectTransform;
@@ -32,19 +33,8 @@ public:
     glm::vec3 endPositionOffset{0.0f};
     float timeEmitting = 1.2f;
     float timeBetweenSpawns = 0.05f;
-    float startPositionRandomizer = 0.0f;
-    float endPositionRandomizer = 0.0f;
-    float flyingDuration = 1.0f;
-    float trajectory = 200.0f;
-    float trajectoryRandomness = 0.2f;
-    ds::AnimationCurve sizeOverTime = ds::AnimationCurve::Linear(0, 0, 1, 1);
-    ds::AnimationCurve movementOverTime = ds::AnimationCurve::Linear(0, 0, 1, 1);
-    ds::Color defaultColor = ds::Color::White();
-    ds::Color startColor = ds::Color::White();
-    ds::Color endColor = ds::Color::White();
-    float startColorDuration = 0.15f;
-    float endColorDuration = 0.85f;
-    float delayDestroyInSeconds = 0.0f;
+    // What each object is handed for its flight; its start and end are set per emission.
+    EmittedFlight flight;
 
     // (emitter, value announced, objects to come), raised when an emission starts.
     ds::Event<Emitter&, int, int> OnStartEmitting;

@@ -100,9 +100,10 @@ void LoopCounter::CompleteLoop() {
     if (ds::Animator* animator = textAnimator.get())
         animator->SetTrigger("pop");
     LastLoopsPopup();
+    // The haptics facade is made on first use, so the first loop of a run ticks too.
     if (vibrateLow)
         vibrateLow();
-    else if (Vibration::Exists())
+    else
         Vibration::Instance().VibrateLow();
 }
 

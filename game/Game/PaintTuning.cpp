@@ -1,5 +1,8 @@
 #include "game/Game/PaintTuning.h"
 
+#include "game/Support/RemoteConfigHelper.h"
+
+#include <string>
 #include <utility>
 
 namespace game {
@@ -17,7 +20,7 @@ void PaintTuning::SetReader(BoolReader reader) {
 
 bool PaintTuning::GetBool(std::string_view key, bool fallback) {
     const BoolReader& reader = Reader();
-    return reader ? reader(key, fallback) : fallback;
+    return reader ? reader(key, fallback) : RemoteConfigHelper::GetBool(std::string(key), fallback);
 }
 
 }  // namespace game

@@ -5,8 +5,8 @@
 
 namespace game {
 
-// The remote switches the can reads, through a reader the game connects to its remote
-// configuration; until then every read gives the caller's default.
+// The remote switches the can reads. They come from the remote configuration unless a test
+// replaces the reader.
 class PaintTuning {
 public:
     using BoolReader = std::function<bool(std::string_view key, bool fallback)>;
@@ -17,7 +17,7 @@ public:
     static constexpr std::string_view kRopeShort = "rope_short";
     static constexpr std::string_view kEnhancedFtue = "enhanced_FTUE";
 
-    // Replaces the reader (an empty one restores the defaults).
+    // Replaces the reader (an empty one reads the remote configuration again).
     static void SetReader(BoolReader reader);
     static bool GetBool(std::string_view key, bool fallback);
 };

@@ -8,6 +8,7 @@
 #include "engine/Platform/Assets.h"
 #include "game/Data/PlayerSettingsManager.h"
 #include "game/Sound/GameSounds.h"
+#include "game/Support/NVPManager.h"
 
 namespace game {
 
@@ -47,12 +48,10 @@ void AudioManager::SetUp() {
     for (ds::AudioSource*& player : soundAudioSources)
         player = &gameObject().AddComponent<ds::AudioSource>();
     LoadSounds();
-    if (PauseMusicSource) {
-        if (ds::Event<bool>* pauseMusic = PauseMusicSource()) {
-            pauseMusicSubscription =
-                pauseMusic->Subscribe([this](bool pause) { OnPauseGameMusic(pause); });
-        }
-    }
+    // The facade raises this while an ad plays; the event is static, so the order in which the
+    // facade and this manager come up does not matter.
+    pauseMusicSubscription =
+        NVPManager::OnPauseGameMusic.Subscribe([this](bool pause) { OnPauseGameMusic(pause); });
 }
 
 void AudioManager::LoadSounds() {

@@ -33,10 +33,6 @@ public:
     static AudioManager& Instance();
     static bool Exists() { return instance != nullptr; }
 
-    // Where the manager finds the services facade's pause-music event when it wakes; unset, or
-    // returning null, means there is no facade.
-    static inline std::function<ds::Event<bool>*()> PauseMusicSource;
-
     std::array<ds::AudioSource*, kPlayerCount> soundAudioSources{};
     std::map<std::string, LoadedSound> soundClips;
 

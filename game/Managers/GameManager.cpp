@@ -16,6 +16,7 @@
 #include "engine/Render/MeshRenderer.h"
 #include "engine/Tween/Tweens.h"
 #include "engine/UI/CanvasGroup.h"
+#include "engine/UI/EventSystem.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
 #include "game/Data/AnalyticsConstants.h"
@@ -238,6 +239,8 @@ void GameManager::Awake() {
     if (levelIndex != 0) {
         HideTutorialAndGoal();
         ShowGoalText();
+    } else if (services->IsServicesDialogOpen()) {
+        tutorialWaitsForDialogs = true;
     } else {
         ShowTutorial();
     }
@@ -457,14 +460,23 @@ void GameManager::Update() {
 }
 
 void GameManager::UpdateSession() {
-    // 1. The tutorial appears after a while without a touch, paused or not.
-    elapsedTime += ds::Time::UnscaledDeltaTime();
-    if (!didShowTutorial && elapsedTime > showTutorialTime)
+    // 0. A first level's tutorial starts once the consent dialogs are answered; presses on
+    // them are not presses on the game.
+    if (tutorialWaitsForDialogs && !services->IsServicesDialogOpen()) {
+        tutorialWaitsForDialogs = false;
+        elapsedTime = 0.0f;
         ShowTutorial();
-    // 2. A touch hides it for good.
-    if (ds::Input::GetMouseButtonDown(0)) {
-        didShowTutorial = true;
-        HideTutorialAndGoal();
+    }
+    if (!tutorialWaitsForDialogs) {
+        // 1. The tutorial appears after a while without a touch, paused or not.
+        elapsedTime += ds::Time::UnscaledDeltaTime();
+        if (!didShowTutorial && elapsedTime > showTutorialTime)
+            ShowTutorial();
+        // 2. A touch on the game (not on the interface) hides it for good.
+        if (ds::Input::GetMouseButtonDown(0) && !ds::EventSystem::IsPointerOverUI()) {
+            didShowTutorial = true;
+            HideTutorialAndGoal();
+        }
     }
     // 3. The goal.
     if (loopCounter != nullptr && loopCounter->loopCount >= GoalLoops() && !isLevelComplete)

@@ -224,6 +224,8 @@ private:
     int levelIndex = 0;
     bool isInstance = false;
     bool fastForwardShown = false;
+    // A first level's tutorial waits until the services' consent dialogs have closed.
+    bool tutorialWaitsForDialogs = false;
     bool loopsOfferShown = false;
     int nextLevelIndex = 0;
     bool saveBegun = false;

@@ -3,6 +3,7 @@
 #include "game/Data/ProgressHelper.h"
 #include "game/Managers/AudioManager.h"
 #include "game/Managers/GalleryManager.h"
+#include "game/Services/LocalDialog.h"
 #include "game/Support/NVPAnalyticsService.h"
 #include "game/Support/NVPManager.h"
 #include "game/Support/RemoteConfigHelper.h"
@@ -46,6 +47,10 @@ void LiveSessionServices::LogCustomEvent(const std::string& eventName, const Eve
 
 bool LiveSessionServices::GetRemoteBool(const std::string& key, bool fallback) {
     return RemoteConfigHelper::GetBool(key, fallback);
+}
+
+bool LiveSessionServices::IsServicesDialogOpen() {
+    return LocalDialog::OpenCount() > 0;
 }
 
 // The sound manager and the haptics obey the player's switches themselves.

@@ -19,6 +19,7 @@ public:
     void ShowInterstitialAd(const std::string& location, std::function<void()> onContinue) override;
     void LogCustomEvent(const std::string& eventName, const EventParams& params) override;
     bool GetRemoteBool(const std::string& key, bool fallback) override;
+    bool IsServicesDialogOpen() override;
     void PlaySoundLevelComplete() override;
     void PlaySoundNewUnlock() override;
     void Vibrate() override;

@@ -31,6 +31,8 @@ public:
                                     std::function<void()> onContinue) = 0;
     virtual void LogCustomEvent(const std::string& eventName, const EventParams& params) = 0;
     virtual bool GetRemoteBool(const std::string& key, bool fallback) = 0;
+    // Whether a services dialog (consent, age gate) is waiting for the player.
+    virtual bool IsServicesDialogOpen() { return false; }
 
     virtual void PlaySoundLevelComplete() = 0;
     virtual void PlaySoundNewUnlock() = 0;

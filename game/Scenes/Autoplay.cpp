@@ -206,7 +206,7 @@ ds::Routine AutoplayDriver::Play() {
             co_return;
         glm::vec2 start;
         if (ds::GameObject* can = canObject(); can && CanThrow::OnScreen(*can, start)) {
-            co_await CanThrow::Throw(start);
+            co_await CanThrow::Circle(start);
             throws += 1;
         }
         co_await ds::WaitSeconds(2.0);

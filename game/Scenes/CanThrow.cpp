@@ -1,5 +1,7 @@
 #include "game/Scenes/CanThrow.h"
 
+#include <cmath>
+
 #include <glm/geometric.hpp>
 
 #include "engine/Core/GameObject.h"
@@ -55,6 +57,32 @@ ds::Routine CanThrow::Throw(glm::vec2 start) {
         co_await ds::NextFrame();
     }
     ds::Input::InjectPointer(flick, false);
+    co_await ds::NextFrame();
+}
+
+ds::Routine CanThrow::Circle(glm::vec2 start) {
+    constexpr float kTurn = 6.2831853f;
+    float radius, framesPerTurn, turns, sense, startAngle;
+    {
+        const ds::SideRandom own(ThrowStream());
+        radius = ds::Random::Range(45.0f, 130.0f);
+        framesPerTurn = ds::Random::Range(18.0f, 40.0f);
+        turns = ds::Random::Range(1.1f, 1.9f);
+        sense = ds::Random::Value() < 0.5f ? -1.0f : 1.0f;
+        startAngle = ds::Random::Range(0.0f, kTurn);
+    }
+    const glm::vec2 centre = start - radius * glm::vec2(std::cos(startAngle), std::sin(startAngle));
+    const int frames = static_cast<int>(framesPerTurn * turns);
+    ds::Input::InjectPointer(start, true);
+    co_await ds::NextFrame();
+    glm::vec2 at = start;
+    for (int i = 1; i <= frames; ++i) {
+        const float a = startAngle + sense * kTurn * static_cast<float>(i) / framesPerTurn;
+        at = centre + radius * glm::vec2(std::cos(a), std::sin(a));
+        ds::Input::InjectPointerPosition(at);
+        co_await ds::NextFrame();
+    }
+    ds::Input::InjectPointer(at, false);
     co_await ds::NextFrame();
 }
 

@@ -22,6 +22,9 @@ public:
     // Grabs the can at `start`, winds it out to one side over 30 frames, flicks it forward over
     // 5 and lets go, so the release carries the can round the rope.
     static ds::Routine Throw(glm::vec2 start);
+    // A player's throw: grabs the can at `start` and swings it round a circle or two of some
+    // radius and pace, letting go while it still moves along the circle.
+    static ds::Routine Circle(glm::vec2 start);
     // Returns once the can (as `can` finds it; none counts as still) has hung still for a
     // second, sampled every tenth of a second of game time, or of real time when `realTime`;
     // returns early when `stop` holds at a sample.

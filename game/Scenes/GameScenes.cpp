@@ -11,11 +11,13 @@
 #include "game/Scenes/SandboxScene.h"
 #include "game/Scenes/StoreIconSheetScene.h"
 #include "game/Scenes/StorePreviewScene.h"
+#include "game/UI/ButtonSoundPlayer.h"
 #include "game/UI/GalleryScreen.h"
 
 namespace game {
 
 void RegisterGameScenes() {
+    ButtonSoundPlayer::EnableForEveryButton();
     RegisterDemoScene();
     RegisterSandboxScene(ds::Engine::Instance());
     RegisterHudPreviewScenes();

@@ -16,6 +16,7 @@
 #include "game/Scenes/Autoplay.h"
 #include "game/Scenes/MenuLayout.h"
 #include "game/Scenes/MenuRoom.h"
+#include "game/Scenes/PreparationSet.h"
 #include "game/Scenes/SceneArt.h"
 #include "game/Support/RemoteConfigHelper.h"
 #include "game/Support/ServiceObjects.h"
@@ -54,8 +55,9 @@ void BuildLoading() {
     StorageNotice::Create();
     ds::GameObject::Create("RemoteConfigHelper").AddComponent<RemoteConfigHelper>();
     ds::GameObject& root = UIFactory::CreateCanvas("Canvas").gameObject();
-    ds::Text& title = UIFactory::CreateText(root, "Title", "Drip Swing", 120, {0.5f, 1.0f},
-                                            {1000, 200}, kCoral, {0, -260});
+    ds::Text& title = UIFactory::CreateText(root, "Title",
+                                            Localization::Instance().GetString("general.gameTitle"),
+                                            120, {0.5f, 1.0f}, {1000, 200}, kCoral, {0, -260});
     title.bold = true;
     auto& loading = root.AddComponent<LoadingScene>();
     loading.loadingText = &UIFactory::CreateText(root, "LoadingText", "", 60, {0.5f, 0.0f},
@@ -75,6 +77,8 @@ void BuildMenu() {
     auto& menu = root.AddComponent<Menu>();
     menu.services = &root.AddComponent<MenuServicesHolder>().services;
     MenuRoom::Build(menu);
+    // The staged preparation's set piece, hidden until the menu shows it.
+    PreparationSet::Build(menu);
     MenuLayout::Build(menu, root);
 
     // Panels: settings is ours; the store, gallery and choosers come from their screens.

@@ -6,6 +6,7 @@
 #include "engine/UI/Text.h"
 #include "engine/UI/UIFactory.h"
 #include "engine/UI/UIImage.h"
+#include "game/Services/ServicesText.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ void LocalBannerView::Awake() {
     strip->pivot = {0.5f, 0.0f};
     ds::RectTransform& label = UIFactory::CreateStretched(image.gameObject(), "Text");
     auto& text = label.gameObject().AddComponent<ds::Text>();
-    text.text = "Ad";
+    text.text = ServicesText::Get("ad.banner", "Ad");
     text.fontSize = 36.0f;
     text.color = ds::Color{0.35f, 0.35f, 0.35f, 1.0f};
     SetHeight(heightPixels);

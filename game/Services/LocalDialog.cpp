@@ -11,12 +11,20 @@ void LocalDialog::Begin(std::string title, std::string message, std::vector<std:
     buttonLabels = std::move(labels);
     onClose = std::move(onClosed);
     closed = false;
+    if (!counted) {
+        counted = true;
+        ++openCount;
+    }
 }
 
 void LocalDialog::Press(int index) {
     if (closed)
         return;
     closed = true;
+    if (counted) {
+        counted = false;
+        --openCount;
+    }
     if (index < 0 || index >= static_cast<int>(buttonLabels.size()))
         index = kDismissed;
     auto callback = std::move(onClose);

@@ -25,6 +25,8 @@ public:
     const std::string& message() const { return dialogMessage; }
     const std::vector<std::string>& buttons() const { return buttonLabels; }
     bool Closed() const { return closed; }
+    // Dialogs begun and not yet closed, in every scene.
+    static int OpenCount() { return openCount; }
 
 protected:
     void OnDestroy() override;
@@ -35,7 +37,9 @@ private:
     std::vector<std::string> buttonLabels;
     std::function<void(int)> onClose;
     bool closed = false;
+    bool counted = false;
     bool destroying = false;
+    static inline int openCount = 0;
 };
 
 }  // namespace game

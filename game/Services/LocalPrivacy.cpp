@@ -4,6 +4,7 @@
 #include "engine/Platform/PreferenceStore.h"
 #include "game/Services/LocalDialog.h"
 #include "game/Services/LocalDialogView.h"
+#include "game/Services/ServicesText.h"
 
 namespace game {
 
@@ -11,6 +12,10 @@ namespace {
 ds::PreferenceStore& Prefs() {
     return ds::PreferenceStore::Instance();
 }
+
+// The string table keys of the age gate's answers, in the order of AgeChoices.
+const char* const kAgeChoiceKeys[] = {"privacy.age.under13", "privacy.age.13to15",
+                                      "privacy.age.16plus"};
 }  // namespace
 
 const std::vector<std::pair<std::string, int>>& LocalPrivacy::AgeChoices() {
@@ -67,8 +72,10 @@ void LocalPrivacy::ShowPrivacySettings(std::function<void()> onClosed) {
         return;
     }
     std::vector<std::string> labels;
-    for (const auto& [label, age] : AgeChoices()) labels.push_back(label);
-    Open("Age", "How old are you?", std::move(labels),
+    for (std::size_t i = 0; i < AgeChoices().size(); ++i)
+        labels.push_back(ServicesText::Get(kAgeChoiceKeys[i], AgeChoices()[i].first));
+    Open(ServicesText::Get("privacy.age.title", "Age"),
+         ServicesText::Get("privacy.age.message", "How old are you?"), std::move(labels),
          [this, onClosed = std::move(onClosed)](int index) mutable {
              if (index == LocalDialog::kDismissed) {
                  if (onClosed)
@@ -88,10 +95,13 @@ void LocalPrivacy::ShowPrivacySettings(std::function<void()> onClosed) {
 }
 
 void LocalPrivacy::AskConsent(std::function<void()> onClosed) {
-    Open("Privacy settings",
-         "May we show you ads picked for your interests? You can change this any time in the "
-         "settings.",
-         {"Allow", "Don't allow"}, [this, onClosed = std::move(onClosed)](int index) {
+    Open(ServicesText::Get("privacy.consent.title", "Privacy settings"),
+         ServicesText::Get("privacy.consent.message",
+                           "May we show you ads picked for your interests? You can change this "
+                           "any time in the settings."),
+         {ServicesText::Get("privacy.consent.allow", "Allow"),
+          ServicesText::Get("privacy.consent.deny", "Don't allow")},
+         [this, onClosed = std::move(onClosed)](int index) {
              if (index == 0)
                  SetConsent(ConsentType::PA);
              else if (index == 1)
@@ -104,7 +114,10 @@ void LocalPrivacy::AskConsent(std::function<void()> onClosed) {
 void LocalPrivacy::RateUsPopup() {
     if (IsRated() || dialog || !dialogHost)
         return;
-    Open("Rate us", "Enjoying the game? Tell us with a rating.", {"Rate now", "Later"},
+    Open(ServicesText::Get("rateUs.title", "Rate us"),
+         ServicesText::Get("rateUs.message", "Enjoying the game? Tell us with a rating."),
+         {ServicesText::Get("rateUs.rateNow", "Rate now"),
+          ServicesText::Get("rateUs.later", "Later")},
          [this](int index) {
              if (index == 0)
                  RateUsButton();

@@ -5,6 +5,8 @@
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/UIFactory.h"
 #include "engine/UI/UIImage.h"
+#include "game/Localization/Localization.h"
+#include "game/Services/ServicesText.h"
 #include "game/Support/BackgroundController.h"
 #include "game/Support/DeepLink/DeepLinkScript.h"
 #include "game/Support/NVPManager.h"
@@ -14,6 +16,11 @@
 namespace game {
 
 void ServiceObjects::Create() {
+    // The services' own screens speak the player's language.
+    ServicesText::SetLookup([](const std::string& key) {
+        const std::string text = Localization::Instance().GetString(key);
+        return text == "<" + key + ">" ? std::string() : text;
+    });
     ds::GameObject::Create("NVPManager").AddComponent<NVPManager>();
     ds::GameObject::Create("AndroidBackButton").AddComponent<AndroidBackButton>();
     // Reports once, at start-up, whether an NFT link started the app.

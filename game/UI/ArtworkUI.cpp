@@ -16,6 +16,7 @@
 #include "game/Localization/Localization.h"
 #include "game/Managers/GalleryManager.h"
 #include "game/Other/ShareImageGenerator.h"
+#include "game/Support/NFT/NFT_APIHelper.h"
 #include "game/Support/NVPAnalyticsService.h"
 #include "game/UI/UITextures.h"
 
@@ -114,7 +115,11 @@ std::function<void(const std::string&, const nlohmann::json&)>& ArtworkUI::Analy
 }
 
 std::function<bool()>& ArtworkUI::NetworkReachable() {
-    static std::function<bool()> reachable = [] { return ds::NetworkInterfaces::AnyUsable(); };
+    // The NFT button talks to the NFT backend, so it is that host that must be reachable: a
+    // backend on this machine needs only the loopback interface.
+    static std::function<bool()> reachable = [] {
+        return ds::NetworkInterfaces::CanReach(NFT_APIHelper::Settings().baseUrl);
+    };
     return reachable;
 }
 
@@ -366,8 +371,11 @@ void ArtworkUI::PlaceInDigitalGalleryBtn() {
 }
 
 void ArtworkUI::LogEvent(const std::string& name, const nlohmann::json& parameters) {
-    if (auto& sink = AnalyticsSink())
+    if (auto& sink = AnalyticsSink()) {
         sink(name, parameters);
+        return;
+    }
+    NVPAnalyticsService::LogCustomEvent(name, EventParams(parameters));
 }
 
 }  // namespace game

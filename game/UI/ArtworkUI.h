@@ -57,7 +57,7 @@ public:
     // Raised by the place-in-digital-gallery button; the minting flow subscribes.
     static ds::Event<>& PlaceInDigitalGalleryAction();
 
-    // Analytics events go here (the services facade wires its LogCustomEvent); unset, none.
+    // Analytics events go to the services facade's LogCustomEvent unless a test replaces the sink.
     static std::function<void(const std::string& eventName, const nlohmann::json& parameters)>&
     AnalyticsSink();
     // Whether the device can reach a network; the machine's interfaces unless replaced.

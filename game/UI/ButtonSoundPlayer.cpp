@@ -22,15 +22,29 @@ void ButtonSoundPlayer::ResetListener() {
     clickSubscription = button->onClick.Subscribe([this] { OnButtonPressed(); });
 }
 
-void ButtonSoundPlayer::OnButtonPressed() {
-    if (PlaySound) {
-        if (buttonType == ButtonType::tap)
+namespace {
+void Play(bool sound, bool vibrate, ButtonType type) {
+    if (sound) {
+        if (type == ButtonType::tap)
             AudioManager::Instance().PlaySoundTapClick();
         else
             AudioManager::Instance().PlaySoundButtonClick();
     }
-    if (Vibrate)
+    if (vibrate)
         Vibration::Instance().VibrateForButton();
+}
+}  // namespace
+
+void ButtonSoundPlayer::OnButtonPressed() {
+    Play(PlaySound, Vibrate, buttonType);
+}
+
+void ButtonSoundPlayer::EnableForEveryButton() {
+    static ds::Subscription every = ds::Button::OnAnyClick.Subscribe([](ds::Button& button) {
+        // A button with its own player has already sounded through its listener.
+        if (button.gameObject().GetComponent<ButtonSoundPlayer>() == nullptr)
+            Play(true, true, ButtonType::button);
+    });
 }
 
 }  // namespace game

@@ -21,6 +21,9 @@ public:
     // Plays "tap" or "button", then the button haptic, as the switches above allow.
     void OnButtonPressed();
 
+    // From now on a button without its own player clicks as one with the default settings.
+    static void EnableForEveryButton();
+
 protected:
     void Start() override;
 

@@ -7,11 +7,18 @@
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/UIFactory.h"
 #include "engine/UI/UIImage.h"
+#include "game/Localization/Localization.h"
 #include "game/UI/HudWidgets.h"
 #include "game/UI/MenuTransition.h"
 #include "game/UI/ScaleButton.h"
 
 namespace game {
+
+namespace {
+std::string Loc(const std::string& key) {
+    return Localization::Instance().GetString(key);
+}
+}  // namespace
 
 std::function<void()>& ExitAppPopup::QuitApplication() {
     static std::function<void()> quit = [] {
@@ -31,17 +38,17 @@ ExitAppPopup& ExitAppPopup::Create(ds::GameObject& parent) {
 
     ds::GameObject& card =
         HudWidgets::Panel(popup, "Card", {0.5f, 0.5f}, {860, 560}, HudStyle::Card(), {0, 0}, 48.0f);
-    HudWidgets::Label(card, "Question", "Leave the game?", 76, {0.5f, 1.0f}, {780, 150},
+    HudWidgets::Label(card, "Question", Loc("exit.title"), 76, {0.5f, 1.0f}, {780, 150},
                       HudStyle::Ink(), {0, -150}, false);
-    HudWidgets::Label(card, "Hint", "Your painting in progress will be lost.", 44, {0.5f, 1.0f},
-                      {760, 110}, HudStyle::InkSoft(), {0, -265}, false);
+    HudWidgets::Label(card, "Hint", Loc("exit.message"), 44, {0.5f, 1.0f}, {760, 110},
+                      HudStyle::InkSoft(), {0, -265}, false);
 
     ExitAppPopup& component = popup.AddComponent<ExitAppPopup>();
     ds::Ref<ExitAppPopup> self(&component);
-    ds::Button& stay = HudWidgets::PillButton(card, "NoButton", "Stay", {0.5f, 0.0f}, {340, 140},
-                                              HudStyle::Mint(), {-190, 120});
-    ds::Button& leave = HudWidgets::PillButton(card, "YesButton", "Quit", {0.5f, 0.0f}, {340, 140},
-                                               HudStyle::Coral(), {190, 120});
+    ds::Button& stay = HudWidgets::PillButton(card, "NoButton", Loc("exit.stay"), {0.5f, 0.0f},
+                                              {340, 140}, HudStyle::Mint(), {-190, 120});
+    ds::Button& leave = HudWidgets::PillButton(card, "YesButton", Loc("exit.quit"), {0.5f, 0.0f},
+                                               {340, 140}, HudStyle::Coral(), {190, 120});
     HudWidgets::KeepSubscription(stay, stay.onClick.Subscribe([self] {
         if (self)
             self->HidePopup();

@@ -6,6 +6,7 @@
 #include "engine/UI/Text.h"
 #include "engine/UI/UIFactory.h"
 #include "engine/UI/UIImage.h"
+#include "game/Localization/Localization.h"
 #include "game/UI/FFWToggle.h"
 #include "game/UI/GUIManager.h"
 #include "game/UI/HudParts.h"
@@ -60,8 +61,8 @@ void BuildTopBar(GameObject& parent, HudRefs& refs, GUIManager& gui) {
     refs.textLoopsToMake = &HudWidgets::Label(counter, "LoopsToMakeText", "0", 72, {0.5f, 0.5f},
                                               {150, 120}, HudStyle::Ink(), {82, -6}, false);
     refs.textLoopsToMake->alignment = ds::TextAnchor::MiddleLeft;
-    HudWidgets::Label(loopsCard, "LoopsLabel", "Loops", 34, {0.5f, 0.0f}, {300, 50},
-                      HudStyle::InkSoft(), {0, 30}, false);
+    HudWidgets::Label(loopsCard, "LoopsLabel", Localization::Instance().GetString("general.loops"),
+                      34, {0.5f, 0.0f}, {300, 50}, HudStyle::InkSoft(), {0, 30}, false);
     ds::Animator& pop = counter.AddComponent<ds::Animator>();
     ds::Ref<GameObject> counterRef(&counter);
     pop.OnTrigger("pop", [counterRef] {
@@ -76,6 +77,8 @@ void BuildTopBar(GameObject& parent, HudRefs& refs, GUIManager& gui) {
     ds::UIImage& pauseIcon = HudWidgets::Icon(pause.gameObject(), "Icon", "pause", {0.5f, 0.5f},
                                               {64, 64}, HudStyle::Ink(), {0, 0});
     gui.PauseAndPlayButtonImage = &pauseIcon;
+    gui.PlayIcon = HudWidgets::IconSprite("play");
+    gui.PauseIcon = HudWidgets::IconSprite("pause");
     refs.pauseButton = &pause;
 }
 
@@ -140,8 +143,8 @@ void BuildLoopsOffer(GameObject& parent, HudRefs& refs) {
                                        ds::Color::White(), {-15, 2});
     plus.alignment = ds::TextAnchor::MiddleRight;
     plus.wrap = false;
-    HudWidgets::Label(addObject, "LoopsText", "Loops", 54, {0.5f, 0.5f}, {190, 120},
-                      ds::Color::White(), {172, 0})
+    HudWidgets::Label(addObject, "LoopsText", Localization::Instance().GetString("general.loops"),
+                      54, {0.5f, 0.5f}, {190, 120}, ds::Color::White(), {172, 0})
         .alignment = ds::TextAnchor::MiddleLeft;
     GameObject& header = HudWidgets::Panel(addObject, "CompleteLoopsPill", {0.5f, 1.0f}, {520, 90},
                                            HudStyle::Card(), {0, 80}, 45.0f);

@@ -1,14 +1,15 @@
 #include "game/UI/HudWidgets.h"
 
 #include "engine/Core/GameObject.h"
+#include "engine/Render/Texture.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
 #include "engine/UI/UIFactory.h"
 #include "engine/UI/UIImage.h"
 #include "game/UI/RoundedSprite.h"
-#include "game/UI/TextShadow.h"
 #include "game/UI/ScaleButton.h"
+#include "game/UI/TextShadow.h"
 
 #include <functional>
 #include <map>
@@ -97,6 +98,20 @@ ds::UIImage& HudWidgets::Icon(ds::GameObject& parent, const std::string& name,
     if (auto it = Icons().find(iconName); it != Icons().end())
         LazySprite::Icon(image, iconName, it->second);
     return image;
+}
+
+std::optional<ds::Sprite> HudWidgets::IconSprite(const std::string& iconName) {
+    const auto it = Icons().find(iconName);
+    if (it == Icons().end())
+        return std::nullopt;
+    std::shared_ptr<ds::Texture> texture =
+        ProceduralSprites::Texture("icon:" + iconName, it->second);
+    if (!texture)
+        return std::nullopt;
+    ds::Sprite sprite;
+    sprite.texture = texture;
+    sprite.size = {128.0f, 128.0f};
+    return sprite;
 }
 
 void HudWidgets::KeepSubscription(ds::Component& owner, ds::Subscription subscription) {

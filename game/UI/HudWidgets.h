@@ -3,10 +3,12 @@
 #include "engine/Core/Color.h"
 #include "engine/Core/Component.h"
 #include "engine/Core/Event.h"
+#include "engine/UI/UIDrawList.h"
 #include "game/UI/HudStyle.h"
 
 #include <glm/vec2.hpp>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,8 @@ public:
     static ds::UIImage& Icon(ds::GameObject& parent, const std::string& name,
                              const std::string& iconName, glm::vec2 anchor, glm::vec2 size,
                              ds::Color color, glm::vec2 position);
+    // The named icon as a sprite, or nothing while no renderer runs.
+    static std::optional<ds::Sprite> IconSprite(const std::string& iconName);
     static void KeepSubscription(ds::Component& owner, ds::Subscription subscription);
 };
 

@@ -18,6 +18,7 @@
 #include "game/Managers/GalleryManager.h"
 #include "game/Managers/SessionServices.h"
 #include "game/UI/BlackOverlay.h"
+#include "game/UI/ChooserMenu/LevelStartAnalytics.h"
 #include "game/UI/CoinsBadge.h"
 #include "game/UI/ExitAppPopup.h"
 #include "game/UI/MenuRewards.h"
@@ -292,6 +293,8 @@ void Menu::ShowPaintSelector() {
                         services->GetRemoteBool(RemoteKeys::ExtendedLevelPreparation, false) &&
                         n.numberOfHoles == 1 && Constants::IsIOSTesting();
     if (staged) {
+        // The set piece has its own camera; the room's would only be drawn over.
+        SetShown(GalleryCamera, false);
         SetShown(CameraLevelPreperationPhase, true);
         SetShown(ChooserUiV2, true);
         SetShown(StoreUI, false);
@@ -304,6 +307,8 @@ void Menu::ShowPaintSelector() {
 }
 
 void Menu::HideChooser() {
+    if (Shown(CameraLevelPreperationPhase))
+        SetShown(GalleryCamera, true);
     SetShown(ChooserUI, false);
     SetShown(ChooserUiV2, false);
     SetShown(CameraLevelPreperationPhase, false);
@@ -312,6 +317,9 @@ void Menu::HideChooser() {
 
 void Menu::StartGame() {
     ds::Log::Error("NV_DEBUG:: Menu: StartGame");
+    // A level that had a chooser reports its start here; the others in the game scene.
+    if (nextLevel && LevelStartAnalytics::GetsPreparation(*nextLevel))
+        LevelStartAnalytics::LogPreparedLevelStart(*nextLevel);
     ds::Engine::Instance().LoadScene("MainScene");
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/Data/AnalyticsConstants.h"
+#include "game/Data/LevelChoices.h"
 
 namespace game {
 
@@ -13,8 +14,7 @@ int MenuRewards::ApplyBonus(int coins, float factor) {
 }
 
 bool MenuRewards::PickedLevelColors(const LevelData& p) {
-    return (p.pickedStartColor == p.startColor && p.pickedEndColor == p.endColor) ||
-           (p.pickedEndColor == p.startColor && p.pickedStartColor == p.endColor);
+    return LevelChoices::PickedLevelColors(p);
 }
 
 std::string MenuRewards::AwardName(int multiplier, LevelType type) {

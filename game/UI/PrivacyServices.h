@@ -3,8 +3,8 @@
 namespace game {
 
 // What the settings screen asks of the services facade: the privacy settings and the privacy
-// and legal pages. The start-up code sets the one the game runs with; without one the screen
-// opens its own page addresses.
+// and legal pages. The game's own answers go to the live facade (FacadePrivacyServices); a test
+// may set another. Without either the screen opens its own page addresses.
 class PrivacyServices {
 public:
     virtual ~PrivacyServices() = default;
@@ -15,8 +15,8 @@ public:
     virtual void ShowPrivacyPolicy() = 0;
     virtual void ShowTermsOfUse() = 0;
 
-    // The facade in use, or null when there is none.
-    static PrivacyServices* Current() { return current; }
+    // The one set, else the live facade's, else null when no facade runs.
+    static PrivacyServices* Current();
     static void SetCurrent(PrivacyServices* services) { current = services; }
 
 private:

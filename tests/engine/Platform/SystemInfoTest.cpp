@@ -109,6 +109,43 @@ TEST(SystemInfoTest, ReachableOnlyThroughAnUpNonLoopbackInterface) {
     EXPECT_FALSE(NetworkInterfaces::AnyUsable(nullptr));
 }
 
+TEST(SystemInfoTest, ABackendOnThisMachineNeedsOnlyTheLoopbackInterface) {
+    sockaddr_in ipv4{};
+    ipv4.sin_family = AF_INET;
+    const unsigned up = IFF_UP | IFF_RUNNING;
+    ifaddrs ethernet{};
+    ethernet.ifa_flags = up;
+    ethernet.ifa_addr = reinterpret_cast<sockaddr*>(&ipv4);
+    ifaddrs loopback{};
+    loopback.ifa_flags = up | IFF_LOOPBACK;
+    loopback.ifa_addr = reinterpret_cast<sockaddr*>(&ipv4);
+    ifaddrs loopbackDown = loopback;
+    loopbackDown.ifa_flags = IFF_LOOPBACK;
+
+    struct Case {
+        const char* url;
+        bool loopbackHost, withLoopbackOnly, withEthernetOnly, withLoopbackDown;
+    };
+    for (const Case& c : {
+             Case{"http://127.0.0.1:8080/v1", true, true, false, false},
+             Case{"http://127.4.5.6/v1", true, true, false, false},
+             Case{"http://LOCALHOST:99", true, true, false, false},
+             Case{"http://[::1]:8080/v1", true, true, false, false},
+             Case{"https://nft.example/v1", false, false, true, false},
+             Case{"https://127.0.0.1.example/v1", false, false, true, false},
+             Case{"http://128.0.0.1/", false, false, true, false},
+             Case{"https://user@localhost.evil.example/", false, false, true, false},
+             Case{"", false, false, true, false},
+             Case{"not an address", false, false, true, false},
+         }) {
+        SCOPED_TRACE(c.url);
+        EXPECT_EQ(NetworkInterfaces::IsLoopbackHost(c.url), c.loopbackHost);
+        EXPECT_EQ(NetworkInterfaces::CanReach(c.url, &loopback), c.withLoopbackOnly);
+        EXPECT_EQ(NetworkInterfaces::CanReach(c.url, &ethernet), c.withEthernetOnly);
+        EXPECT_EQ(NetworkInterfaces::CanReach(c.url, &loopbackDown), c.withLoopbackDown);
+    }
+}
+
 TEST(NumberFormatTest, GroupsDigitsByCulture) {
     struct Case {
         const char* culture;

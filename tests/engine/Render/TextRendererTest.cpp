@@ -71,16 +71,20 @@ TEST_F(RenderTest, BoldDrawsHeavierThanRegular) {
 
 // Lines break at spaces, anywhere between CJK characters, inside an over-long word only when
 // nothing else fits, and at line feeds; no line is wider than the wrap width.
-TEST_F(RenderTest, WrapsToTheWidth) {
+TEST_F(RenderTest, WrapsToTheWidthAtSpacesOnly) {
     struct Case {
         const char* text;
         float width;
         int lines;
+        bool fits;  // false: one word is wider than the line and stays whole
     };
     const Case cases[] = {
-        {"one two three four five six", 0.0f, 1}, {"one two three four five six", 130.0f, 3},
-        {"一二三四五六七八九十", 100.0f, 3},      {"Supercalifragilistic", 120.0f, 2},
-        {"first\nsecond\n\nfourth", 0.0f, 4},
+        {"one two three four five six", 0.0f, 1, true},
+        {"one two three four five six", 130.0f, 3, true},
+        {"一二三四五六七八九十", 100.0f, 3, true},
+        {"Supercalifragilistic", 120.0f, 1, false},
+        {"Mega-cooles Level", 120.0f, 2, false},
+        {"first\nsecond\n\nfourth", 0.0f, 4, true},
     };
     for (const Case& c : cases) {
         TextStyle style;
@@ -88,6 +92,8 @@ TEST_F(RenderTest, WrapsToTheWidth) {
         style.wrapWidth = c.width;
         TextLayout layout = text().Layout(c.text, style);
         EXPECT_EQ(layout.lineCount, c.lines) << c.text;
+        if (!c.fits)
+            continue;
         const float limit = c.width > 0 ? c.width : 1e9f;
         EXPECT_LE(layout.size.x, limit) << c.text;
         for (const PlacedGlyph& g : layout.glyphs) {
@@ -95,6 +101,36 @@ TEST_F(RenderTest, WrapsToTheWidth) {
             EXPECT_LE(g.rect.Right(), limit + 2.0f) << c.text;
         }
     }
+}
+
+TEST_F(RenderTest, ATextTooBigForItsBoxShrinksUntilItFits) {
+    struct Case {
+        const char* text;
+        FloatRect box;
+        bool shrinks;
+    };
+    const Case cases[] = {
+        {"Level 12", {0, 0, 300, 60}, false},
+        {"Mega-cooles Level", {0, 0, 160, 60}, true},  // a word wider than the box
+        {"Безумный уровень", {0, 0, 200, 40}, true},   // two lines taller than the box
+        {"Swipe to swing and make 3 loops!", {0, 0, 260, 200}, false},  // wraps and fits
+    };
+    for (const Case& c : cases) {
+        TextStyle style;
+        style.size = 40;
+        style.shrinkToFit = true;
+        style.wrapWidth = c.box.width;
+        const float size = text().FittedSize(c.text, style, c.box);
+        EXPECT_EQ(size < style.size, c.shrinks) << c.text;
+        style.size = size;
+        const glm::vec2 laid = text().Layout(c.text, style).size;
+        EXPECT_LE(laid.x, c.box.width + 0.5f) << c.text;
+        EXPECT_LE(laid.y, c.box.height + 0.5f) << c.text;
+    }
+    TextStyle fixed;
+    fixed.size = 40;
+    EXPECT_EQ(text().FittedSize("Mega-cooles Level", fixed, {0, 0, 100, 40}), 40.0f)
+        << "shrinking is asked for";
 }
 
 TEST_F(RenderTest, MeasureGrowsWithSizeLinesAndSpacing) {

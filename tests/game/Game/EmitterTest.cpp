@@ -66,7 +66,7 @@ TEST_F(EmitterTest, DefaultsAnnounceTwentyFiveAndLandThemAll) {
 }
 
 TEST_F(EmitterTest, FlightArcsAboveTheStraightLineAndEndsOnTheAnchor) {
-    emitter->trajectoryRandomness = 0.0f;
+    emitter->flight.trajectoryRandomness = 0.0f;
     emitter->timeEmitting = 0.0f;
     emitter->StartEmitting();
     loop.Step(2);

@@ -6,11 +6,13 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/Core/GameObject.h"
+#include "engine/Platform/Haptics.h"
 #include "engine/Testing/TestLoop.h"
 #include "game/Data/LevelData.h"
 #include "game/Game/LoopCounter.h"
 #include "game/Game/PaintSession.h"
 #include "game/Game/ParticlePainter.h"
+#include "game/Utils/Vibration.h"
 
 namespace game {
 namespace {
@@ -72,6 +74,17 @@ TEST_F(LoopCounterTest, SteadyTurnCountsALoopOnlyPast360EitherWay) {
         EXPECT_EQ(counter->loopCount, 1) << step;
         EXPECT_NEAR(std::abs(counter->totalAngleDistance), 10.0f, 1e-3f);
     }
+}
+
+TEST_F(LoopCounterTest, TheFirstLoopTicksTheHapticsWithNothingSetUpBeforehand) {
+    ASSERT_FALSE(Vibration::Exists());
+    ds::Haptics::Instance().ClearPlayed();
+    counter->ResetLoopCount(true);
+    for (int i = 0; i <= 37; ++i) FrameAt(10.0f * i);
+    ASSERT_EQ(counter->loopCount, 1);
+    const std::vector<ds::HapticEvent> played = ds::Haptics::Instance().Played();
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(played[0].kind, ds::HapticKind::LightImpact);
 }
 
 TEST_F(LoopCounterTest, TurningAndUnwindingCountsNothing) {

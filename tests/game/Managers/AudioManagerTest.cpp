@@ -6,6 +6,10 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Scene.h"
 #include "game/Data/PlayerSettingsManager.h"
+#include "game/Services/NVPCore.h"
+#include "game/Services/NullServices.h"
+#include "game/Services/ServicesSdk.h"
+#include "game/Support/NVPManager.h"
 #include "tests/game/Sound/SoundFixture.h"
 
 #include <gtest/gtest.h>
@@ -104,18 +108,21 @@ TEST_F(AudioManagerTest, SoundOffTouchesNoPlayerAndUnknownNamesAreLogged) {
     EXPECT_TRUE(PlayedClips().empty());
 }
 
-TEST_F(AudioManagerTest, PauseMusicFromTheFacadeStopsSoundsOnlyWhenTrue) {
-    ds::Event<bool> pauseGameMusic;
-    AudioManager::PauseMusicSource = [&] { return &pauseGameMusic; };
+TEST_F(AudioManagerTest, PauseMusicFromTheSdkStopsSoundsOnlyWhenTrue) {
+    // The SDK raises its event, the facade passes it on, the manager listens on its own.
+    ServicesSdk::Install(std::make_unique<NullServices>());
+    ds::GameObject::Create("NVPManager").AddComponent<NVPManager>();
+    loop.Step();
     AudioManager& audio = AudioManager::Instance();
     audio.PlaySound("levelComplete");
     audio.PlaySound("newUnlock");
 
-    pauseGameMusic.Invoke(false);
+    NVPCore::PauseGameMusicEvent.Invoke(false);
     EXPECT_TRUE(audio.soundAudioSources[0]->isPlaying());
     EXPECT_TRUE(audio.soundAudioSources[1]->isPlaying());
-    pauseGameMusic.Invoke(true);
+    NVPCore::PauseGameMusicEvent.Invoke(true);
     for (ds::AudioSource* p : audio.soundAudioSources) EXPECT_FALSE(p->isPlaying());
+    ServicesSdk::Reset();
 }
 
 TEST_F(AudioManagerTest, OneManagerSurvivesSceneLoads) {

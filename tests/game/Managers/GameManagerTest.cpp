@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/Core/Screen.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/EventSystem.h"
+#include "engine/UI/RectTransform.h"
+#include "engine/UI/UIFactory.h"
 #include "game/Data/AnalyticsConstants.h"
 #include "game/Data/ColorPaletteProvider.h"
 #include "game/Data/RemoteKeys.h"
@@ -53,6 +59,40 @@ TEST_F(GameManagerTest, ATouchHidesTheTutorialForGood) {
     loop.StepSeconds(7.0);
     EXPECT_FALSE(arrow->activeSelf());
     EXPECT_FALSE(tutorial->gameObject().activeSelf());
+}
+
+TEST_F(GameManagerTest, OnlyPressesOnTheGameHideTheTutorial) {
+    loop.engine().AddSystem(std::make_unique<ds::EventSystem>());
+    ds::Screen::SetSize(540, 960);
+    Row(0).loopCount = 3;
+    Build();
+    ASSERT_TRUE(arrow->activeSelf());
+    // A press on an interface element (a dialog, the pause button) is not a press on the game.
+    auto& canvas = ds::UIFactory::CreateCanvas("Dialog");
+    ds::Button& button = ds::UIFactory::CreateButton(canvas.gameObject(), "Ok", "OK", {0.5f, 0.5f},
+                                                     {400, 200}, ds::Color::White());
+    loop.Step();
+    canvas.Rebuild();
+    loop.Click(button.gameObject().GetComponent<ds::RectTransform>()->ScreenCenter());
+    EXPECT_TRUE(arrow->activeSelf());
+    Touch();
+    EXPECT_FALSE(arrow->activeSelf());
+}
+
+TEST_F(GameManagerTest, OnAFirstRunTheTutorialWaitsForTheConsentDialogs) {
+    services->dialogOpen = true;
+    Row(0).loopCount = 3;
+    Build();
+    EXPECT_FALSE(arrow->activeSelf());
+    loop.StepSeconds(8.0);
+    EXPECT_FALSE(arrow->activeSelf()) << "the 5 s timer waits too";
+    EXPECT_FALSE(tutorial->gameObject().activeSelf());
+    services->dialogOpen = false;
+    loop.Step();
+    EXPECT_TRUE(arrow->activeSelf());
+    EXPECT_EQ(tutorial->text, Expected("game.tutorial.swipeToSwingAndMakeXLoops", 3));
+    loop.StepSeconds(2.0);
+    EXPECT_TRUE(arrow->activeSelf()) << "shown until the player touches the game";
 }
 
 TEST_F(GameManagerTest, TutorialTextIsBlackOnLightCanvasesAndWhiteOnDarkOnes) {

@@ -33,6 +33,7 @@ namespace game::test {
 class FakeServices : public SessionServices {
 public:
     bool facade = true;
+    bool dialogOpen = false;
     bool adReady = false;
     bool showsVideo = true;
     std::map<std::string, bool> remote;
@@ -61,6 +62,7 @@ public:
         auto it = remote.find(key);
         return it == remote.end() ? fallback : it->second;
     }
+    bool IsServicesDialogOpen() override { return dialogOpen; }
     void PlaySoundLevelComplete() override {}
     void PlaySoundNewUnlock() override {}
     void Vibrate() override { ++vibrations; }

@@ -7,23 +7,31 @@
 #include "engine/Core/Log.h"
 #include "engine/Core/Random.h"
 #include "engine/Core/Scene.h"
+#include "engine/Physics/RopeJointComponent.h"
 #include "engine/Platform/DataFolder.h"
 #include "engine/Testing/TestLoop.h"
+#include "engine/UI/Button.h"
 #include "engine/UI/Text.h"
 #include "game/Data/LevelDataProvider.h"
 #include "game/Data/LevelHandOff.h"
 #include "game/Data/ProgressHelper.h"
 #include "game/Game/LoopCounter.h"
 #include "game/Game/PaintContainer.h"
+#include "game/Game/PaintTuning.h"
 #include "game/Managers/GalleryManager.h"
 #include "game/Managers/GameManager.h"
 #include "game/Scenes/Autoplay.h"
 #include "game/Scenes/GameSystems.h"
 #include "game/Scenes/MainScene.h"
 #include "game/Scenes/MenuScene.h"
+#include "game/Services/ServicesFactory.h"
+#include "game/Services/ServicesSdk.h"
+#include "game/Support/NVPManager.h"
 #include "game/Support/RemoteConfigHelper.h"
 #include "game/UI/LoadingScene.h"
+#include "game/UI/Menu.h"
 #include "tests/game/Data/ProgressFixture.h"
+#include "tests/game/Services/ServicesFixture.h"
 
 namespace game::test {
 namespace {
@@ -111,6 +119,66 @@ TEST_F(MainSceneTest, StartUpOpensTheGameForANewPlayerAndTheMenuOtherwiseOnce) {
         ASSERT_EQ(loaded.size(), 2u);
         EXPECT_EQ(loaded[1], level == 0 ? "MainScene" : "MenuScene");
     }
+}
+
+TEST_F(MainSceneTest, RemoteSwitchesFromTheServicesReachTheCan) {
+    const std::filesystem::path file = folder / "remote.json";
+    for (const bool switched : {false, true}) {
+        SCOPED_TRACE(switched);
+        testing::WriteText(file,
+                           switched ? R"({"rope_short": true, "enhanced_FTUE": true})" : "{}");
+        // As the command line's --remote-config starts them, for an unattended run.
+        ServicesFactory::Start("local", file, false);
+        RemoteConfigHelper::ResetReadiness();
+        ProgressHelper::Instance().SetCurrentLevel(0);
+        loop.engine().LoadSceneNow("LoadingScene");
+        loop.StepSeconds(2.0);  // the values arrive with the fetch, then the game scene opens
+        loop.Step(3);
+        GameManager* manager = GameManager::Instance();
+        ASSERT_NE(manager, nullptr);
+        EXPECT_FLOAT_EQ(manager->PaintCanJoint()->anchor().y, switched ? -2.0f : -1.2f);
+        EXPECT_EQ(PaintTuning::GetBool(PaintTuning::kEnhancedFtue, false), switched);
+        // The next start makes a new facade, as a new process would.
+        ds::GameObject::Destroy(NVPManager::Instance()->gameObject());
+        loop.Step();
+        ServicesSdk::Reset();
+    }
+}
+
+// A level with a chooser reports its start from the menu, the others from the game scene: each
+// start once.
+TEST_F(MainSceneTest, PlayFromTheMenuReportsEachLevelStartOnce) {
+    struct Case {
+        int index;
+        std::vector<std::string> events;
+    };
+    ServicesFactory::Start("local", {}, false);
+    for (const Case& c : {Case{2, {"vipLevelStarted", "optionalMissionStarted"}},
+                          Case{3, {"missionStarted"}}, Case{1, {"missionStarted"}}}) {
+        SCOPED_TRACE(c.index);
+        std::filesystem::remove(folder / "analytics.jsonl");
+        ProgressHelper::Instance().SetCurrentLevel(c.index);
+        loop.engine().LoadSceneNow("MenuScene");
+        loop.Step(2);
+        auto* menu = ds::GameObject::Find("Canvas")->GetComponent<Menu>();
+        ASSERT_NE(menu, nullptr);
+        // Play, then the chooser's play button where the level has a chooser.
+        menu->ShowPaintSelector();
+        if (ds::GameObject* chooser = menu->ChooserUI.get();
+            chooser && chooser->activeInHierarchy())
+            chooser->FindChild("Panel/PlayButton")->GetComponent<ds::Button>()->onClick.Invoke();
+        loop.StepSeconds(1.0);
+        EXPECT_EQ(loaded.back(), "MainScene");
+        std::vector<std::string> names;
+        for (const auto& line : testing::ReadJsonLines(folder / "analytics.jsonl")) {
+            const std::string name = line.value("name", "");
+            if (name.find("tarted") != std::string::npos)
+                names.push_back(name);
+        }
+        EXPECT_EQ(names, c.events);
+        loop.Step(2);
+    }
+    ServicesSdk::Reset();
 }
 
 }  // namespace

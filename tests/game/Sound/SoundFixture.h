@@ -26,7 +26,6 @@ protected:
         ds::Haptics::Instance().ClearPlayed();
     }
     void TearDown() override {
-        AudioManager::PauseMusicSource = nullptr;
         ds::AudioDevice::Instance().ClearPlayed();
         ds::Haptics::Instance().ClearPlayed();
         ProgressFixture::TearDown();

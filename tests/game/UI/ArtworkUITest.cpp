@@ -15,8 +15,11 @@
 #include "engine/UI/UIImage.h"
 #include "game/Data/ProgressHelper.h"
 #include "game/Other/ArtworkImageRenderer.h"
+#include "game/Services/LocalServices.h"
+#include "game/Services/ServicesSdk.h"
 #include "tests/engine/Render/RenderTestContext.h"
 #include "tests/game/Data/LogCapture.h"
+#include "tests/game/Services/ServicesFixture.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -76,6 +79,21 @@ protected:
     std::vector<Logged> events;
     bool online = false;
 };
+
+TEST_F(ArtworkUITest, ImpressionsReachTheServicesAnalyticsLog) {
+    ArtworkUI::AnalyticsSink() = nullptr;
+    LocalServicesOptions options;
+    options.dataFolder = folder;
+    options.showDialogs = false;
+    ServicesSdk::Install(std::make_unique<LocalServices>(options));
+    view->ShowShareButton = true;
+    view->Show(false);
+    ServicesSdk::Reset();
+    std::vector<std::string> names;
+    for (const auto& line : testing::ReadJsonLines(folder / "analytics.jsonl"))
+        names.push_back(line.value("name", ""));
+    EXPECT_NE(std::find(names.begin(), names.end(), "sharePopUpImpression"), names.end());
+}
 
 TEST_F(ArtworkUITest, EachShowCountsOnceAndTheNftButtonNeedsTheNetworkAndItsFlag) {
     struct Case {

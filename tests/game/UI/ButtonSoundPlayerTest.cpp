@@ -6,6 +6,7 @@
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/UIFactory.h"
 #include "game/Data/PlayerSettingsManager.h"
+#include "game/Scenes/GameScenes.h"
 #include "tests/game/Sound/SoundFixture.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +83,23 @@ TEST_F(ButtonSoundPlayerTest, ResettingTheListenerKeepsOneSoundPerClick) {
     Click();
     EXPECT_TRUE(PlayedClips().empty());
     EXPECT_TRUE(PlayedHaptics().empty());
+}
+
+TEST_F(ButtonSoundPlayerTest, OnceTheGameStartsEveryButtonClicksExactlyOnce) {
+    // What the game does when it registers its scenes.
+    RegisterGameScenes();
+    canvas = &ds::UIFactory::CreateCanvas("Canvas");
+    ds::Button& plain = ds::UIFactory::CreateButton(canvas->gameObject(), "Plain", "OK",
+                                                    {0.3f, 0.5f}, {300, 150}, ds::Color::White());
+    button = &ds::UIFactory::CreateButton(canvas->gameObject(), "Own", "TAP", {0.7f, 0.5f},
+                                          {300, 150}, ds::Color::White());
+    button->gameObject().AddComponent<ButtonSoundPlayer>().buttonType = ButtonType::tap;
+    loop.Step();
+    canvas->Rebuild();
+    loop.Click(plain.gameObject().GetComponent<ds::RectTransform>()->ScreenCenter());
+    Click();
+    EXPECT_EQ(PlayedClips(), (Strings{"Sounds/button.wav", "Sounds/tap.wav"}));
+    EXPECT_EQ(PlayedHaptics(), (Kinds{HapticKind::MediumImpact, HapticKind::MediumImpact}));
 }
 
 }  // namespace

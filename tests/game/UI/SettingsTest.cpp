@@ -9,6 +9,9 @@
 #include "engine/UI/UIFactory.h"
 #include "game/Data/PlayerSettingsManager.h"
 #include "game/Localization/Localization.h"
+#include "game/Services/NullServices.h"
+#include "game/Services/ServicesSdk.h"
+#include "game/Support/NVPManager.h"
 #include "game/UI/PrivacyServices.h"
 #include "game/UI/SettingsScreen.h"
 #include "tests/game/Sound/SoundFixture.h"
@@ -159,6 +162,25 @@ TEST_F(SettingsTest, LegalButtonsGoThroughTheFacadeOrOpenTheirAddresses) {
     Click("PrivacySettingsButton");
     EXPECT_EQ(privacy.shown, (Strings{"privacyPolicy", "termsOfUse", "privacySettings"}));
     EXPECT_EQ(opened.size(), 2u) << "the facade opens its own pages";
+}
+
+TEST_F(SettingsTest, WithoutATestFacadeTheScreenAsksTheLiveServicesFacade) {
+    ServicesSdk::Install(std::make_unique<NullServices>());
+    NVPManager& facade = ds::GameObject::Create("NVPManager").AddComponent<NVPManager>();
+    facade.PrivacyPolicyLink = "https://example.com/privacy";
+    loop.Step();
+    facade.SetPrivacyConsent(true);
+    Strings opened;
+    ds::SystemInfo::SetUrlOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    Settings& settings = Open();
+    EXPECT_TRUE(Shown(settings.privacyPolicySettingsButton)) << "consent PA can be changed";
+    EXPECT_FALSE(Shown(settings.privacyPolicyButton));
+    settings.ShowPrivacyPolicy();
+    EXPECT_EQ(opened, Strings{"https://example.com/privacy"});
+    ServicesSdk::Reset();
 }
 
 TEST_F(SettingsTest, ShownButtonsStayOnScreenAndApartOnPhoneAndTabletShapes) {

@@ -11,7 +11,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -42,6 +44,8 @@ struct Scenario {
     // preferences must hold afterwards.
     std::vector<std::string> requests;
     std::string email, link;
+    // The game's request time-out; generous unless the scenario is about timing out.
+    double timeoutSeconds = 30.0;
 };
 
 void PrintTo(const Scenario& s, std::ostream* out) {
@@ -79,8 +83,19 @@ protected:
                 seen.file = file.content;
             }
             {
-                std::lock_guard lock(mutex);
+                std::unique_lock lock(mutex);
                 seen_.push_back(std::move(seen));
+                arrived.notify_all();
+                // The success popup follows the link answer, and the script ends with it; so
+                // that the upload-then-mint chain has run by then, the link answers only once
+                // the mint has arrived (one of the orders the game must handle).
+                if (path == "/v1/auth/genOtt" && linkWaitsForMint) {
+                    arrived.wait_for(lock, 60s, [this] {
+                        return std::any_of(seen_.begin(), seen_.end(), [](const Seen& r) {
+                            return r.path == "/v1/token/mint";
+                        });
+                    });
+                }
             }
             std::this_thread::sleep_for(stall);
             res.status = status;
@@ -106,7 +121,8 @@ protected:
             store.SetString(NFT_APIHelper::NFT_ONE_TIME_LINK_PLAYER_PREFS, s.storedLink);
         std::ofstream(work / "settings.json")
             << R"({"nft":{"baseUrl":")" << server.Url("/v1") << R"(","apiKey":")" << kApiKey
-            << R"(","gameTokenId":")" << kToken << R"(","timeoutSeconds":0.5}})";
+            << R"(","gameTokenId":")" << kToken << R"(","timeoutSeconds":)" << s.timeoutSeconds
+            << "}}";
     }
 
     // Runs the game on the script; its exit code, or -1 when it had to be stopped.
@@ -156,11 +172,15 @@ protected:
     fs::path work;
     ds::test::LocalServer server;
     std::mutex mutex;
+    std::condition_variable arrived;
+    bool linkWaitsForMint = false;
     std::vector<Seen> seen_;
 };
 
 TEST_P(NFTDriveTest, TheScriptPassesAndTheBackendSeesTheFlow) {
     const Scenario& s = GetParam();
+    linkWaitsForMint =
+        std::find(s.requests.begin(), s.requests.end(), "/v1/token/mint") != s.requests.end();
     Route("/v1/players", s.create, R"({"status":"ok","error":"already registered"})", s.stall);
     Route("/v1/storage/upload", s.upload, R"({"data":{"location":"https://cdn.example/p.jpeg"}})",
           s.stall);
@@ -266,7 +286,8 @@ INSTANTIATE_TEST_SUITE_P(
                                kOldLink,
                                {"/v1/storage/upload", "/v1/auth/genOtt"},
                                "ann@example.com",
-                               kOldLink},
+                               kOldLink,
+                               0.5},
                       Scenario{"invalid_email.drive", 201, 200, 201, 200, 0ms, "", "", {}, "", ""}),
     [](const ::testing::TestParamInfo<Scenario>& param) {
         std::string name = param.param.script;
