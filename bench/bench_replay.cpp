@@ -51,7 +51,9 @@ struct Fixture {
 };
 
 Fixture& Shared(benchmark::State& state) {
-    static Fixture fixture;
+    // Kept to the end of the process: its engine must not be torn down after main returns,
+    // among the other statics.
+    static Fixture& fixture = *new Fixture;
     if (fixture.engine)
         return fixture;
     const auto folder = std::filesystem::temp_directory_path() / "dripswing_bench_replay";
