@@ -9,6 +9,8 @@
 #include "engine/Platform/SystemInfo.h"
 #include "game/Data/DeploymentSettings.h"
 #include "game/Data/LevelDump.h"
+#include "game/Services/LocalRemoteValues.h"
+#include "game/Services/LocalServices.h"
 
 #include <CLI/CLI.hpp>
 
@@ -94,6 +96,29 @@ bool LoadDeploymentSettings(const std::string& named) {
     return true;
 }
 
+// Reads the remote-values file once before the run, so a bad one is told at once: a named file
+// that cannot be used stops the run; a bad one left in the data folder is only reported,
+// because the game plays on without remote values as when a fetch fails.
+bool CheckRemoteConfig(const std::string& named) {
+    const std::filesystem::path file =
+        named.empty()
+            ? DataFolder::PathWithoutCreating() / game::LocalServices::kRemoteConfigFileName
+            : std::filesystem::path(named);
+    std::error_code ignored;
+    if (!named.empty() &&
+        !std::filesystem::exists(std::filesystem::symlink_status(file, ignored))) {
+        std::cerr << "dripswing: --remote-config " << file.string() << ": does not exist\n";
+        return false;
+    }
+    game::LocalRemoteValues values;
+    std::string error;
+    if (values.LoadFile(file, &error))
+        return true;
+    std::cerr << "dripswing: " << (named.empty() ? "" : "--remote-config ") << file.string() << ": "
+              << error << (named.empty() ? " (playing without remote values)\n" : "\n");
+    return named.empty();
+}
+
 }  // namespace
 
 int RunFromCommandLine(int argc, char** argv) {
@@ -130,6 +155,9 @@ int RunFromCommandLine(int argc, char** argv) {
         return 2;
     }
     if (!LoadDeploymentSettings(options.settings))
+        return 2;
+    if (!options.dumpPrefs && !options.dumpLevel && !options.dumpLevels &&
+        !CheckRemoteConfig(options.remoteConfig))
         return 2;
     if (!seeds->empty())
         PreferenceSeeds::Apply(PreferenceStore::Instance(), *seeds);

@@ -92,8 +92,12 @@ void DebugOverlay::EndFrame() {
         // A panel may remove panels while drawing; walk a copy.
         std::vector<Panel> panels = panels_;
         for (const Panel& p : panels) {
-            ImGui::SetNextWindowSize(ImVec2(320.0f, 0.0f), ImGuiCond_FirstUseEver);
-            if (ImGui::Begin(p.title.c_str()))
+            // Panels fit what they show (sections open and close), at least a phone's
+            // comfortable width and never beyond the screen.
+            const ImVec2 screen = ImGui::GetIO().DisplaySize;
+            const float least = std::max(1.0f, std::min(380.0f, screen.x - 16.0f));
+            ImGui::SetNextWindowSizeConstraints(ImVec2(least, 0.0f), screen);
+            if (ImGui::Begin(p.title.c_str(), nullptr, ImGuiWindowFlags_AlwaysAutoResize))
                 p.draw();
             ImGui::End();
         }

@@ -98,6 +98,7 @@ const std::map<std::string, Grammar, std::less<>>& Verbs() {
         {"expect-hidden", {Verb::ExpectHidden, 1, 0}},
         {"wait-hidden", {Verb::WaitHidden, 1, -1}},
         {"expect-text", {Verb::ExpectText, 2, 0}},
+        {"expect-count", {Verb::ExpectCount, 1, 1}},
         {"shot", {Verb::Shot, 1, 0}},
         {"dump-prefs", {Verb::DumpPrefs, 1, 0}},
         {"debug", {Verb::Debug, 1, 0}},
@@ -127,14 +128,16 @@ DriveCommand ReadCommand(std::string_view line, int number, std::string& why) {
     std::size_t end = tokens.size();
 
     if (g.numbers != 0) {
-        // Numbers close the line: all of it for drag, circle and wait, one optional time-out
-        // after a subject.
+        // Numbers close the line: all of it for drag, circle and wait, the count after
+        // expect-count's subject, one optional time-out after other subjects.
         const std::size_t count =
             g.numbers > 0
                 ? static_cast<std::size_t>(g.numbers)
                 : (tokens.size() > 2 && !tokens.back().quoted && Number(tokens.back().text) ? 1
                                                                                             : 0);
-        if (g.numbers > 0 && tokens.size() != count + 1) {
+        // A subject before exact numbers (expect-count) takes at least one word.
+        const std::size_t least = count + 1 + static_cast<std::size_t>(g.words);
+        if (g.numbers > 0 && (g.words == 0 ? tokens.size() != count + 1 : tokens.size() < least)) {
             why = name + " takes " + std::to_string(count) + " number" + (count > 1 ? "s" : "");
             return command;
         }
@@ -169,6 +172,9 @@ DriveCommand ReadCommand(std::string_view line, int number, std::string& why) {
         if ((g.verb == Verb::Wait || g.numbers < 0) && value < 0.0)
             why = "a time cannot be negative";
     }
+    if (g.verb == Verb::ExpectCount &&
+        (command.numbers[0] < 0.0 || command.numbers[0] != std::floor(command.numbers[0])))
+        why = "a count is a whole number from 0";
     if ((g.verb == Verb::Drag || g.verb == Verb::Circle) && command.numbers.back() <= 0.0)
         why = name + " needs a duration above 0 seconds";
     if (g.verb == Verb::Circle && (command.numbers[2] <= 0.0 || command.numbers[3] == 0.0))

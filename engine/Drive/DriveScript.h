@@ -23,6 +23,7 @@ struct DriveCommand {
         ExpectHidden,
         WaitHidden,
         ExpectText,
+        ExpectCount,
         Shot,
         DumpPrefs,
         Debug,

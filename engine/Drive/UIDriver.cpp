@@ -142,6 +142,12 @@ Routine UIDriver::Execute(const DriveCommand& c) {
         case Verb::ExpectText:
             ExpectText(c);
             break;
+        case Verb::ExpectCount:
+            if (const std::size_t n = UITargets::CountVisible(c.subject);
+                n != static_cast<std::size_t>(c.numbers[0]))
+                Fail(c, std::to_string(n) + " visible, not " +
+                            std::to_string(static_cast<long long>(c.numbers[0])));
+            break;
         case Verb::Shot:
             co_await Shot(c);
             break;

@@ -94,6 +94,12 @@ UITargets::Found UITargets::FindVisible(std::string_view target) {
     return {nullptr, "'" + PathOf(*all.front()) + "' is hidden"};
 }
 
+std::size_t UITargets::CountVisible(std::string_view target) {
+    std::size_t visible = 0;
+    for (GameObject* o : Matching(target)) visible += IsVisible(*o) ? 1 : 0;
+    return visible;
+}
+
 UITargets::Found UITargets::FindTappable(std::string_view target) {
     Found first = FindVisible(target);
     if (first.object == nullptr)

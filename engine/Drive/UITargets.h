@@ -21,6 +21,8 @@ public:
 
     // A visible object matching the target.
     static Found FindVisible(std::string_view target);
+    // How many visible objects match the target.
+    static std::size_t CountVisible(std::string_view target);
     // A visible object matching the target that a tap at its centre would reach.
     static Found FindTappable(std::string_view target);
 

@@ -1,17 +1,20 @@
 #include "engine/Platform/Assets.h"
 
 #include "engine/Core/Log.h"
+#include "engine/Platform/BoundedFile.h"
 
 #include <SDL.h>
 
 #include <array>
-#include <fstream>
 #include <mutex>
 #include <system_error>
 
 namespace ds {
 
 namespace {
+
+// Larger than any table, sound or sprite the game ships.
+constexpr std::size_t kMaxAssetBytes = 64u << 20;
 
 constexpr std::array<const char*, 5> kExtensions = {".json", ".txt", ".png", ".wav", ".ogg"};
 
@@ -55,15 +58,13 @@ std::optional<std::string> ReadFile(const std::string& name) {
     if (!path) {
         return std::nullopt;
     }
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(*path, ec);
-    std::ifstream in(*path, std::ios::binary);
-    std::string content(ec ? 0 : size, '\0');
-    if (ec || !in || !in.read(content.data(), static_cast<std::streamsize>(content.size()))) {
-        Log::Error("Assets: cannot read \"{}\" ({})", name, path->string());
+    // Bounded, so an asset folder pointed elsewhere cannot hand over a pipe or a huge file.
+    BoundedFile::Result read = BoundedFile::Read(*path, kMaxAssetBytes);
+    if (!read.bytes) {
+        Log::Error("Assets: cannot read \"{}\" ({}): {}", name, path->string(), read.error);
         return std::nullopt;
     }
-    return content;
+    return std::move(read.bytes);
 }
 
 }  // namespace

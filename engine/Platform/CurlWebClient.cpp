@@ -28,6 +28,7 @@ struct Job {
     WebRequest request;
     long connectMs = 0;
     long totalMs = 0;
+    std::size_t maxBody = 0;
 };
 
 // One easy handle and everything it points into while it runs.
@@ -40,6 +41,9 @@ struct Transfer {
     std::string logUrl;
     std::string postBody;
     std::string responseBody;
+    std::size_t maxBody = 0;
+    // The body outgrew maxBody and the transfer was stopped.
+    bool bodyTooLarge = false;
     char errorText[CURL_ERROR_SIZE] = {};
 
     Transfer() = default;
@@ -56,8 +60,15 @@ struct Transfer {
 };
 
 std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* user) {
-    static_cast<Transfer*>(user)->responseBody.append(data, size * count);
-    return size * count;
+    Transfer& t = *static_cast<Transfer*>(user);
+    const std::size_t n = size * count;
+    // Returning less than was handed over makes libcurl end the transfer with a write error.
+    if (n > t.maxBody - t.responseBody.size()) {
+        t.bodyTooLarge = true;
+        return 0;
+    }
+    t.responseBody.append(data, n);
+    return n;
 }
 
 std::string Upper(std::string text) {
@@ -204,6 +215,7 @@ struct CurlWebClient::Worker {
         transfer->state = job.state;
         transfer->method = Upper(job.request.method);
         transfer->logUrl = AddressForLog(job.request.url);
+        transfer->maxBody = job.maxBody;
         std::string problem = Configure(*transfer, job);
         if (!problem.empty()) {
             PostFailure(*transfer, problem);
@@ -239,6 +251,8 @@ struct CurlWebClient::Worker {
         curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorText);
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, AppendBody);
         curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
+        // A declared length over the limit is refused before any of the body arrives.
+        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job.maxBody));
 
         bool hasContentType = false;
         for (const auto& [name, value] : request.headers) {
@@ -306,6 +320,11 @@ struct CurlWebClient::Worker {
         if (transfer->state->cancelled.load())
             return;
 
+        if (transfer->bodyTooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+            PostFailure(*transfer,
+                        "response larger than " + std::to_string(transfer->maxBody) + " bytes");
+            return;
+        }
         if (result != CURLE_OK) {
             std::string reason = curl_easy_strerror(result);
             if (transfer->errorText[0] != '\0')
@@ -344,6 +363,8 @@ WebRequestHandle CurlWebClient::Send(WebRequest request, WebCallback onComplete)
     };
     job.connectMs = pick(request.connectTimeout, connectTimeout);
     job.totalMs = pick(request.totalTimeout, totalTimeout);
+    job.maxBody =
+        request.maxResponseBytes > 0 ? request.maxResponseBytes : kDefaultMaxResponseBytes;
     job.request = std::move(request);
     worker->Submit(std::move(job));
 

@@ -3,6 +3,7 @@
 #include "engine/Platform/WebClient.h"
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 
 namespace ds {
@@ -11,6 +12,9 @@ namespace ds {
 // Completions are posted to the MainThreadQueue and run there, once per request.
 class CurlWebClient final : public WebClient {
 public:
+    // Response bodies are refused past this size unless a request sets its own limit.
+    static constexpr std::size_t kDefaultMaxResponseBytes = 64u << 20;
+
     CurlWebClient();
     // Stops the worker; requests still in flight are dropped without a completion.
     ~CurlWebClient() override;

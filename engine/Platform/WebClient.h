@@ -3,6 +3,7 @@
 #include "engine/Platform/TaskHandle.h"
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -34,6 +35,9 @@ struct WebRequest {
     // Time allowed to reach the peer and for the whole exchange; zero keeps the client's own.
     std::chrono::milliseconds connectTimeout{0};
     std::chrono::milliseconds totalTimeout{0};
+    // Largest response body accepted; a longer one ends the request with code 0. Zero keeps
+    // the client's own limit.
+    std::size_t maxResponseBytes = 0;
 };
 
 struct WebResponse {

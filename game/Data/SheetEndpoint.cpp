@@ -76,6 +76,7 @@ void SheetEndpoint::Fetch(std::string_view sheetName,
     ds::WebRequest request;
     request.method = "GET";
     request.url = *url;
+    request.maxResponseBytes = kMaxResponseBytes;
     ds::WebRequestHandle handle =
         ds::WebClient::Instance().Send(std::move(request), std::move(onResponse));
     if (*finished) {

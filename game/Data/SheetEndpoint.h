@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
@@ -15,6 +16,9 @@ namespace game {
 // object is destroyed are cancelled, so their callbacks never reach a dead owner.
 class SheetEndpoint {
 public:
+    // A sheet's values response larger than this is refused (the level table is ~25 KB).
+    static constexpr std::size_t kMaxResponseBytes = 4u << 20;
+
     SheetEndpoint() = default;
     SheetEndpoint(const SheetEndpoint&) = delete;
     SheetEndpoint& operator=(const SheetEndpoint&) = delete;

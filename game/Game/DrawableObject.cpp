@@ -1,6 +1,7 @@
 #include "game/Game/DrawableObject.h"
 
 #include "engine/Render/Material.h"
+#include "engine/Render/RenderSystem.h"
 #include "engine/Render/Texture.h"
 
 namespace game {
@@ -42,8 +43,12 @@ void DrawableObject::EnsureCanvas() {
 }
 
 void DrawableObject::LateUpdate() {
-    if (gpuUploads && material != nullptr && canvas_)
-        Upload();
+    if (!gpuUploads || material == nullptr || !canvas_)
+        return;
+    const ds::RenderSystem* render = ds::RenderSystem::Current();
+    if (render != nullptr && !render->DrawsThisFrame() && !textureReadBetweenFrames)
+        return;
+    Upload();
 }
 
 void DrawableObject::Upload() {

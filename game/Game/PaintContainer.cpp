@@ -13,6 +13,7 @@
 #include "engine/Physics/PhysicsSystem.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Physics/RopeJointComponent.h"
+#include "engine/Render/CameraComponent.h"
 #include "engine/UI/EventSystem.h"
 #include "game/Data/Constants.h"
 #include "game/Game/LoopCounter.h"
@@ -20,7 +21,6 @@
 #include "game/Game/PaintSession.h"
 #include "game/Game/PaintTuning.h"
 #include "game/Game/ParticlePainter.h"
-#include "game/Game/SceneCamera.h"
 #include "game/Game/ThrowRecorder.h"
 
 namespace game {
@@ -123,7 +123,7 @@ void PaintContainer::Press(const glm::vec3& pointer) {
         containerRotator->StopRotation();
     if (LoopCounter* counter = Counter())
         counter->enabled = false;
-    SceneCamera* camera = SceneCamera::Main();
+    ds::CameraComponent* camera = ds::CameraComponent::Main();
     if (camera == nullptr)
         return;
     const ds::Camera& cam = camera->Synced();
@@ -137,7 +137,7 @@ void PaintContainer::Drag(const glm::vec3& pointer) {
     while (mouseDelta.size() > kMouseDeltaCount) mouseDelta.erase(mouseDelta.begin());
     ActivateParticleSystems(false);
     ds::GameObject* grabbed = target.get();
-    SceneCamera* camera = SceneCamera::Main();
+    ds::CameraComponent* camera = ds::CameraComponent::Main();
     if (grabbed == nullptr || camera == nullptr)
         return;
     glm::vec3 goal =
@@ -213,7 +213,7 @@ ds::GameObject* PaintContainer::ReturnClickedObject() const {
 }
 
 ds::GameObject* PaintContainer::ReturnClickedObject(glm::vec2 pointer) const {
-    SceneCamera* camera = SceneCamera::Main();
+    ds::CameraComponent* camera = ds::CameraComponent::Main();
     ds::PhysicsSystem* physics = ds::PhysicsSystem::Current();
     if (camera == nullptr || physics == nullptr)
         return nullptr;

@@ -26,6 +26,7 @@
 #include "game/Data/ProgressHelper.h"
 #include "game/Data/RemoteKeys.h"
 #include "game/Game/DrawableObject.h"
+#include "game/Game/Looks/CanSkins.h"
 #include "game/Game/LoopCounter.h"
 #include "game/Game/PaintContainer.h"
 #include "game/Game/PaintingModels3D.h"
@@ -135,9 +136,14 @@ void GameManager::Awake() {
     // 4. The level row.
     if (ds::GameObject* o = SkipLoopsForRVButton.get())
         o->SetActive(false);
-    currentLevelData =
-        replaying ? std::make_shared<LevelData>(recorder.Log().level) : progress.GetCurrentLevel();
-    if (!currentLevelData) {
+    // The session plays its own copy of the row: the extra loops and goal changes below must
+    // not pile up on the table's row each time the level is loaded again. A replay plays the
+    // row its log recorded.
+    if (replaying) {
+        currentLevelData = std::make_shared<LevelData>(recorder.Log().level);
+    } else if (std::shared_ptr<LevelData> row = progress.GetCurrentLevel()) {
+        currentLevelData = std::make_shared<LevelData>(*row);
+    } else {
         ds::Log::Error("GameManager: no level row for index {}", levelIndex);
         currentLevelData = std::make_shared<LevelData>();
     }
@@ -390,14 +396,21 @@ void GameManager::SetUpBucketSkin() {
     if (!skin)
         return;
     for (ds::GameObject* child : holder->children()) ds::GameObject::Destroy(*child);
-    ds::GameObject& made = ds::GameObject::Instantiate(skin, holder, *name);
+    // Named by the item alone ("bucket7_2"), so a path to it reads plainly.
+    ds::GameObject& made =
+        ds::GameObject::Instantiate(skin, holder, name->substr(name->find_last_of('/') + 1));
     if (paintContainerObject == nullptr || paintContainerObject->Painters.size() <= 1)
         return;
-    std::string lower = *name;
+    made.transform().SetLocalScale(MultiHoleSkinScale(CanSkins::ModelName(*name)));
+}
+
+glm::vec3 GameManager::MultiHoleSkinScale(const std::string& modelName) {
+    std::string lower = modelName;
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     glm::vec3 scale{2.0f, 1.0f, 2.0f};
     const auto has = [&](const char* word) { return lower.find(word) != std::string::npos; };
+    // Later rules win.
     if (has("flask"))
         scale = {5.0f, 1.0f, 5.0f};
     if (has("gascan"))
@@ -410,7 +423,7 @@ void GameManager::SetUpBucketSkin() {
         scale = {3.0f, 1.2f, 3.0f};
     if (has("soda") || has("spray"))
         scale = {4.0f, 1.2f, 4.0f};
-    made.transform().SetLocalScale(scale);
+    return scale;
 }
 
 ds::Routine GameManager::MoveCameraTo3dView() {

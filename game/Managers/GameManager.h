@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include <glm/vec3.hpp>
+
 #include "engine/Core/Component.h"
 #include "engine/Core/Event.h"
 #include "engine/Core/GameObject.h"
@@ -152,6 +154,8 @@ public:
     void OnAndroidBackButtonPress(bool& isHandled);
     // A switch of the can or its painters from the throw log of a replay.
     void ApplyLoggedEvent(const ThrowLog::Event& e);
+    // How a skin widens over a can of more than one hole, by the shape's name ("Flask" ...).
+    static glm::vec3 MultiHoleSkinScale(const std::string& modelName);
 
     // State, readable for the HUD, the tuner and tests.
     std::shared_ptr<LevelData> currentLevelData;

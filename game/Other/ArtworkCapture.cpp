@@ -2,50 +2,19 @@
 
 #include <algorithm>
 
-#include "engine/Core/Engine.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
-#include "engine/Core/Scene.h"
 #include "engine/Paint/PaintCanvas.h"
 #include "engine/Render/CameraComponent.h"
-#include "engine/Render/MeshRenderer.h"
-#include "engine/Render/ProjectorComponent.h"
 #include "engine/Render/RenderSystem.h"
 #include "engine/Render/RenderTarget.h"
 #include "engine/Render/Renderer.h"
-#include "game/Game/ModelRenderer.h"
 #include "game/Other/ArtworkImageRenderer.h"
 #include "game/Utils/ExtensionMethod.h"
 
 namespace game {
 
 namespace {
-
-void SubmitMeshesAndProjectors(ds::Renderer& renderer) {
-    for (ds::MeshRenderer* r : ds::MeshRenderer::All()) {
-        if (r->mesh && r->material) {
-            renderer.Submit(*r->mesh, *r->material, r->transform().LocalToWorldMatrix(),
-                            r->gameObject().layer());
-        }
-    }
-    // The game's models draw their parts through model renderers on active objects.
-    if (ds::Engine::Exists()) {
-        for (ds::GameObject* root : ds::Engine::Instance().ActiveScene().RootObjects()) {
-            for (ModelRenderer* model : root->GetComponentsInChildren<ModelRenderer>()) {
-                if (!model->enabled())
-                    continue;
-                const glm::mat4 world = model->transform().LocalToWorldMatrix();
-                for (const ModelPart& part : model->parts) {
-                    if (part.mesh && part.material)
-                        renderer.Submit(*part.mesh, *part.material, world,
-                                        model->gameObject().layer());
-                }
-            }
-        }
-    }
-    for (ds::ProjectorComponent* p : ds::ProjectorComponent::All())
-        renderer.AddProjector(p->Synced());
-}
 
 ds::Renderer* RendererOf(const ArtworkSource& source) {
     if (source.renderer)
@@ -57,7 +26,7 @@ ds::Renderer* RendererOf(const ArtworkSource& source) {
 }  // namespace
 
 std::function<void(ds::Renderer&)>& ArtworkCapture::SubmitScene() {
-    static std::function<void(ds::Renderer&)> submit = SubmitMeshesAndProjectors;
+    static std::function<void(ds::Renderer&)> submit = ds::RenderSystem::SubmitScene;
     return submit;
 }
 

@@ -8,7 +8,7 @@
 #include "engine/Core/SideRandom.h"
 #include "engine/Input/Input.h"
 #include "engine/Physics/Rigidbody.h"
-#include "game/Game/SceneCamera.h"
+#include "engine/Render/CameraComponent.h"
 
 namespace game {
 
@@ -29,7 +29,7 @@ ds::Random::State& ThrowStream() {
 }  // namespace
 
 bool CanThrow::OnScreen(const ds::GameObject& can, glm::vec2& screen) {
-    SceneCamera* camera = SceneCamera::Main();
+    ds::CameraComponent* camera = ds::CameraComponent::Main();
     if (camera == nullptr)
         return false;
     const glm::vec3 p = camera->Synced().WorldToScreenPoint(can.transform().position());

@@ -24,6 +24,7 @@
 #include "engine/Render/Material.h"
 #include "engine/Render/Mesh.h"
 #include "engine/Render/MeshRenderer.h"
+#include "engine/Render/ModelRenderer.h"
 #include "engine/Render/ParticleRenderer.h"
 #include "engine/Render/Texture.h"
 #include "engine/UI/Animator.h"
@@ -33,22 +34,22 @@
 #include "game/Game/CanvasOutlineLink.h"
 #include "game/Game/DrawableObject.h"
 #include "game/Game/DripPainter.h"
+#include "game/Game/KeepCanvasInView.h"
 #include "game/Game/LoopCounter.h"
-#include "game/Game/ModelRenderer.h"
+#include "game/Game/Models/CanvasModels.h"
 #include "game/Game/PaintContainer.h"
 #include "game/Game/PaintContainerRotator.h"
 #include "game/Game/PaintingModels3D.h"
 #include "game/Game/ParticlePainter.h"
 #include "game/Game/PendulumSettings.h"
 #include "game/Game/ProjectorScript.h"
-#include "game/Game/SceneCamera.h"
 #include "game/Game/ThrowRecorder.h"
 #include "game/Managers/AudioManager.h"
 #include "game/Managers/GameManager.h"
 #include "game/Other/OutlineShapes.h"
 #include "game/Scenes/Autoplay.h"
 #include "game/Scenes/CanRig.h"
-#include "game/Scenes/ModelRendererLink.h"
+#include "game/Scenes/ParticleRendererLink.h"
 #include "game/Scenes/SceneArt.h"
 #include "game/Support/NFT/NFT_APIHelper.h"
 #include "game/UI/ArtworkUI.h"
@@ -65,6 +66,16 @@ namespace {
 
 constexpr float kCanvasWorld = CanRig::kCanvasWorld;
 constexpr int kOutlineSize = 512;
+// The height of a 3D canvas model's highest point.
+float ModelTop(CanvasShape shape) {
+    float top = 0.0f;
+    for (const CanvasModelPiece& piece : BuildCanvasModel(shape).pieces) {
+        if (piece.mesh)
+            top = std::max(top, piece.mesh->BoundsMax().y);
+    }
+    return top;
+}
+
 // The can container's local height units: one hole hangs at -5.7, several at -10.
 constexpr float kContainerUnit = 0.1f;
 
@@ -137,10 +148,10 @@ protected:
         for (ds::GameObject* model : gameObject().children()) {
             if (!model->activeSelf())
                 continue;
-            auto* renderer = model->GetComponent<ModelRenderer>();
+            auto* renderer = model->GetComponent<ds::ModelRenderer>();
             if (renderer == nullptr)
                 continue;
-            for (ModelPart& part : renderer->parts) {
+            for (ds::ModelPart& part : renderer->parts) {
                 std::string name = part.materialName;
                 std::transform(name.begin(), name.end(), name.begin(), [](unsigned char ch) {
                     return static_cast<char>(std::tolower(ch));
@@ -178,6 +189,10 @@ std::shared_ptr<ds::Mesh> ShadowRing(float outer, glm::vec2 holeCentre, float ho
 // One hole: drops fall fast enough to reach the canvas from the can's height, and are drawn.
 void PainterTemplate(ds::GameObject& o) {
     SetUpDripPainter(o, DripSettings(1.6f, 0.06f, CanRig::kAllButCan), CanRig::kAllButCan);
+    // Lines bold enough to read on a gallery thumbnail.
+    auto* painter = o.GetComponent<ParticlePainter>();
+    painter->brushStartScale = 0.014f;
+    painter->brushEndScale = 0.0095f;
     o.AddComponent<ds::ParticleRenderer>();
     o.AddComponent<ParticleRendererLink>();
 }
@@ -305,7 +320,13 @@ void BuildMainScene() {
     spec.light.ambient = {0.52f, 0.50f, 0.52f};
     spec.canvasMaterial = planeMaterial;
     spec.canvasHeight = 0.01f;
-    spec.ropeTop += glm::vec3(0.0f, lowRig ? -0.45f : 0.0f, 0.0f);
+    // A long rope over the canvas: a throw swings the can in wide, slow ellipses that turn a
+    // little with every loop, and the upright can drips straight down under its holes.
+    spec.canStaysUpright = true;
+    spec.canHeight =
+        modelLevel ? std::max(CanRig::kCanHeightLow, ModelTop(shape) + CanRig::kModelClearance)
+        : lowRig   ? CanRig::kCanHeightLow
+                   : CanRig::kCanHeight;
     spec.grabRadius = 0.34f;
     spec.painter = &PainterTemplate;
     // The store's bucket model goes into this placeholder.
@@ -315,6 +336,7 @@ void BuildMainScene() {
         skin->SetLayer(CanRig::kCanLayer);
     };
     CanRig rig = CanRig::Build(spec);
+    rig.camera->AddComponent<KeepCanvasInView>().baseFov = spec.fieldOfView;
 
     auto& art = ds::GameObject::Create("SceneArt").AddComponent<SceneTextures>();
     const auto keep = [&art](std::shared_ptr<ds::Texture> t) {
@@ -396,6 +418,8 @@ void BuildMainScene() {
                    : glm::vec4(canvasColor.r, canvasColor.g, canvasColor.b, 0.0f));
     DrawableObject& drawable = *rig.drawable;
     drawable.SetCanvas(paintCanvas);
+    // A model's paint and the projector sample the canvas texture between frames.
+    drawable.textureReadBetweenFrames = modelLevel;
     DrawableObject::SetGpuUploadEnabled(SceneArt::HasGraphics());
     if (modelLevel)
         rig.planeRenderer->SetEnabled(false);
@@ -429,7 +453,6 @@ void BuildMainScene() {
     auto& models = modelsObject.AddComponent<PaintingModels3D>();
     models.CreateModels(&modelsObject);
     for (ds::GameObject* model : modelsObject.children()) {
-        model->AddComponent<ModelRendererLink>();
         model->AddComponent<DrawableObject>().SetCanvas(paintCanvas);
     }
     auto& modelLink = modelsObject.AddComponent<ModelCanvasLink>();

@@ -21,6 +21,7 @@
 #include "game/Support/RemoteConfigHelper.h"
 #include "game/Support/ServiceObjects.h"
 #include "game/UI/BlackOverlay.h"
+#include "game/UI/ChooserMenu/ChooserLayout.h"
 #include "game/UI/ExitAppPopup.h"
 #include "game/UI/LoadingScene.h"
 #include "game/UI/Menu.h"
@@ -90,9 +91,13 @@ void BuildMenu() {
         return &MenuPanels::Build(id, root, MenuPanelHost{&menu, std::move(close)});
     };
     menu.StoreUI = panel(MenuPanels::Store, [&menu] { menu.HideStore(); });
+    // The store tabs' loop buttons follow the same remote flags as the menu's.
+    menu.loopsButtonStoreTab1 = menu.StoreUI->FindChild("FloorsTab/LoopsButton");
+    menu.loopsButtonStoreTab2 = menu.StoreUI->FindChild("BucketsTab/LoopsButton");
+    menu.loopsButtonStoreTab3 = menu.StoreUI->FindChild("CollectionTab/LoopsButton");
     menu.GalleryUI = panel(MenuPanels::Gallery, [&menu] { menu.HideGallery(); });
     if (!MenuPanels::IsRegistered(MenuPanels::Chooser))
-        MenuPanels::Register(MenuPanels::Chooser, &MenuLayout::QuickChooser);
+        ChooserLayout::Register();
     menu.ChooserUI = panel(MenuPanels::Chooser, [&menu] { menu.HideChooser(); });
     menu.ChooserUiV2 = panel(MenuPanels::ChooserV2, [&menu] { menu.HideChooser(); });
     // Panels start closed, even for the one frame before a due daily wheel takes over.
@@ -100,7 +105,8 @@ void BuildMenu() {
          {&menu.SettingsUI, &menu.StoreUI, &menu.GalleryUI, &menu.ChooserUI, &menu.ChooserUiV2})
         if (ds::GameObject* o = p->get())
             o->SetActive(false);
-    menu.ExitPopup = &ExitAppPopup::Create(root).gameObject();
+    // Nothing is in progress on the menu: everything is already saved.
+    menu.ExitPopup = &ExitAppPopup::Create(root, "exit.messageMenu").gameObject();
     menu.blackOverlay = &BlackOverlay::Create(root);
     if (Autoplay::Active())
         root.AddComponent<AutoplayMenuDriver>().menu = &menu;

@@ -2,8 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <sstream>
+#include "engine/Platform/BoundedFile.h"
 
 namespace game {
 
@@ -37,18 +36,16 @@ bool LocalRemoteValues::Parse(std::string_view text, std::string* error) {
 
 bool LocalRemoteValues::LoadFile(const std::filesystem::path& file, std::string* error) {
     values.clear();
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec))
+    // Bounded and regular files only: a device, a pipe or a huge file is refused at once.
+    const ds::BoundedFile::Result read = ds::BoundedFile::Read(file, kMaxFileBytes);
+    if (read.missing)
         return true;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    if (!read.bytes) {
         if (error)
-            *error = "cannot be read";
+            *error = read.error;
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), error);
+    return Parse(*read.bytes, error);
 }
 
 std::string LocalRemoteValues::Get(const std::string& key) const {

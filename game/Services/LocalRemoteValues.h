@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -14,11 +15,14 @@ class LocalRemoteValues {
 public:
     // Arrays and objects nested deeper than this make the whole file refused.
     static constexpr int kMaxDepth = 32;
+    // A remote-values file larger than this is refused unread.
+    static constexpr std::size_t kMaxFileBytes = 1 << 20;
 
     // Replaces the values with those of `text`; on an error (not JSON, not an object) keeps
     // none, sets `error` and returns false.
     bool Parse(std::string_view text, std::string* error = nullptr);
-    // Reads the file; a missing file means no values and is no error.
+    // Reads the file; a missing file means no values and is no error. Anything but a regular
+    // file of at most kMaxFileBytes is refused with the reason in `error`.
     bool LoadFile(const std::filesystem::path& file, std::string* error = nullptr);
 
     // The value's text, empty when there is none.

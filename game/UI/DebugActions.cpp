@@ -7,6 +7,7 @@
 #include "engine/Core/Time.h"
 #include "engine/Debug/DebugCommands.h"
 #include "game/Data/LevelDataProvider.h"
+#include "game/Data/LevelDump.h"
 #include "game/Data/ProgressHelper.h"
 #include "game/Data/RemoteKeys.h"
 #include "game/Localization/Localization.h"
@@ -15,6 +16,7 @@
 #include "game/UI/DebugUI.h"
 
 #include <charconv>
+#include <sstream>
 #include <stdexcept>
 
 namespace game {
@@ -220,12 +222,35 @@ void DebugActions::Register() {
                           Panel().ReloadRemoteLevels();
                           return std::string();
                       });
+    commands.Register("level-row", "The current level row with what preparation chose",
+                      [](const std::string&) {
+                          const auto row = ProgressHelper::Instance().GetCurrentLevel();
+                          return row ? LevelDump::Row(*row) : std::string("null");
+                      });
     commands.Register("clear-log", "Empty the on-screen log", [](const std::string&) {
         Panel().ClearLog();
         return std::string();
     });
     commands.Register("remote-defaults", "The remote-config defaults the overrides rewrite",
                       [](const std::string&) { return RemoteDefaultsText(); });
+    commands.Register("show-panel",
+                      "Open the panel, with any of: overrides, tuner, log (for screenshots)",
+                      [](const std::string& arg) {
+                          DebugUI& panel = Panel();
+                          panel.Show();
+                          std::istringstream words(arg);
+                          for (std::string view; words >> view;) {
+                              if (view == "overrides")
+                                  panel.ShowRemoteConfigSettings();
+                              else if (view == "tuner")
+                                  panel.ShowPaintSettings();
+                              else if (view == "log")
+                                  panel.ShowDebugLog();
+                              else
+                                  throw std::invalid_argument("no view '" + view + "'");
+                          }
+                          return std::string();
+                      });
     RegisterOverrides();
     RegisterTuner();
 }

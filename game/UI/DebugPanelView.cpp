@@ -16,14 +16,29 @@ namespace game {
 
 namespace {
 
+// Places the next button beside the last one when it fits in the panel, else on a new line.
+void Flow(const char* label) {
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float width = ImGui::CalcTextSize(label, nullptr, true).x + style.FramePadding.x * 2.0f;
+    const float right = ImGui::GetItemRectMax().x + style.ItemSpacing.x + width;
+    if (right <= ImGui::GetWindowPos().x + ImGui::GetWindowContentRegionMax().x)
+        ImGui::SameLine();
+}
+
 // A button that runs a registered command; the panel's status follows any change.
 void CommandButton(const char* label, const char* command, bool sameLine = true) {
-    if (sameLine)
-        ImGui::SameLine();
     if (!ds::DebugCommands::Instance().Has(command))
         return;
+    if (sameLine)
+        Flow(label);
     if (ImGui::Button(label))
         ds::DebugCommands::Instance().Run(command);
+}
+
+// A button beside the last one when it fits.
+bool FlowButton(const char* label) {
+    Flow(label);
+    return ImGui::Button(label);
 }
 
 // One radio row of an override with values 0..labels-1.
@@ -75,11 +90,9 @@ void DebugUI::DrawPanel() {
     if (ImGui::Button("Paint settings"))
         paintSettings->IsOpen() ? paintSettings->ClosePaintSettings() : ShowPaintSettings();
     ImGui::EndDisabled();
-    ImGui::SameLine();
-    if (ImGui::Button("Remote config"))
+    if (FlowButton("Remote config"))
         remoteConfigShown = !remoteConfigShown;
-    ImGui::SameLine();
-    if (ImGui::Button(logShown ? "Hide log" : "Show log"))
+    if (FlowButton(logShown ? "Hide log" : "Show log"))
         logShown = !logShown;
 
     if (paintSettings->IsOpen())
@@ -116,7 +129,8 @@ void DebugUI::DrawTuner() {
         if (slider == P::PalleteId && !paintSettings->IsPaletteRowShown())
             continue;
         ImGui::PushID(i);
-        ImGui::SetNextItemWidth(ImGui::GetContentRegionAvail().x * 0.55f);
+        // A fixed width: the panel sizes itself to its rows.
+        ImGui::SetNextItemWidth(150.0f);
         if (ImGui::SliderFloat("##v", paintSettings->ValuePointer(slider), ranges[i].min,
                                ranges[i].max, "%.2f"))
             paintSettings->UpdateSliderText();

@@ -101,6 +101,12 @@ void DebugUI::BuildButton() {
     ds::Button& button = ds::UIFactory::CreateButton(
         canvasObject, "DebugButton", "DBG", {0.0f, 0.0f}, {120.0f, 120.0f},
         ds::Color{0.1f, 0.1f, 0.1f, 0.55f}, {70.0f, 70.0f});
+    // One short line: the label never wraps inside the small corner button.
+    if (ds::GameObject* label = button.gameObject().FindChild("Text"))
+        if (auto* text = label->GetComponent<ds::Text>()) {
+            text->wrap = false;
+            text->fontSize = 40.0f;
+        }
     if (DebugingConstants::IsDebugMenuButtonHidden) {
         // No image and a clear colour: invisible, yet taps still land on it.
         if (auto* image = button.gameObject().GetComponent<ds::UIImage>()) {

@@ -30,9 +30,11 @@ CoinsBadge& MetaWidgets::CoinCounter(ds::GameObject& parent, glm::vec2 anchor, g
         HudWidgets::Panel(parent, "CoinsBadge", anchor, {320, 100}, HudStyle::Pill(), position, 50);
     ds::UIImage& coin = Art(pill, "CoinImage", "coin", [] { return MetaArt::Coin(128); },
                             {0.0f, 0.5f}, {84, 84}, {52, 0});
-    ds::Text& text = ds::UIFactory::CreateText(pill, "CoinsText", "0", 54, {0.5f, 0.5f}, {200, 90},
-                                               HudStyle::Ink(), {36, 0});
+    ds::Text& text = ds::UIFactory::CreateText(pill, "CoinsText", "0", 50, {0.5f, 0.5f}, {224, 90},
+                                               HudStyle::Ink(), {40, 0});
     text.bold = true;
+    // Six-figure balances stay on one line.
+    text.wrap = false;
     auto& badge = pill.AddComponent<CoinsBadge>();
     badge.CoinImage = &coin;
     badge.CoinsText = &text;

@@ -2,6 +2,7 @@
 
 #include "engine/Core/GameObject.h"
 #include "engine/Render/RenderSystem.h"
+#include "engine/Render/Renderer.h"
 #include "engine/Render/Texture.h"
 #include "engine/UI/UIImage.h"
 
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 namespace game {
 
@@ -52,11 +52,6 @@ float TriangleDistance(glm::vec2 p, glm::vec2 a, glm::vec2 b, glm::vec2 c) {
     const float d = std::sqrt(std::min({d0, d1, d2}));
     const bool inside = (s0 >= 0 && s1 >= 0 && s2 >= 0) || (s0 <= 0 && s1 <= 0 && s2 <= 0);
     return inside ? -d : d;
-}
-
-std::map<std::string, std::weak_ptr<ds::Texture>>& Cache() {
-    static std::map<std::string, std::weak_ptr<ds::Texture>> cache;
-    return cache;
 }
 
 }  // namespace
@@ -129,15 +124,15 @@ ds::Image ProceduralSprites::Cross(int size) {
 
 std::shared_ptr<ds::Texture> ProceduralSprites::Texture(const std::string& key,
                                                         const std::function<ds::Image()>& make) {
-    if (ds::RenderSystem::Current() == nullptr || !make)
+    ds::RenderSystem* render = ds::RenderSystem::Current();
+    if (render == nullptr || !make)
         return nullptr;
-    auto& cache = Cache();
-    if (auto live = cache[key].lock())
-        return live;
-    std::shared_ptr<ds::Texture> made = ds::Texture::FromImage(make());
-    made->SetFilter(ds::TextureFilter::Linear);
-    cache[key] = made;
-    return made;
+    // Kept for the life of the graphics context: screens opened again reuse them.
+    return render->renderer().Cache().Get<ds::Texture>("sprite:" + key, [&] {
+        std::shared_ptr<ds::Texture> made = ds::Texture::FromImage(make());
+        made->SetFilter(ds::TextureFilter::Linear);
+        return made;
+    });
 }
 
 LazySprite& LazySprite::Rounded(ds::UIImage& image, glm::vec2 size, float radius) {

@@ -15,7 +15,11 @@ namespace {
 
 // Above every screen and popup.
 constexpr int kNoticeSortingOrder = 900;
-constexpr float kStripHeight = 72.0f;
+// Room for two lines, since the longer languages wrap the message on a phone.
+constexpr float kStripHeight = 100.0f;
+constexpr float kFontSize = 32.0f;
+// Space kept free on each side of the text.
+constexpr float kMargin = 24.0f;
 
 StorageNotice* gNotice = nullptr;
 
@@ -34,9 +38,12 @@ StorageNotice& StorageNotice::Create() {
     rect->anchorMin = {0.0f, 1.0f};
     rect->anchorMax = {1.0f, 1.0f};
     rect->pivot = {0.5f, 1.0f};
-    ds::Text& text = ds::UIFactory::CreateText(strip.gameObject(), "Text", "", 34.0f, {0.5f, 0.5f},
-                                               {1000.0f, kStripHeight});
+    ds::Text& text =
+        ds::UIFactory::CreateText(strip.gameObject(), "Text", "", kFontSize, {0.5f, 0.5f}, {});
     text.raycastTarget = false;
+    // The text fills the strip, so a wide screen keeps the message on one line.
+    auto* textRect = text.gameObject().GetComponent<ds::RectTransform>();
+    textRect->Stretch(kMargin, kMargin, kMargin / 4.0f, kMargin / 4.0f);
     strip.gameObject().SetActive(false);
     StorageNotice& notice = root.AddComponent<StorageNotice>();
     notice.strip = &strip.gameObject();

@@ -67,12 +67,24 @@ std::string BareName(const std::string& name) {
     return name.substr(name.find_last_of('/') + 1);
 }
 
+// The shape each family of skins ("bucket9", "bucket9_1", ...) is made from.
+const std::map<std::string, std::string>& ModelNames() {
+    static const std::map<std::string, std::string> names = {
+        {"bucket1", "Pail"},           {"bucket2", "Pail"},       {"bucket3", "Pail"},
+        {"bucket4", "Pail"},           {"bucket5", "Dragon"},     {"bucket6", "MilkCarton"},
+        {"bucket7", "SodaCan"},        {"bucket8", "GasCan"},     {"bucket9", "Flask"},
+        {"bucket10", "RibbedBucket"},  {"bucket11", "ToyBucket"}, {"bucket12", "SprayBottle"},
+        {"bucket13", "MustardBottle"}, {"bucket14", "Jug"},       {"bucket15", "Cactus"},
+    };
+    return names;
+}
+
 }  // namespace
 
-std::vector<ModelPart> CanSkins::Parts(const std::string& name) {
+std::vector<ds::ModelPart> CanSkins::Parts(const std::string& name) {
     // Built once per name and never drawn; every caller gets its own meshes and materials, since
     // GPU buffers belong to one graphics context.
-    static std::map<std::string, std::vector<ModelPart>> made;
+    static std::map<std::string, std::vector<ds::ModelPart>> made;
     const std::string key = Has(name) ? BareName(name) : "bucket1";
     auto it = made.find(key);
     if (it == made.end()) {
@@ -80,8 +92,8 @@ std::vector<ModelPart> CanSkins::Parts(const std::string& name) {
         Recipes().at(key)(parts);
         it = made.emplace(key, parts.Take()).first;
     }
-    std::vector<ModelPart> copies;
-    for (const ModelPart& part : it->second) {
+    std::vector<ds::ModelPart> copies;
+    for (const ds::ModelPart& part : it->second) {
         auto mesh = std::make_shared<ds::Mesh>();
         mesh->positions = part.mesh->positions;
         mesh->normals = part.mesh->normals;
@@ -94,8 +106,13 @@ std::vector<ModelPart> CanSkins::Parts(const std::string& name) {
 }
 
 void CanSkins::Build(ds::GameObject& object, const std::string& name) {
-    object.AddComponent<ModelRenderer>().parts = Parts(name);
+    object.AddComponent<ds::ModelRenderer>().parts = Parts(name);
     object.AddComponent<PaintContainerColorChanger>();
+}
+
+std::string CanSkins::ModelName(const std::string& name) {
+    const std::string key = Has(name) ? BareName(name) : "bucket1";
+    return ModelNames().at(key.substr(0, key.find('_')));
 }
 
 bool CanSkins::Has(const std::string& name) {

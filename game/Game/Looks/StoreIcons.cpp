@@ -56,9 +56,9 @@ ds::Image SkinIcon(const std::string& name) {
     ds::RenderSystem* system = ds::RenderSystem::Current();
     if (system == nullptr)
         return {};
-    std::vector<ModelPart> parts = CanSkins::Parts(name);
+    std::vector<ds::ModelPart> parts = CanSkins::Parts(name);
     glm::vec3 low(1e9f), high(-1e9f);
-    for (const ModelPart& part : parts) {
+    for (const ds::ModelPart& part : parts) {
         low = glm::min(low, part.mesh->BoundsMin());
         high = glm::max(high, part.mesh->BoundsMax());
     }
@@ -82,7 +82,7 @@ ds::Image SkinIcon(const std::string& name) {
     renderer.light.intensity = 0.7f;
     renderer.light.ambient = {0.5f, 0.5f, 0.54f};
     renderer.BeginFrame();
-    for (const ModelPart& part : parts)
+    for (const ds::ModelPart& part : parts)
         renderer.Submit(*part.mesh, *part.material, glm::mat4(1.0f));
     renderer.Render(camera);
     renderer.BeginFrame();
@@ -204,13 +204,20 @@ ds::Image StoreIcons::Picture(StoreItemType type, const std::string& name) {
 }
 
 std::shared_ptr<ds::Texture> StoreIcons::Texture(StoreItemType type, const std::string& name) {
-    if (ds::RenderSystem::Current() == nullptr)
+    ds::RenderSystem* render = ds::RenderSystem::Current();
+    if (render == nullptr)
         return nullptr;
-    const ds::Image picture = Picture(type, name);
-    if (picture.Empty())
-        return nullptr;
-    std::shared_ptr<ds::Texture> texture = ds::Texture::FromImage(picture);
-    texture->SetFilter(ds::TextureFilter::Linear);
+    // Uploaded once per graphics context, so the store opens again without 53 uploads.
+    const std::string key = "storeicon:" + std::to_string(static_cast<int>(type)) + "/" + name;
+    std::shared_ptr<ds::Texture> texture =
+        render->renderer().Cache().Get<ds::Texture>(key, [&]() -> std::shared_ptr<ds::Texture> {
+            const ds::Image picture = Picture(type, name);
+            if (picture.Empty())
+                return nullptr;
+            std::shared_ptr<ds::Texture> made = ds::Texture::FromImage(picture);
+            made->SetFilter(ds::TextureFilter::Linear);
+            return made;
+        });
     return texture;
 }
 

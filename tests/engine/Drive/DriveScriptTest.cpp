@@ -25,6 +25,7 @@ key f1
 expect-visible Canvas/Panel
 expect-text Coins/Label 1,200 coins
 expect-text "Title Label" "  spaced  "
+expect-count PaintCan/Painter 4
 shot out/frame.png
 dump-prefs prefs.json
 	quit
@@ -52,9 +53,10 @@ dump-prefs prefs.json
         {Verb::ExpectVisible, 13, "Canvas/Panel", {}, ""},
         {Verb::ExpectText, 14, "Coins/Label", {}, "1,200 coins"},
         {Verb::ExpectText, 15, "Title Label", {}, "  spaced  "},
-        {Verb::Shot, 16, "out/frame.png", {}, ""},
-        {Verb::DumpPrefs, 17, "prefs.json", {}, ""},
-        {Verb::Quit, 18, "", {}, ""},
+        {Verb::ExpectCount, 16, "PaintCan/Painter", {4}, ""},
+        {Verb::Shot, 17, "out/frame.png", {}, ""},
+        {Verb::DumpPrefs, 18, "prefs.json", {}, ""},
+        {Verb::Quit, 19, "", {}, ""},
     };
     ASSERT_EQ(script->Commands().size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -93,6 +95,8 @@ TEST(DriveScriptTest, RefusesBadLinesNamingThem) {
         {"tap \"Play", "line 1: a quote is not closed"},
         {"quit now", "line 1: quit takes no other arguments"},
         {"wait 1 2", "line 1: wait takes 1 number"},
+        {"expect-count Painter", "line 1: expect-count takes 1 number"},
+        {"expect-count Painter 2.5", "line 1: a count is a whole number from 0"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -217,6 +217,39 @@ TEST_F(CurlWebClientTest, ConnectTimeOutEndsAConnectionThatNeverCompletes) {
     EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
 }
 
+TEST_F(CurlWebClientTest, ResponsesOverTheLimitEndWithCodeZero) {
+    const std::string body(1000, 'x');
+    server.server.Get("/sized", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_content(body, "text/plain");
+    });
+    // Without a declared length the limit is found while the body streams in.
+    server.server.Get("/chunked", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("text/plain", [&](size_t, httplib::DataSink& sink) {
+            for (int i = 0; i < 10; ++i) sink.write(body.data(), 100);
+            sink.done();
+            return true;
+        });
+    });
+    server.Start();
+    for (const char* path : {"/sized", "/chunked"}) {
+        for (std::size_t limit : {std::size_t{999}, std::size_t{1000}}) {
+            SCOPED_TRACE(std::string(path) + " " + std::to_string(limit));
+            WebRequest request;
+            request.url = server.Url(path);
+            request.maxResponseBytes = limit;
+            WebResponse response = SendAndWait(request);
+            if (limit < body.size()) {
+                EXPECT_EQ(response.code, 0);
+                EXPECT_NE(response.error.find("larger than 999 bytes"), std::string::npos)
+                    << response.error;
+            } else {
+                EXPECT_EQ(response.code, 200);
+                EXPECT_EQ(response.body, body);
+            }
+        }
+    }
+}
+
 TEST_F(CurlWebClientTest, RejectsHeadersWithLineBreaks) {
     server.server.Get("/",
                       [](const httplib::Request&, httplib::Response& res) { res.status = 200; });

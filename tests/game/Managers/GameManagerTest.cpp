@@ -122,8 +122,20 @@ TEST_F(GameManagerTest, EnhancedFirstExperienceRaisesShortNormalGoalsBeforeExtra
         level.levelType = c.type;
         level.loopCount = c.goal;
         Build();
-        EXPECT_EQ(row->loopCount, c.expected) << c.goal;
+        EXPECT_EQ(Played().loopCount, c.expected) << c.goal;
+        EXPECT_EQ(row->loopCount, c.goal) << "the table row keeps its goal";
     }
+}
+
+TEST_F(GameManagerTest, ExtraLoopsDoNotPileUpWhenTheLevelIsLoadedAgain) {
+    Row(4).loopCount = 8;
+    ProgressHelper::Instance().SetDailyRewardPlusLoops(3);
+    for (int load = 0; load < 3; ++load) {
+        Build();
+        EXPECT_EQ(Played().loopCount, 11) << "load " << load;
+        loop.engine().LoadSceneNow("MenuScene");
+    }
+    EXPECT_EQ(row->loopCount, 8);
 }
 
 TEST_F(GameManagerTest, FastForwardShowsOnLongLevelsAndFallsBackAtTwoLoopsLeft) {
@@ -236,7 +248,7 @@ TEST_F(GameManagerTest, AWatchedVideoInTheWindowAddsTwentyLoopsAndPaintsOn) {
     EXPECT_EQ(ds::Time::TimeScale(), 0.0f) << "paused while the video plays";
     ASSERT_TRUE(services->pendingReward);
     services->pendingReward(true);
-    EXPECT_EQ(row->loopCount, 25);
+    EXPECT_EQ(Played().loopCount, 25);
     EXPECT_FALSE(manager->isSoftLevelComplete);
     EXPECT_TRUE(counter->enabled);
     EXPECT_EQ(ds::Time::TimeScale(), 2.0f);
@@ -258,7 +270,7 @@ TEST_F(GameManagerTest, AVideoWithoutRewardOrNotShownResumesAndTheLevelCompletes
         if (shows)
             services->pendingReward(false);
         EXPECT_FALSE(manager->isGamePaused);
-        EXPECT_EQ(row->loopCount, 5);
+        EXPECT_EQ(Played().loopCount, 5);
         loop.StepSeconds(2.5);
         EXPECT_TRUE(manager->isLevelComplete);
     }
@@ -385,6 +397,43 @@ TEST_F(GameManagerTest, MultiHoleBonusLevelPaintsOnePaletteColourPerHole) {
         EXPECT_EQ(can->Painters[i]->color2, palette->colors[i]) << "no glide";
     }
     EXPECT_EQ(services->Count(AnalyticsEventNames::MissionStarted), 1);
+}
+
+TEST_F(GameManagerTest, TheSelectedSkinWidensByItsShapeOverMoreThanOneHole) {
+    struct Case {
+        const char* bucket;
+        int holes;
+        glm::vec3 scale;
+    };
+    const Case cases[] = {
+        {"bucket9", 1, {1.0f, 1.0f, 1.0f}},   {"bucket1", 2, {2.0f, 1.0f, 2.0f}},
+        {"bucket9_2", 3, {5.0f, 1.0f, 5.0f}}, {"bucket8_1", 2, {2.0f, 1.0f, 4.0f}},
+        {"bucket14", 4, {2.1f, 1.0f, 2.1f}},  {"bucket6_1", 2, {2.5f, 1.2f, 2.5f}},
+        {"bucket13", 2, {3.0f, 1.2f, 3.0f}},  {"bucket7_2", 2, {4.0f, 1.2f, 4.0f}},
+        {"bucket12", 2, {4.0f, 1.2f, 4.0f}},  {"bucket5", 2, {2.0f, 1.0f, 2.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.bucket) + " with " + std::to_string(c.holes) + " holes");
+        Reset();
+        ProgressHelper& progress = ProgressHelper::Instance();
+        progress.UnlockItem(c.bucket);
+        progress.SetCurrentBucketName(c.bucket);
+        LevelData& level = Row(4);
+        level.levelType = c.holes > 1 ? LevelType::Bonus : LevelType::Normal;
+        level.numberOfHoles = c.holes;
+        ds::GameObject* holder = nullptr;
+        configure = [&holder](GameManager& m) {
+            holder = &ds::GameObject::Create("PaintItemPlaceholder");
+            m.PaintItemPlaceholder = holder;
+            m.PaintingItemTemplates = [](const std::string&) {
+                return ds::Template([](ds::GameObject&) {});
+            };
+        };
+        Build();
+        ASSERT_EQ(holder->children().size(), 1u);
+        const glm::vec3 scale = holder->children()[0]->transform().localScale();
+        for (int axis = 0; axis < 3; ++axis) EXPECT_FLOAT_EQ(scale[axis], c.scale[axis]);
+    }
 }
 
 }  // namespace

@@ -211,9 +211,14 @@ protected:
             manager->LevelCompleteDialogInstance = dialog;
             manager->ExitPopup = exitPopup;
             manager->PaintCanContainerObject = &canObject;
+            if (configure)
+                configure(*manager);
         }
         loop.Step();
     }
+
+    // The session's own copy of the row, with its goal adjustments (after Build).
+    LevelData& Played() { return *manager->CurrentLevel(); }
 
     // The player's first touch, which also hides the tutorial.
     void Touch() {
@@ -230,6 +235,8 @@ protected:
     }
 
     ds::TestLoop loop;
+    // Sets further parts of the session before it wakes.
+    std::function<void(GameManager&)> configure;
     std::shared_ptr<FakeServices> services;
     std::shared_ptr<LevelData> row;
     ds::Subscription loads;

@@ -187,7 +187,8 @@ TEST_F(LocalRemoteTest, BadOrMissingFilesGiveNoValues) {
         {"not json", "{\"a\": ", false},
         {"not an object", "[1, 2]", false},
         {"nested too deeply", "{\"a\": " + std::string(5000, '[') + std::string(5000, ']') + "}",
-         false}};
+         false},
+        {"too large", "{\"a\": 1}" + std::string(LocalRemoteValues::kMaxFileBytes, ' '), false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         options.remoteConfigFile = folder.path / (std::string(c.name) + ".json");
