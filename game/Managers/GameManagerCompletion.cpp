@@ -17,6 +17,7 @@
 #include "game/Game/LoopCounter.h"
 #include "game/Game/PaintContainer.h"
 #include "game/Game/PaintingModels3D.h"
+#include "game/Game/ThrowRecorder.h"
 #include "game/Localization/Localization.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/SessionHud.h"
@@ -77,8 +78,7 @@ void GameManager::CompletionStep() {
 void GameManager::SoftCompleteLevel() {
     ds::Time::SetTimeScale(1.0f);
     defaultTimeScale = 1.0f;
-    if (paintContainerObject != nullptr)
-        paintContainerObject->ActivateParticleSystems(false);
+    SetCanEmitting(false);
     SetGrabColliderEnabled(false);
     if (loopCounter != nullptr)
         loopCounter->enabled = false;
@@ -89,8 +89,7 @@ void GameManager::SoftCompleteLevel() {
 }
 
 void GameManager::ContinueAfterSoftCompleteLevel() {
-    if (paintContainerObject != nullptr)
-        paintContainerObject->ActivateParticleSystems(true);
+    SetCanEmitting(true);
     SetGrabColliderEnabled(true);
     if (loopCounter != nullptr)
         loopCounter->enabled = true;
@@ -103,8 +102,7 @@ void GameManager::CompleteLevel() {
     defaultTimeScale = 1.0f;
     isGamePaused = true;
     isLevelComplete = true;
-    if (paintContainerObject != nullptr)
-        paintContainerObject->ActivateParticleSystems(false);
+    SetCanEmitting(false);
     SetGrabColliderEnabled(false);
 
     const LevelData& level = *currentLevelData;
@@ -173,6 +171,8 @@ GameManager::ArtworkFraming GameManager::BeginArtworkCapture() {
     LevelHandOff& handOff = LevelHandOff::Current();
     handOff.showClaimScreen = true;
     ArtworkFraming framing;
+    // The painting is finished: its throw log ends here and goes into the saved picture.
+    replayRecipe = ThrowRecorder::Instance().FinishRecording();
     try {
         ArtworkSource source;
         if (!GetArtworkSource(source)) {
@@ -219,7 +219,7 @@ void GameManager::BeginSave() {
     saveBegun = true;
     if (!isLevelComplete)
         nextLevelIndex = ProgressHelper::Instance().CurrentLevel();
-    services->SaveCompletedLevel(nextLevelIndex, LevelHandOff::Current().artWork,
+    services->SaveCompletedLevel(nextLevelIndex, LevelHandOff::Current().artWork, replayRecipe,
                                  [alive = Alive(), this](std::int64_t galleryId) {
                                      if (!alive.expired())
                                          OnLevelSaved(galleryId);

@@ -1,5 +1,7 @@
 #include "game/Other/ArtworkCapture.h"
 
+#include <algorithm>
+
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
 #include "engine/Paint/PaintCanvas.h"
@@ -28,11 +30,12 @@ std::function<void(ds::Renderer&)>& ArtworkCapture::SubmitScene() {
     return submit;
 }
 
-ds::Image ArtworkCapture::PhotographModel(ds::CameraComponent& camera, ds::Renderer& renderer) {
+ds::Image ArtworkCapture::PhotographModel(ds::CameraComponent& camera, ds::Renderer& renderer,
+                                          int size) {
     ds::GameObject& object = camera.gameObject();
     const bool wasActive = object.activeSelf();
     object.SetActive(true);
-    ds::RenderTarget target(kPhotoSize, kPhotoSize, true);
+    ds::RenderTarget target(size, size, true);
     ds::RenderTarget* previousTarget = camera.camera.target;
     camera.camera.target = &target;
     renderer.BeginFrame();
@@ -51,7 +54,8 @@ ds::Image ArtworkCapture::GetArtworkTexture(const ArtworkSource& source) {
                                                         source.canvasShape);
 }
 
-std::shared_ptr<const ds::Image> ArtworkCapture::CapturePicture(const ArtworkSource& source) {
+std::shared_ptr<const ds::Image> ArtworkCapture::CapturePicture(const ArtworkSource& source,
+                                                                int scale) {
     if (IsModelShape(source.canvasShape)) {
         ds::Renderer* renderer = RendererOf(source);
         if (source.modelCamera && renderer) {
@@ -60,7 +64,7 @@ std::shared_ptr<const ds::Image> ArtworkCapture::CapturePicture(const ArtworkSou
             if (source.drawingPlane)
                 source.drawingPlane->SetActive(false);
             return std::make_shared<const ds::Image>(
-                PhotographModel(*source.modelCamera, *renderer));
+                PhotographModel(*source.modelCamera, *renderer, kPhotoSize * std::max(scale, 1)));
         }
         ds::Log::Warning("Artwork: no camera or renderer for the 3D model, framing the flat paint");
     }

@@ -44,6 +44,7 @@
 #include "game/Game/ParticlePainter.h"
 #include "game/Game/PendulumSettings.h"
 #include "game/Game/ProjectorScript.h"
+#include "game/Game/ThrowRecorder.h"
 #include "game/Managers/AudioManager.h"
 #include "game/Managers/GameManager.h"
 #include "game/Other/OutlineShapes.h"
@@ -289,10 +290,15 @@ void WireHud(GameManager& manager, LoopCounter& counter) {
 }
 
 void BuildMainScene() {
+    // Before anything draws a random number: the throw log's seed (or a replay's).
+    ThrowRecorder& recorder = ThrowRecorder::Instance();
+    recorder.BeginLevel();
     // The screen stays awake while a level is played.
     ds::GameObject::Create("SceneSettings").AddComponent<SceneSettings>().currentScene =
         SceneName::Main;
-    const std::shared_ptr<LevelData> level = ProgressHelper::Instance().GetCurrentLevel();
+    const std::shared_ptr<LevelData> level = recorder.Replaying()
+                                                 ? std::make_shared<LevelData>(recorder.Log().level)
+                                                 : ProgressHelper::Instance().GetCurrentLevel();
     const CanvasShape shape = level ? level->canvasShape : CanvasShape::Normal;
     const ds::Color canvasColor = level ? level->canvasColor : ds::Color::FromBytes(35, 33, 36);
     const bool modelLevel = IsModelShape(shape);
@@ -402,8 +408,13 @@ void BuildMainScene() {
     }
     // Paint blends onto the canvas colour at zero alpha, so thin edges keep their hue; a model's
     // paint starts on white.
+    // A replay may paint a print: the same canvas at a multiple of its size.
+    const int canvasSide = recorder.Replaying() ? recorder.Log().canvasSize * recorder.CanvasScale()
+                                                : ds::PaintCanvas::kDefaultSize;
+    if (recorder.Recording())
+        recorder.RecordingLog().canvasSize = canvasSide;
     auto paintCanvas = ds::CanvasPool::Take(
-        ds::PaintCanvas::kDefaultSize, ds::PaintCanvas::kDefaultSize,
+        canvasSide, canvasSide,
         modelLevel ? glm::vec4(1.0f) : glm::vec4(ds::ToVec3(canvasColor), 0.0f));
     DrawableObject& drawable = *rig.drawable;
     drawable.SetCanvas(paintCanvas);
@@ -492,7 +503,7 @@ void BuildMainScene() {
 
     WireHud(manager, *rig.loopCounter);
 
-    if (Autoplay::Active())
+    if (Autoplay::Active() && !recorder.Replaying())
         logic.AddComponent<AutoplayDriver>();
 }
 

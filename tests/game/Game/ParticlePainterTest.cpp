@@ -94,8 +94,9 @@ TEST_F(PainterTest, StampsSitWhereTheRulesPutThem) {
         glm::ivec2 lowerLeft;
         int size;
     };
-    // 200-pixel canvas, brush scale 0.01: normal stamps are 2 pixels, splashes 20 × that; the
-    // splatter shift is scale × 1000 pixels whatever the canvas width.
+    // 200-pixel canvas, brush scale 0.01: normal stamps are 2 pixels, splashes 20 × that; with
+    // splatter on a stamp is centred on its coordinate (shifted by half its size) on a canvas of
+    // any width.
     const Case cases[] = {
         {"splatter off: lower-left on the coordinate",
          0.0f,
@@ -104,26 +105,26 @@ TEST_F(PainterTest, StampsSitWhereTheRulesPutThem) {
          {0.25f, 0.5f},
          {50, 100},
          2},
-        {"splatter on, no offsets: shifted 10 left and down",
+        {"splatter on, no offsets: centred, shifted 1 left and down",
          1e-9f,
          0.0f,
          0.0f,
          {0.25f, 0.5f},
-         {40, 90},
+         {49, 99},
          2},
         {"splatter on: splash offset leaves normal stamps alone",
          1e-9f,
          0.0f,
          500.0f,
          {0.25f, 0.5f},
-         {40, 90},
+         {49, 99},
          2},
-        {"every sample a splash, amplitude 0: exact shifted spot",
+        {"every sample a splash, amplitude 0: centred on the coordinate",
          1000.0f,
          500.0f,
          0.0f,
          {0.9f, 0.95f},
-         {-20, -10},
+         {160, 170},
          40},
     };
     for (const Case& c : cases) {

@@ -68,7 +68,8 @@ public:
     void Vibrate() override { ++vibrations; }
     // Saves settle at once (advancing the level, as the gallery does) unless held back.
     void SaveCompletedLevel(int nextLevel, std::shared_ptr<const ds::Image> painting,
-                            std::function<void(std::int64_t)> done) override {
+                            std::string recipe, std::function<void(std::int64_t)> done) override {
+        lastRecipe = std::move(recipe);
         auto settle = [this, nextLevel, painting, done = std::move(done)] {
             ProgressHelper::Instance().SetCurrentLevel(nextLevel);
             const std::int64_t id = painting ? ++savedImages : 0;
@@ -81,6 +82,8 @@ public:
             settle();
     }
     bool holdSaves = false;
+    // The throw log handed with the last save.
+    std::string lastRecipe;
     std::function<void()> pendingSave;
 
     int Count(const std::string& name) const {
