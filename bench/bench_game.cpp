@@ -15,6 +15,7 @@
 #include "game/Data/LevelDataProvider.h"
 #include "game/Data/LocalClock.h"
 #include "game/Data/ProgressHelper.h"
+#include "game/Game/CanvasScreenCache.h"
 #include "game/Game/DrawableObject.h"
 #include "game/Managers/GalleryManager.h"
 #include "game/Managers/GameManager.h"
@@ -162,9 +163,9 @@ static void BM_MenuFrameWithFlyingCoins(benchmark::State& state) {
 }
 BENCHMARK(BM_MenuFrameWithFlyingCoins)->Unit(benchmark::kMillisecond);
 
-// Arguments: the level's table index and 1 to draw the interface with the former
-// eight-sampler quad shader (for the ratio against the one-texture shader). Each frame is
-// waited out on the rasteriser, so it includes the drawing.
+// Arguments: the level's table index, 1 to draw the interface with the former eight-sampler
+// quad shader and 1 to draw the canvas without its screen cache (both for the ratio against
+// the current drawing). Each frame is waited out on the rasteriser, so it includes drawing.
 static void BM_GameSceneFrame(benchmark::State& state) {
     auto owned = GameEngine(state, "dripswing_bench_game");
     if (!owned)
@@ -172,6 +173,7 @@ static void BM_GameSceneFrame(benchmark::State& state) {
     ds::Engine& engine = *owned;
     const int level = static_cast<int>(state.range(0));
     ds::RenderSystem::Current()->renderer().Quads().SetEightSamplers(state.range(1) != 0);
+    game::CanvasScreenCache::SetEnabled(state.range(2) == 0);
 
     game::ProgressHelper::Instance().SetCurrentLevel(level);
     // A goal that is never reached keeps the level swinging for the whole measurement.
@@ -188,14 +190,16 @@ static void BM_GameSceneFrame(benchmark::State& state) {
     }
     state.counters["holes"] = row->numberOfHoles;
     row->loopCount = goal;
+    game::CanvasScreenCache::SetEnabled(true);
     game::Autoplay::SetActive(false);
     game::ServicesSdk::Reset();
 }
 BENCHMARK(BM_GameSceneFrame)
-    ->ArgNames({"level", "eightSamplers"})
-    ->Args({kEightHoleLevel, 0})
-    ->Args({0, 0})
-    ->Args({0, 1})
+    ->ArgNames({"level", "eightSamplers", "uncachedCanvas"})
+    ->Args({kEightHoleLevel, 0, 0})
+    ->Args({kEightHoleLevel, 0, 1})
+    ->Args({0, 0, 0})
+    ->Args({0, 1, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

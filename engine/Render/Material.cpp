@@ -65,4 +65,19 @@ float Material::GetFloat(std::string_view name, float fallback) const {
     return it != floats_.end() ? it->second : fallback;
 }
 
+bool Material::SameProperties(const Material& other, std::string_view ignoredTexture) const {
+    if (kind_ != other.kind_ || custom_ != other.custom_ || colors_ != other.colors_ ||
+        floats_ != other.floats_ || textures_.size() != other.textures_.size())
+        return false;
+    auto b = other.textures_.begin();
+    for (auto a = textures_.begin(); a != textures_.end(); ++a, ++b) {
+        if (a->first != b->first || a->second.scale != b->second.scale ||
+            a->second.offset != b->second.offset)
+            return false;
+        if (a->second.texture != b->second.texture && a->first != ignoredTexture)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace ds

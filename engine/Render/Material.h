@@ -53,6 +53,10 @@ public:
     Texture* mainTexture() const { return GetTexture("_MainTex"); }
     void SetMainTexture(Texture* texture) { SetTexture("_MainTex", texture); }
 
+    // Same shader, colours, floats and textures (with scale and offset) as other; the picture
+    // of ignoredTexture may differ, its scale and offset may not.
+    bool SameProperties(const Material& other, std::string_view ignoredTexture = {}) const;
+
     ShaderKind Kind() const { return kind_; }
     Shader* CustomShader() const { return custom_; }
 

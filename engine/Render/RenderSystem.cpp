@@ -108,7 +108,7 @@ void RenderSystem::SubmitScene(Renderer& renderer) {
     for (MeshRenderer* r : MeshRenderer::All()) {
         if (r->mesh && r->material) {
             renderer.Submit(*r->mesh, *r->material, r->transform().LocalToWorldMatrix(),
-                            r->gameObject().layer());
+                            r->gameObject().layer(), r->screenCache);
         }
     }
     for (ModelRenderer* model : ModelRenderer::All()) {
@@ -142,6 +142,8 @@ void RenderSystem::DrawScene(int width, int height) {
         }
     }
 
+    // Cached pictures first, so the window's frame is drawn without switching targets.
+    for (CameraComponent* c : CameraComponent::All()) scene->UpdateScreenCaches(c->Synced());
     RenderTarget::BindDefault(width, height);
     glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

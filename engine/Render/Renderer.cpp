@@ -6,6 +6,7 @@
 #include "engine/Render/ParticleBuffer.h"
 #include "engine/Render/Projector.h"
 #include "engine/Render/RenderTarget.h"
+#include "engine/Render/ScreenCache.h"
 
 #include <epoxy/gl.h>
 #include <glm/geometric.hpp>
@@ -58,11 +59,12 @@ void Renderer::BeginFrame() {
     quads_->ResetStats();
 }
 
-void Renderer::Submit(const Mesh& mesh, const Material& material, const glm::mat4& world,
-                      int layer) {
+void Renderer::Submit(const Mesh& mesh, const Material& material, const glm::mat4& world, int layer,
+                      ScreenCache* cache) {
     Item item;
     item.mesh = &mesh;
     item.material = &material;
+    item.cache = cache;
     item.world = world;
     item.center = glm::vec3(world * glm::vec4(mesh.BoundsCenter(), 1.0f));
     item.layer = layer;
@@ -215,8 +217,27 @@ void Renderer::ApplyMaterial(const Shader& shader, const Material& material) {
     glActiveTexture(GL_TEXTURE0);
 }
 
-void Renderer::DrawItem(const Item& item, const Camera& camera) {
-    const Material& material = *item.material;
+void Renderer::UpdateScreenCaches(const Camera& camera) {
+    for (const Item& item : items_) {
+        if (item.cache == nullptr || !InMask(camera.cullingMask, item.layer))
+            continue;
+        if (!item.cache->BeginUpdate(camera, *item.mesh, item.world, *item.material))
+            continue;
+        boundShader_ = nullptr;
+        boundMaterial_ = nullptr;
+        Item source = item;
+        source.cache = nullptr;
+        glFrontFace(GL_CW);
+        DrawItem(source, camera, true);
+        glFrontFace(GL_CCW);
+        item.cache->EndUpdate();
+        boundShader_ = nullptr;
+        boundMaterial_ = nullptr;
+    }
+}
+
+void Renderer::DrawItem(const Item& item, const Camera& camera, bool rawOutput) {
+    const Material& material = item.cache != nullptr ? item.cache->Drawn() : *item.material;
     Shader* shader = ShaderOf(material);
     if (shader == nullptr)
         return;
@@ -240,6 +261,12 @@ void Renderer::DrawItem(const Item& item, const Camera& camera) {
         ApplyState(material);
         ApplyMaterial(*shader, material);
         boundMaterial_ = &material;
+    }
+    if (rawOutput) {
+        glDisable(GL_BLEND);
+        glDisable(GL_DEPTH_TEST);
+        glDepthMask(GL_FALSE);
+        boundMaterial_ = nullptr;
     }
     if (item.mesh != nullptr) {
         glUniformMatrix4fv(shader->Location("u_Model"), 1, GL_FALSE, glm::value_ptr(item.world));
@@ -297,6 +324,7 @@ void Renderer::DrawProjector(const Projector& projector, const std::vector<std::
 }
 
 void Renderer::Render(const Camera& camera) {
+    UpdateScreenCaches(camera);
     if (camera.target != nullptr) {
         camera.target->Bind();
     } else {
@@ -328,13 +356,11 @@ void Renderer::Render(const Camera& camera) {
            !items_[order[firstTransparent]].material->IsTransparent()) {
         ++firstTransparent;
     }
-    for (std::size_t k = 0; k < firstTransparent; ++k)
-        DrawItem(items_[order[k]], camera);
+    for (std::size_t k = 0; k < firstTransparent; ++k) DrawItem(items_[order[k]], camera);
     if (!projectors_.empty()) {
         std::vector<std::size_t> opaque(
             order.begin(), order.begin() + static_cast<std::ptrdiff_t>(firstTransparent));
-        for (const Projector* p : projectors_)
-            DrawProjector(*p, opaque, camera);
+        for (const Projector* p : projectors_) DrawProjector(*p, opaque, camera);
         boundShader_ = nullptr;
         boundMaterial_ = nullptr;
     }

@@ -19,6 +19,7 @@ class Material;
 class Mesh;
 class ParticleBuffer;
 class Projector;
+class ScreenCache;
 
 // The scene's one directional light and its ambient term.
 struct DirectionalLight {
@@ -50,13 +51,18 @@ public:
     void BeginFrame();
     // Draws mesh with material at world, when a camera's culling mask includes layer. The
     // mesh and material must live until the frame's cameras have rendered.
-    void Submit(const Mesh& mesh, const Material& material, const glm::mat4& world, int layer = 0);
+    // With a screen cache, the mesh draws through it (see ScreenCache).
+    void Submit(const Mesh& mesh, const Material& material, const glm::mat4& world, int layer = 0,
+                ScreenCache* cache = nullptr);
     void SubmitParticles(const ParticleBuffer& particles, const Material& material, int layer = 0);
     void AddProjector(const Projector& projector);
 
     // Clears the camera's viewport as it says and draws the submissions it sees, into its
     // target or the window.
     void Render(const Camera& camera);
+    // Brings the screen caches of the submissions camera sees up to date; Render does it
+    // too. Called before the frame's first drawing, it saves switching targets midway.
+    void UpdateScreenCaches(const Camera& camera);
     // Indices of the submissions (in submission order) that camera draws, in drawing order.
     std::vector<std::size_t> DrawOrder(const Camera& camera) const;
 
@@ -76,6 +82,7 @@ private:
         const Mesh* mesh = nullptr;
         const ParticleBuffer* particles = nullptr;
         const Material* material = nullptr;
+        ScreenCache* cache = nullptr;
         glm::mat4 world{1.0f};
         glm::vec3 center{0.0f};
         int layer = 0;
@@ -84,7 +91,8 @@ private:
     Shader* ShaderOf(const Material& material) const;
     void ApplyMaterial(const Shader& shader, const Material& material);
     void ApplyState(const Material& material);
-    void DrawItem(const Item& item, const Camera& camera);
+    // rawOutput writes the shader's colours as they come: no blending, no depth.
+    void DrawItem(const Item& item, const Camera& camera, bool rawOutput = false);
     void DrawProjector(const Projector& projector, const std::vector<std::size_t>& opaque,
                        const Camera& camera);
 

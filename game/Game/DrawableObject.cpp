@@ -61,6 +61,7 @@ void DrawableObject::Upload() {
             texture->UploadRows(0, 0, c.Width(), c.Height(), c.Pixels(), c.Width());
         }
         missing_ = {};
+        shown_ = ds::IntRect::FromCorners({0, 0}, {c.Width(), c.Height()});
         current_ = 0;
         material->SetMainTexture(gpu_[0].get());
         return;
@@ -68,6 +69,7 @@ void DrawableObject::Upload() {
     if (dirty.Empty())
         return;
     for (ds::IntRect& m : missing_) m = m.Union(dirty);
+    shown_ = shown_.Union(dirty);
     // Canvas rows run bottom to top, as a texture's do: the rectangle goes up as it lies.
     current_ ^= 1;
     const ds::IntRect r = missing_[static_cast<std::size_t>(current_)];

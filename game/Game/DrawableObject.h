@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -46,6 +47,9 @@ public:
     void EnsureCanvas();
     // The GPU copy the surface shows now, when uploads are on.
     ds::Texture* GpuTexture() const { return gpu_[current_].get(); }
+    // The canvas rectangle (pixels, rows bottom to top) whose changes reached the GPU since
+    // the last call: the whole canvas after its textures were made.
+    ds::IntRect TakeShownChanges() { return std::exchange(shown_, {}); }
 
     // Something samples the GPU copy between frames (a 3D model's paint, the projector), so
     // it is uploaded every frame; otherwise frames that are not drawn upload nothing and the
@@ -66,6 +70,7 @@ private:
     std::array<std::unique_ptr<ds::Texture>, 2> gpu_;
     // The canvas changes each texture has not received yet.
     std::array<ds::IntRect, 2> missing_;
+    ds::IntRect shown_;
     int current_ = 0;
 };
 

@@ -33,6 +33,7 @@
 #include "engine/UI/Text.h"
 #include "game/Data/ProgressHelper.h"
 #include "game/Game/CanvasOutlineLink.h"
+#include "game/Game/CanvasScreenCache.h"
 #include "game/Game/DrawableObject.h"
 #include "game/Game/DripPainter.h"
 #include "game/Game/KeepCanvasInView.h"
@@ -405,6 +406,9 @@ void BuildMainScene() {
         auto& onePass = rig.drawable->gameObject().AddComponent<CanvasOutlineLink>();
         onePass.outline = &spriteRenderer;
         onePass.paint = planeMaterial.get();
+        auto& cached = rig.drawable->gameObject().AddComponent<CanvasScreenCache>();
+        cached.plane = rig.planeRenderer;
+        cached.paint = rig.drawable;
     }
     // Paint blends onto the canvas colour at zero alpha, so thin edges keep their hue; a model's
     // paint starts on white.

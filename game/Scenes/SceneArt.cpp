@@ -10,6 +10,7 @@
 #include "engine/Render/Mesh.h"
 #include "engine/Render/RenderSystem.h"
 #include "engine/Render/Renderer.h"
+#include "engine/Render/ScreenCache.h"
 #include "engine/Render/Shader.h"
 #include "engine/Render/Texture.h"
 #include "engine/UI/UIImage.h"
@@ -189,6 +190,12 @@ ds::Shader* SceneArt::MaskedPaintShader() {
                                  ds::Shader::Create("MaskedPaint", kMaskedVertex, kMaskedFragment));
                          })
         .get();
+}
+
+std::unique_ptr<ds::ScreenCache> SceneArt::MaskedPaintCache() {
+    if (!HasGraphics())
+        return nullptr;
+    return ds::ScreenCache::Create(kMaskedVertex);
 }
 
 }  // namespace game

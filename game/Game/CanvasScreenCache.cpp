@@ -1,0 +1,94 @@
+#include "game/Game/CanvasScreenCache.h"
+
+#include "engine/Core/GameObject.h"
+#include "engine/Render/Mesh.h"
+#include "engine/Render/MeshRenderer.h"
+#include "engine/Render/ScreenCache.h"
+#include "game/Game/DrawableObject.h"
+#include "game/Scenes/SceneArt.h"
+
+#include <array>
+#include <optional>
+
+namespace game {
+
+namespace {
+
+bool gEnabled = true;
+
+// The quad's corners in mesh space by texture corner: (0,0), (1,0), (0,1), (1,1); none when
+// the mesh is not such a quad.
+std::optional<std::array<glm::vec3, 4>> QuadCorners(const ds::Mesh& mesh) {
+    if (mesh.positions.size() != 4 || mesh.uvs.size() != 4)
+        return std::nullopt;
+    std::array<glm::vec3, 4> corners{};
+    std::array<bool, 4> found{};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const glm::vec2 uv = mesh.uvs[i];
+        const bool u = uv.x > 0.5f, v = uv.y > 0.5f;
+        const std::size_t k = (u ? 1u : 0u) + (v ? 2u : 0u);
+        corners[k] = mesh.positions[i];
+        found[k] = true;
+    }
+    for (bool f : found)
+        if (!f)
+            return std::nullopt;
+    return corners;
+}
+
+}  // namespace
+
+void CanvasScreenCache::SetEnabled(bool enabled) {
+    gEnabled = enabled;
+}
+
+CanvasScreenCache::CanvasScreenCache() = default;
+CanvasScreenCache::~CanvasScreenCache() = default;
+
+void CanvasScreenCache::Start() {
+    ds::MeshRenderer* renderer = plane.get();
+    if (renderer == nullptr || !paint || !gEnabled)
+        return;
+    cache_ = SceneArt::MaskedPaintCache();
+    if (!cache_)
+        return;
+    cache_->beforeUpdate = [this](ds::ScreenCache& cache) { MarkShownChanges(cache); };
+    renderer->screenCache = cache_.get();
+}
+
+void CanvasScreenCache::OnDestroy() {
+    if (ds::MeshRenderer* renderer = plane.get(); renderer && renderer->screenCache == cache_.get())
+        renderer->screenCache = nullptr;
+}
+
+void CanvasScreenCache::MarkShownChanges(ds::ScreenCache& cache) {
+    DrawableObject* drawable = paint.get();
+    ds::MeshRenderer* renderer = plane.get();
+    if (drawable == nullptr || renderer == nullptr || !renderer->mesh ||
+        drawable->Canvas() == nullptr) {
+        cache.Invalidate();
+        return;
+    }
+    const ds::IntRect changed = drawable->TakeShownChanges();
+    if (changed.Empty())
+        return;
+    const auto corners = QuadCorners(*renderer->mesh);
+    if (!corners) {
+        cache.Invalidate();
+        return;
+    }
+    // The changed texels and the one beyond each side, which linear samples reach into.
+    const glm::vec2 size(drawable->Canvas()->Width(), drawable->Canvas()->Height());
+    const glm::vec2 lo = (glm::vec2(changed.min) - 1.0f) / size;
+    const glm::vec2 hi = (glm::vec2(changed.max) + 1.0f) / size;
+    const glm::mat4 world = renderer->transform().LocalToWorldMatrix();
+    const auto at = [&](glm::vec2 uv) {
+        const glm::vec3 bottom = glm::mix((*corners)[0], (*corners)[1], uv.x);
+        const glm::vec3 top = glm::mix((*corners)[2], (*corners)[3], uv.x);
+        return glm::vec3(world * glm::vec4(glm::mix(bottom, top, uv.y), 1.0f));
+    };
+    const std::array<glm::vec3, 4> points = {at(lo), at({hi.x, lo.y}), at({lo.x, hi.y}), at(hi)};
+    cache.MarkChanged(points);
+}
+
+}  // namespace game

@@ -1,0 +1,161 @@
+#include "engine/Render/Camera.h"
+#include "engine/Render/Material.h"
+#include "engine/Render/Mesh.h"
+#include "engine/Render/RenderTarget.h"
+#include "engine/Render/ScreenCache.h"
+#include "engine/Render/Shader.h"
+#include "tests/engine/Render/RenderTestContext.h"
+
+#include <glm/ext/matrix_transform.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace ds::test {
+namespace {
+
+constexpr const char* kVertex = R"(
+layout(location = 0) in vec3 a_Position;
+layout(location = 2) in vec2 a_UV;
+uniform mat4 u_Model;
+uniform mat4 u_ViewProj;
+out vec2 v_UV;
+void main() {
+    v_UV = a_UV;
+    gl_Position = u_ViewProj * u_Model * vec4(a_Position, 1.0);
+})";
+
+// A costly-looking shader: three linear samples of a minified texture and a tint.
+constexpr const char* kFragment = R"(
+in vec2 v_UV;
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+out vec4 o_Color;
+void main() {
+    vec4 a = texture(_MainTex, v_UV);
+    vec4 b = texture(_MainTex, v_UV * 0.5 + 0.25);
+    vec4 c = texture(_MainTex, v_UV.yx);
+    o_Color = vec4((a.rgb * 0.5 + b.rgb * 0.3 + c.rgb * 0.2) * _Color.rgb, a.a * _Color.a);
+})";
+
+Image Pattern(int size, int seed) {
+    Image image(size, size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            std::uint8_t* p = image.Row(y) + x * 4;
+            p[0] = static_cast<std::uint8_t>(x * 7 + seed * 31);
+            p[1] = static_cast<std::uint8_t>(y * 5 + seed * 17);
+            p[2] = static_cast<std::uint8_t>((x ^ y) * 3);
+            p[3] = static_cast<std::uint8_t>(128 + (x * y) % 128);
+        }
+    }
+    return image;
+}
+
+int MaxDifference(const Image& a, const Image& b) {
+    int most = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i)
+        most = std::max(most, std::abs(int(a.pixels[i]) - int(b.pixels[i])));
+    return most;
+}
+
+// A tilted plane seen in perspective over a background it blends onto, drawn directly and
+// through a screen cache into two targets of the same size.
+class ScreenCacheTest : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        shader = Shader::Create("CachedTest", kVertex, kFragment);
+        ASSERT_NE(shader, nullptr);
+        cache = ScreenCache::Create(kVertex);
+        ASSERT_NE(cache, nullptr);
+        texture = Texture::FromImage(Pattern(kTexels, 0));
+        material = std::make_unique<Material>(shader.get());
+        material->SetMainTexture(texture.get());
+        material->SetColor({0.9f, 0.8f, 1.0f, 0.85f});
+        material->blend = BlendMode::Alpha;
+        material->cull = CullMode::Off;
+        background.SetColor({0.2f, 0.4f, 0.3f, 1.0f});
+        world = glm::rotate(glm::mat4(1.0f), 0.4f, {1, 0, 0});
+    }
+
+    Camera CameraInto(RenderTarget& target) const {
+        Camera camera;
+        camera.target = &target;
+        camera.backgroundColor = {0.1f, 0.1f, 0.1f, 1.0f};
+        camera.world = Camera::LookAt(eye, {0, 0, 0});
+        return camera;
+    }
+
+    // Both pictures of the current state; the draw calls of the cached frame.
+    int DrawBoth(Image& direct, Image& cached) {
+        for (ScreenCache* through : {static_cast<ScreenCache*>(nullptr), cache.get()}) {
+            RenderTarget& target = through ? cachedTarget : directTarget;
+            renderer().BeginFrame();
+            renderer().Submit(*backdrop, background, glm::translate(glm::mat4(1.0f), {0, 0, 1}));
+            renderer().Submit(*plane, *material, world, 0, through);
+            renderer().Render(CameraInto(target));
+            (through ? cached : direct) = target.ReadBack();
+        }
+        return renderer().Stats().drawCalls;
+    }
+
+    // World points around texels [x0, x1) x [y0, y1) of the plane (rows bottom to top).
+    std::vector<glm::vec3> PointsAround(int x0, int y0, int x1, int y1) const {
+        std::vector<glm::vec3> points;
+        for (glm::vec2 t : {glm::vec2(x0 - 1, y0 - 1), glm::vec2(x1 + 1, y0 - 1),
+                            glm::vec2(x0 - 1, y1 + 1), glm::vec2(x1 + 1, y1 + 1)}) {
+            const glm::vec2 uv = t / float(kTexels);
+            // Mesh::Quad spans -1..1 with uv 0..1, u along x and v along y.
+            points.emplace_back(world * glm::vec4(uv * 2.0f - 1.0f, 0.0f, 1.0f));
+        }
+        return points;
+    }
+
+    static constexpr int kTexels = 256;
+    std::unique_ptr<Shader> shader;
+    std::unique_ptr<ScreenCache> cache;
+    std::unique_ptr<Texture> texture;
+    std::unique_ptr<Material> material;
+    Material background{ShaderKind::Unlit};
+    std::unique_ptr<Mesh> plane = Mesh::Quad(2.0f, 2.0f);
+    std::unique_ptr<Mesh> backdrop = Mesh::Quad(8.0f, 8.0f);
+    glm::mat4 world{1.0f};
+    glm::vec3 eye{0.3f, 0.5f, -3.0f};
+    RenderTarget directTarget{96, 80};
+    RenderTarget cachedTarget{96, 80};
+};
+
+// The cached pass gives what the material draws (to within rounding) when first drawn, after
+// part of its texture changed, after the camera moved and after a property changed; an
+// unchanged frame draws only the fetch.
+TEST_F(ScreenCacheTest, DrawsWhatTheMaterialDraws) {
+    Image direct, cached;
+    EXPECT_EQ(DrawBoth(direct, cached), 3);  // backdrop, cached pass, fetch
+    EXPECT_LE(MaxDifference(direct, cached), 1);
+    const Image first = cached;
+
+    EXPECT_EQ(DrawBoth(direct, cached), 2);
+    EXPECT_LE(MaxDifference(direct, cached), 1);
+
+    // A patch of new texels, marked as changed.
+    const Image patch = Pattern(kTexels, 5);
+    const int x0 = 90, y0 = 120, x1 = 150, y1 = 170;
+    texture->UploadRows(x0, y0, x1 - x0, y1 - y0, patch.Row(y0) + x0 * 4, kTexels);
+    const auto points = PointsAround(x0, y0, x1, y1);
+    cache->MarkChanged(points);
+    EXPECT_EQ(DrawBoth(direct, cached), 3);
+    EXPECT_GT(MaxDifference(first, cached), 20) << "the patch shows";
+    EXPECT_LE(MaxDifference(direct, cached), 1);
+
+    eye = {-0.4f, 0.2f, -2.5f};
+    DrawBoth(direct, cached);
+    EXPECT_LE(MaxDifference(direct, cached), 1);
+
+    material->SetColor({0.5f, 1.0f, 0.6f, 0.7f});
+    DrawBoth(direct, cached);
+    EXPECT_LE(MaxDifference(direct, cached), 1);
+}
+
+}  // namespace
+}  // namespace ds::test
