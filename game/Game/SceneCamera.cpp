@@ -5,15 +5,16 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/Core/Engine.h"
 #include "engine/Core/Screen.h"
 #include "engine/Core/Transform.h"
 
 namespace game {
 
 namespace {
+// The engine's list of enabled scene cameras.
 std::vector<SceneCamera*>& Enabled() {
-    static std::vector<SceneCamera*> cameras;
-    return cameras;
+    return ds::Engine::Instance().Components().Of<SceneCamera>();
 }
 }  // namespace
 

@@ -155,8 +155,8 @@ TEST_F(GameManagerTest, ShortLevelsAndSpecialLevelsHaveNoFastForward) {
     row->loopCount = 20;
     Build();
     loop.Step();
-    EXPECT_FALSE(manager->FastForwardButton);
-    EXPECT_FALSE(manager->AddLoopsForRVButton);
+    EXPECT_FALSE(manager->Wiring().FastForwardButton);
+    EXPECT_FALSE(manager->Wiring().AddLoopsForRVButton);
     EXPECT_EQ(ds::Time::TimeScale(), 1.5f);
 }
 

@@ -196,8 +196,10 @@ protected:
             plane.AddComponent<DrawableObject>().size = {16, 16};
 
             manager = &logic.AddComponent<GameManager>();
-            manager->DrawingPlane = &plane;
+            GameSceneWiring wiring;
+            wiring.DrawingPlane = &plane;
             manager->services = services;
+<<<<<<< ours
             manager->GUIManager = &hud->gameObject();
             manager->FastForwardButton = &ffw;
             manager->AddLoopsForRVButton = addLoops;
@@ -210,6 +212,19 @@ protected:
             manager->PaintCanContainerObject = &canObject;
             if (configure)
                 configure(*manager);
+=======
+            wiring.GUIManager = &hud->gameObject();
+            wiring.FastForwardButton = &ffw;
+            wiring.AddLoopsForRVButton = addLoops;
+            wiring.SkipLoopsForRVButton = skipLoops;
+            wiring.TutorialArrowObject = arrow;
+            wiring.TutorialTextObject = tutorial;
+            wiring.NewItemCanvas = newItem;
+            wiring.LevelCompleteDialogInstance = dialog;
+            wiring.ExitPopup = exitPopup;
+            wiring.PaintCanContainer = &canObject;
+            manager->Wire(std::move(wiring));
+>>>>>>> theirs
         }
         loop.Step();
     }
