@@ -2,6 +2,7 @@
 
 #include "app/AppOptions.h"
 #include "app/GameRunner.h"
+#include "app/ReplayCommand.h"
 #include "engine/Platform/DataFolder.h"
 #include "engine/Platform/PreferenceSeeds.h"
 #include "engine/Platform/PreferenceStore.h"
@@ -125,13 +126,18 @@ int RunFromCommandLine(int argc, char** argv) {
     cli.set_version_flag("--version", std::string("dripswing ") + DRIPSWING_VERSION);
     AppOptions options;
     AddOptions(cli, options);
+    ReplayOptions replayOptions;
+    CLI::App& replay = AddReplayCommand(cli, replayOptions);
     cli.footer(
         "Without options dripswing opens the game in a window; without a display it plays the\n"
         "next level headless and names the saved painting. --autoplay N plays N levels,\n"
         "--drive FILE plays a UI script, --screenshot FILE (with --frames and --window) writes\n"
         "a frame, --scene opens another scene, and --dump-prefs, --dump-level and\n"
-        "--dump-levels print the saved state.");
+        "--dump-levels print the saved state. 'dripswing replay FILE.png' re-simulates a\n"
+        "gallery painting from the throw log it carries (replay --help).");
     CLI11_PARSE(cli, argc, argv);
+    if (replay.parsed())
+        return RunReplay(replayOptions);
     options.onlySettings = OnlySettings(cli);
 
     if (!options.dataDir.empty())

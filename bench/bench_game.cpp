@@ -5,12 +5,15 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/MainThreadQueue.h"
+#include "engine/Core/Scene.h"
 #include "engine/Platform/DataFolder.h"
 #include "engine/Platform/PreferenceStore.h"
 #include "engine/Render/QuadBatch.h"
 #include "engine/Render/RenderSystem.h"
 #include "engine/Render/Renderer.h"
+#include "engine/UI/PointerHandler.h"
 #include "game/Data/LevelDataProvider.h"
+#include "game/Data/LocalClock.h"
 #include "game/Data/ProgressHelper.h"
 #include "game/Game/DrawableObject.h"
 #include "game/Managers/GalleryManager.h"
@@ -20,11 +23,13 @@
 #include "game/Scenes/GameSystems.h"
 #include "game/Services/ServicesFactory.h"
 #include "game/Services/ServicesSdk.h"
+#include "game/UI/ChooserMenu/ChooserUiV2.h"
 #include "game/UI/CoinsBadge.h"
 #include "game/UI/DailyReward/DailyRewardUI.h"
 #include "game/UI/Menu.h"
 #include "game/UI/Store/StoreItemsUI.h"
 #include "game/UI/Store/Tabs.h"
+#include "game/Utils/UIUtils.h"
 
 #include "bench/OffscreenEngine.h"
 
@@ -61,6 +66,17 @@ std::unique_ptr<ds::Engine> GameEngine(benchmark::State& state, const char* fold
     return engine;
 }
 
+// The menu at level 5 on its start screen, with the daily wheel already claimed today (else
+// the menu would hand over to it).
+void MenuAtLevelFive(ds::Engine& engine) {
+    game::ProgressHelper::Instance().SetCurrentLevel(5);
+    ds::PreferenceStore::Instance().SetInt(game::UIUtils::DailyRewardFirstRunKey, 1);
+    game::ProgressHelper::Instance().SetLastDailyRewardTime(game::LocalClock::Now());
+    game::RegisterGameScenes();
+    engine.LoadSceneNow("MenuScene");
+    engine.RunFrame(1.0 / 60.0);
+}
+
 // The daily wheel after 120 frames of a spin: in its second half, where the pointer is a
 // moving body among the pegs.
 game::DailyRewardUI* SpinningWheel(ds::Engine& engine) {
@@ -73,6 +89,29 @@ game::DailyRewardUI* SpinningWheel(ds::Engine& engine) {
     return ui;
 }
 
+// The staged preparation over the menu: its screen and set piece shown by hand (the null
+// services have no remote switch), on a one-hole level.
+game::ChooserUiV2* StagedPreparation(ds::Engine& engine) {
+    // Level 3: one hole, and too early for a first-run daily wheel to take the menu's place.
+    game::ProgressHelper::Instance().SetCurrentLevel(3);
+    game::RegisterGameScenes();
+    engine.LoadSceneNow("MenuScene");
+    engine.RunFrame(1.0 / 60.0);
+    // The menu's own canvas, among the roots (other canvases share the name).
+    game::Menu* menu = nullptr;
+    for (ds::GameObject* root : engine.ActiveScene().RootObjects())
+        if (auto* m = root->GetComponent<game::Menu>())
+            menu = m;
+    if (!menu || !menu->ChooserUiV2 || !menu->CameraLevelPreperationPhase)
+        return nullptr;
+    if (menu->GalleryCamera)
+        menu->GalleryCamera->SetActive(false);
+    menu->CameraLevelPreperationPhase->SetActive(true);
+    menu->ChooserUiV2->SetActive(true);
+    for (int i = 0; i < 30; ++i) engine.RunFrame(1.0 / 60.0);
+    return menu->ChooserUiV2->GetComponent<game::ChooserUiV2>();
+}
+
 }  // namespace
 
 // Loading the menu scene on its start screen: the room, both presenters with their four
@@ -83,14 +122,13 @@ static void BM_MenuSceneLoad(benchmark::State& state) {
     if (!owned)
         return;
     ds::Engine& engine = *owned;
-    game::ProgressHelper::Instance().SetCurrentLevel(5);
-    game::RegisterGameScenes();
-    engine.LoadSceneNow("MenuScene");
-    engine.RunFrame(1.0 / 60.0);
+    MenuAtLevelFive(engine);
     for (auto _ : state) {
         engine.LoadSceneNow("MenuScene");
         engine.RunFrame(1.0 / 60.0);
     }
+    if (ds::GameObject::Find("Canvas")->GetComponent<game::Menu>() == nullptr)
+        state.SkipWithError("the menu handed over to another scene");
     game::ServicesSdk::Reset();
 }
 BENCHMARK(BM_MenuSceneLoad)->Unit(benchmark::kMillisecond);
@@ -102,9 +140,7 @@ static void BM_MenuFrameWithFlyingCoins(benchmark::State& state) {
     if (!owned)
         return;
     ds::Engine& engine = *owned;
-    game::ProgressHelper::Instance().SetCurrentLevel(5);
-    game::RegisterGameScenes();
-    engine.LoadSceneNow("MenuScene");
+    MenuAtLevelFive(engine);
     for (int i = 0; i < 30; ++i) engine.RunFrame(1.0 / 60.0);
     ds::GameObject* canvas = ds::GameObject::Find("Canvas");
     game::Menu* menu = canvas ? canvas->GetComponent<game::Menu>() : nullptr;
@@ -118,6 +154,10 @@ static void BM_MenuFrameWithFlyingCoins(benchmark::State& state) {
             badge->AddCoins(500, true, {270.0f, 300.0f});
         engine.RunFrame(1.0 / 60.0);
     }
+    const ds::RenderStats stats = ds::RenderSystem::Current()->renderer().Stats();
+    state.counters["drawCalls"] = stats.drawCalls;
+    state.counters["meshes"] = stats.meshes;
+    state.counters["quads"] = ds::RenderSystem::Current()->renderer().Quads().QuadCount();
     game::ServicesSdk::Reset();
 }
 BENCHMARK(BM_MenuFrameWithFlyingCoins)->Unit(benchmark::kMillisecond);
@@ -376,3 +416,67 @@ static void BM_StorePanelOpen(benchmark::State& state) {
     game::ServicesSdk::Reset();
 }
 BENCHMARK(BM_StorePanelOpen)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// One frame of pouring: the stream playing into the rising fill, the slider, the haptics
+// bookkeeping and the set piece drawn. Pouring is slowed so it lasts the measurement.
+static void BM_PreparationPourFrame(benchmark::State& state) {
+    auto owned = GameEngine(state, "dripswing_bench_pour");
+    if (!owned)
+        return;
+    ds::Engine& engine = *owned;
+    game::ChooserUiV2* screen = StagedPreparation(engine);
+    if (!screen) {
+        state.SkipWithError("no staged preparation screen");
+        return;
+    }
+    screen->OnSelectColorNextButtonPressed();
+    screen->OnPointerDown({});
+    for (int i = 0; i < 60; ++i) engine.RunFrame(1.0 / 60.0);
+    screen->pouringSpeed = 1e-4f;
+    bench::FinishDrawing();
+    for (auto _ : state) {
+        engine.RunFrame(1.0 / 60.0);
+        bench::FinishDrawing();
+    }
+    state.counters["progress"] = screen->Progress();
+    game::ServicesSdk::Reset();
+}
+// One run each: a second engine in the process would draw the menu room's meshes, which are
+// made once for the first graphics context.
+BENCHMARK(BM_PreparationPourFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// One frame of drilling while the bit bites (progress between 0.25 and 0.55): the drill's
+// motion, the camera shake and a haptic pulse every frame, the swaying skin and the drawing.
+static void BM_PreparationDrillFrame(benchmark::State& state) {
+    auto owned = GameEngine(state, "dripswing_bench_drill");
+    if (!owned)
+        return;
+    ds::Engine& engine = *owned;
+    game::ChooserUiV2* screen = StagedPreparation(engine);
+    if (!screen) {
+        state.SkipWithError("no staged preparation screen");
+        return;
+    }
+    screen->OnSelectColorNextButtonPressed();
+    screen->pouringSpeed = 2.0f;
+    screen->OnPointerDown({});
+    for (int i = 0; i < 40; ++i) engine.RunFrame(1.0 / 60.0);
+    // The lid, the hinge and the camera move.
+    for (int i = 0; i < 150; ++i) engine.RunFrame(1.0 / 60.0);
+    screen->OnSelectSkinNextButtonPressed();
+    for (int i = 0; i < 30; ++i) engine.RunFrame(1.0 / 60.0);
+    screen->OnSelectHoleSizeNextButtonPressed();
+    for (int i = 0; i < 60; ++i) engine.RunFrame(1.0 / 60.0);
+    screen->pouringSpeed = 0.25f;
+    screen->OnPointerDown({});
+    while (screen->DrillProgress() < 0.3f) engine.RunFrame(1.0 / 60.0);
+    screen->pouringSpeed = 1e-5f;
+    bench::FinishDrawing();
+    for (auto _ : state) {
+        engine.RunFrame(1.0 / 60.0);
+        bench::FinishDrawing();
+    }
+    state.counters["drill"] = screen->DrillProgress();
+    game::ServicesSdk::Reset();
+}
+BENCHMARK(BM_PreparationDrillFrame)->Unit(benchmark::kMillisecond)->Iterations(600);

@@ -24,10 +24,10 @@
 #include "engine/Particles/ParticleEmitter.h"
 #include "engine/Physics/PhysicsWorld.h"
 #include "engine/Physics/Rigidbody.h"
+#include "engine/Render/CameraComponent.h"
 #include "engine/Testing/TestLoop.h"
 #include "game/Game/LoopCounter.h"
 #include "game/Game/PaintContainer.h"
-#include "game/Game/SceneCamera.h"
 #include "game/Scenes/SandboxScene.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -223,7 +223,7 @@ void BM_SimulatedFrameEightHoles(benchmark::State& state) {
     game::PaintContainer* can = game::SandboxCan();
     auto toss = [&] {
         const glm::vec3 at =
-            game::SceneCamera::Main()->Synced().WorldToScreenPoint(can->transform().position());
+            ds::CameraComponent::Main()->Synced().WorldToScreenPoint(can->transform().position());
         const glm::vec2 start{at.x, at.y};
         loop.Drag(start, start + glm::vec2(100.0f, 0.0f), 30);
         loop.Drag(start + glm::vec2(100.0f, 0.0f), start + glm::vec2(100.0f, 90.0f), 5);

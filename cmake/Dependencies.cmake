@@ -15,7 +15,7 @@ find_package(ICU REQUIRED COMPONENTS uc i18n)
 
 pkg_check_modules(DEPS REQUIRED IMPORTED_TARGET
   SDL2_mixer epoxy freetype2 fontconfig sqlite3 spng libpng libturbojpeg libjpeg pixman-1 zlib
-  libpcre2-8)
+  libpcre2-8 libwebp libwebpmux libwebpdemux)
 
 add_library(dripswing_deps INTERFACE)
 target_include_directories(dripswing_deps SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})

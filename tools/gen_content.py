@@ -246,7 +246,18 @@ def vip_after():
 
 def state_before(number):
     """Colour, canvas and brush in force for a level: the unlocks of earlier levels."""
-    color, canvas, brush = "#ffffff", DEFAULT_CANVAS, "1"
+    color, _, canvas, brush = colours_before(number)
+    return color, canvas, brush
+
+
+def two_colour(number):
+    """Normal levels that glide from the newest colour to the one unlocked before it."""
+    return number >= 8 and number % 3 == 2 and number not in NORMAL_MODELS
+
+
+def colours_before(number):
+    """The newest and the previous unlocked colour, canvas and brush in force for a level."""
+    color, previous, canvas, brush = "#ffffff", "#ffffff", DEFAULT_CANVAS, "1"
     for unlock_level in sorted(UNLOCKS):
         if unlock_level >= number:
             break
@@ -257,8 +268,8 @@ def state_before(number):
         elif kind == "THICKNESS":
             brush = THICKNESS_BRUSH[unlock_level]
         else:
-            color = item_color
-    return color, canvas, brush
+            previous, color = color, item_color
+    return color, previous, canvas, brush
 
 
 def trim(row):
@@ -277,7 +288,8 @@ def numbered_row(number, bonus_index):
             shape = NORMAL_MODELS[number]
         elif number >= 5 and number % 4 == 1:
             shape = FLAT_SHAPES[(number // 4) % len(FLAT_SHAPES)]
-        cells = [str(number), "", str(normal_loops(number)), canvas, shape, color, color,
+        end = colours_before(number)[1] if two_colour(number) else color
+        cells = [str(number), "", str(normal_loops(number)), canvas, shape, color, end,
                  blend_duration(number), brush, "0", "0", "0", "1", "", str(low), str(high)]
     else:
         palette_id = len(CRAZY_COOL) + bonus_index

@@ -58,6 +58,7 @@ void Engine::RunFrame(double unscaledDelta) {
     time.frameCount += 1;
     time.unscaledDeltaTime = delta;
     time.unscaledTime += delta;
+    time.frameTimeScale = time.timeScale;
     time.deltaTime = delta * time.timeScale;
     time.gameTime += time.deltaTime;
 
@@ -88,6 +89,20 @@ void Engine::RunFrame(double unscaledDelta) {
 
     ProcessDestroyed();
     ApplySceneLoad();
+}
+
+Engine::ClockState Engine::SaveClock() const {
+    const Time::State& time = Time::Current();
+    return {time.gameTime, time.unscaledTime, time.fixedTime, fixedAccumulator, time.frameCount};
+}
+
+void Engine::RestoreClock(const ClockState& clock) {
+    Time::State& time = Time::Current();
+    time.gameTime = clock.gameTime;
+    time.unscaledTime = clock.unscaledTime;
+    time.fixedTime = clock.fixedTime;
+    time.frameCount = clock.frameCount;
+    fixedAccumulator = clock.fixedAccumulator;
 }
 
 void Engine::RunStarts() {

@@ -37,6 +37,18 @@ public:
     // Runs one frame of exactly `unscaledDelta` seconds (the test loop's entry).
     void RunFrame(double unscaledDelta);
 
+    // The clocks and the fixed-step remainder between frames. A replay restores the state its
+    // recording began with, so every frame runs the same fixed steps with the same times.
+    struct ClockState {
+        double gameTime = 0.0;
+        double unscaledTime = 0.0;
+        double fixedTime = 0.0;
+        double fixedAccumulator = 0.0;
+        long long frameCount = 0;
+    };
+    ClockState SaveClock() const;
+    void RestoreClock(const ClockState& clock);
+
     // Systems are owned by the engine and run in the order added.
     template <typename T>
     T& AddSystem(std::unique_ptr<T> system) {

@@ -5,6 +5,8 @@ namespace ds {
 namespace {
 
 Random::State gState = {0x9E3779B9u, 0x243F6A88u, 0xB7E15162u, 0x85A308D3u};
+std::uint32_t gLastSeed = 0;
+std::uint64_t gSeedings = 0;
 
 std::uint32_t Rotl(std::uint32_t x, int k) {
     return (x << k) | (x >> (32 - k));
@@ -21,12 +23,22 @@ std::uint32_t SplitMix(std::uint32_t& x) {
 }  // namespace
 
 void Random::InitState(std::uint32_t seed) {
+    gLastSeed = seed;
+    gSeedings += 1;
     for (auto& word : gState) {
         word = SplitMix(seed);
     }
     if ((gState[0] | gState[1] | gState[2] | gState[3]) == 0) {
         gState[0] = 1;
     }
+}
+
+std::uint32_t Random::LastSeed() {
+    return gLastSeed;
+}
+
+std::uint64_t Random::Seedings() {
+    return gSeedings;
 }
 
 Random::State Random::GetState() {

@@ -11,6 +11,9 @@ public:
     using State = std::array<std::uint32_t, 4>;
 
     static void InitState(std::uint32_t seed);
+    // The last seed given to InitState, and how many times it was called.
+    static std::uint32_t LastSeed();
+    static std::uint64_t Seedings();
     static State GetState();
     static void SetState(const State& state);
 

@@ -27,6 +27,9 @@ double Time::FixedTime() {
 float Time::TimeScale() {
     return Current().timeScale;
 }
+float Time::FrameTimeScale() {
+    return Current().frameTimeScale;
+}
 void Time::SetTimeScale(float scale) {
     Current().timeScale = std::max(0.0f, scale);
 }

@@ -13,6 +13,8 @@ public:
     static double FixedTime();
     static float FixedDeltaTime() { return kFixedStep; }
     static float TimeScale();
+    // The time scale this frame's delta was computed with (set at the frame's start).
+    static float FrameTimeScale();
     static void SetTimeScale(float scale);
     static long long FrameCount();
     // True while FixedUpdate callbacks run (DeltaTime then reports the fixed step).
@@ -31,6 +33,7 @@ private:
         float deltaTime = 0.0f;
         float unscaledDeltaTime = 0.0f;
         float timeScale = 1.0f;
+        float frameTimeScale = 1.0f;
         long long frameCount = 0;
         bool inFixedStep = false;
     };

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Paint/PaintRect.h"
+#include "engine/Core/Rect.h"
 #include "engine/Platform/Image.h"
 
 namespace ds {
@@ -41,7 +41,7 @@ public:
     const Span& RowSpan(int y) const { return spans_[static_cast<std::size_t>(y)]; }
     const Span* Spans() const { return spans_.data(); }
     // The bounding box of the non-zero pixels (empty for an all-zero mask), from UpdateSpans.
-    const PaintRect& Content() const { return content_; }
+    const IntRect& Content() const { return content_; }
 
     // The alpha channel of a picture (rows top to bottom), e.g. a brush texture asset.
     static AlphaMask FromImageAlpha(const Image& image);
@@ -54,7 +54,7 @@ private:
     int height_ = 0;
     std::vector<std::uint8_t> alpha_;
     std::vector<Span> spans_;
-    PaintRect content_;
+    IntRect content_;
 };
 
 }  // namespace ds

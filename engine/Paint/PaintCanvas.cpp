@@ -90,9 +90,7 @@ Image PaintCanvas::ToImage() const {
 template <typename Kernel>
 void PaintCanvas::StampWith(const AlphaMask& mask, int x, int y, const glm::vec4& colour,
                             Kernel kernel) {
-    const PaintRect& content = mask.Content();
-    const PaintRect area =
-        PaintRect{x + content.x, y + content.y, content.width, content.height}.Intersect(Bounds());
+    const IntRect area = mask.Content().Translated({x, y}).Intersect(Bounds());
     if (area.Empty())
         return;
     StampJob job;
@@ -104,9 +102,9 @@ void PaintCanvas::StampWith(const AlphaMask& mask, int x, int y, const glm::vec4
     job.mask = &mask;
     job.x = x;
     job.y = y;
-    job.rowBegin = area.y - y;
+    job.rowBegin = area.Y() - y;
     job.rowEnd = area.Top() - y;
-    job.colBegin = area.x - x;
+    job.colBegin = area.X() - x;
     job.colEnd = area.Right() - x;
     job.r = ToByte(colour.r);
     job.g = ToByte(colour.g);
@@ -123,7 +121,7 @@ void PaintCanvas::StampScaled(Brush& brush, int x, int y, int width, int height,
                               const glm::vec4& colour) {
     if (width <= 0 || height <= 0)
         return;
-    if (!PaintRect{x, y, width, height}.Intersect(Bounds()).Empty()) {
+    if (!IntRect{x, y, width, height}.Intersect(Bounds()).Empty()) {
         Stamp(brush.AtSize(width, height), x, y, colour);
     }
 }
@@ -144,8 +142,8 @@ void PaintCanvas::StampReference(const AlphaMask& mask, int x, int y, const glm:
     StampWith(mask, x, y, colour, StampScalar);
 }
 
-PaintRect PaintCanvas::TakeDirtyRect() {
-    const PaintRect taken = dirty_;
+IntRect PaintCanvas::TakeDirtyRect() {
+    const IntRect taken = dirty_;
     dirty_ = {};
     return taken;
 }

@@ -7,8 +7,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/Core/Rect.h"
 #include "engine/Paint/AlphaMask.h"
-#include "engine/Paint/PaintRect.h"
 #include "engine/Platform/Image.h"
 
 namespace ds {
@@ -34,7 +34,7 @@ public:
 
     int Width() const { return width_; }
     int Height() const { return height_; }
-    PaintRect Bounds() const { return {0, 0, width_, height_}; }
+    IntRect Bounds() const { return {0, 0, width_, height_}; }
 
     std::uint8_t* Pixels() { return pixels_.get(); }
     const std::uint8_t* Pixels() const { return pixels_.get(); }
@@ -64,8 +64,8 @@ public:
     void StampReference(const AlphaMask& mask, int x, int y, const glm::vec4& colour);
 
     // The union of all changes since the last call; empty when nothing changed.
-    PaintRect TakeDirtyRect();
-    const PaintRect& DirtyRect() const { return dirty_; }
+    IntRect TakeDirtyRect();
+    const IntRect& DirtyRect() const { return dirty_; }
 
 private:
     template <typename Kernel>
@@ -75,7 +75,7 @@ private:
     int height_;
     // Not zero-filled on allocation: every constructor writes each byte once.
     std::unique_ptr<std::uint8_t[]> pixels_;
-    PaintRect dirty_;
+    IntRect dirty_;
 };
 
 }  // namespace ds

@@ -17,7 +17,9 @@ std::vector<CameraComponent*>& Registry() {
 
 const Camera& CameraComponent::Synced() {
     camera.world = transform().LocalToWorldMatrix();
-    camera.SetScreenSize({Screen::Width(), Screen::Height()});
+    // A screen not yet measured keeps the last known size, so rays stay finite.
+    if (Screen::Width() > 0 && Screen::Height() > 0)
+        camera.SetScreenSize({Screen::Width(), Screen::Height()});
     return camera;
 }
 

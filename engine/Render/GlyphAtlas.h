@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/Core/Rect.h"
 #include "engine/Platform/Image.h"
-#include "engine/Render/FloatRect.h"
 #include "engine/Render/Texture.h"
 
 #include <cstdint>
@@ -16,7 +16,7 @@ class FontLibrary;
 // One rasterised glyph: where it sits in the atlas and how it is placed on the baseline.
 struct Glyph {
     int page = -1;  // -1: nothing to draw (a space)
-    FloatRect uv;   // in the page texture
+    Rect uv;        // in the page texture
     int width = 0;
     int height = 0;
     int bearingX = 0;  // left edge from the pen

@@ -1,6 +1,7 @@
 #include "engine/Render/Mesh.h"
 
 #include "engine/Render/ShaderLibrary.h"
+#include "engine/Render/Window.h"
 
 #include <epoxy/gl.h>
 #include <glm/geometric.hpp>
@@ -46,6 +47,9 @@ void AddGrid(Mesh& mesh, glm::vec3 origin, glm::vec3 u, glm::vec3 v, glm::vec3 n
 }  // namespace
 
 Mesh::~Mesh() {
+    // Buffers of a context that is gone went with it.
+    if (context_ != Window::ContextGeneration())
+        return;
     if (vao_ != 0)
         glDeleteVertexArrays(1, &vao_);
     if (vbo_ != 0)
@@ -130,6 +134,12 @@ void Mesh::Upload() const {
 void Mesh::Draw() const {
     if (indices.empty())
         return;
+    if (context_ != Window::ContextGeneration()) {
+        // First drawn in an earlier context: its buffer names mean nothing here.
+        vao_ = vbo_ = ibo_ = 0;
+        context_ = Window::ContextGeneration();
+        dirty_ = true;
+    }
     if (dirty_) {
         Upload();
     } else {

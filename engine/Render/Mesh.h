@@ -10,8 +10,9 @@
 namespace ds {
 
 // An indexed triangle mesh: CPU data (kept, so ray casts can read positions and UVs) and its
-// GPU buffers, uploaded on first draw and again after MarkDirty(). Front faces wind clockwise
-// seen from outside (left-handed, y up: cameras look along +z).
+// GPU buffers, uploaded on first draw, again after MarkDirty() and again in a new graphics
+// context (so a mesh shared across scene loads outlives the context it was first drawn in). Front
+// faces wind clockwise seen from outside (left-handed, y up: cameras look along +z).
 class Mesh {
 public:
     Mesh() = default;
@@ -60,6 +61,8 @@ private:
     mutable unsigned vbo_ = 0;
     mutable unsigned ibo_ = 0;
     mutable std::size_t uploadedIndices_ = 0;
+    // The graphics context the buffers were made in (Window::ContextGeneration).
+    mutable unsigned context_ = 0;
     mutable bool dirty_ = true;
     mutable bool boundsValid_ = false;
     mutable glm::vec3 boundsMin_{0.0f};

@@ -83,14 +83,8 @@ void QuadBatch::Begin(const glm::mat4& viewProjection, bool depthTest) {
     active_ = true;
 }
 
-void QuadBatch::SetClipRect(std::optional<FloatRect> pixels) {
-    auto same = [](const std::optional<FloatRect>& a, const std::optional<FloatRect>& b) {
-        if (a.has_value() != b.has_value())
-            return false;
-        return !a ||
-               (a->x == b->x && a->y == b->y && a->width == b->width && a->height == b->height);
-    };
-    if (same(clip_, pixels))
+void QuadBatch::SetClipRect(std::optional<Rect> pixels) {
+    if (clip_ == pixels)
         return;
     Flush();
     clip_ = pixels;
@@ -123,26 +117,26 @@ float QuadBatch::SlotFor(const Texture* texture) {
     return static_cast<float>(slotCount_++);
 }
 
-void QuadBatch::Draw(const Texture* texture, const FloatRect& rect, const glm::vec4& color,
-                     const FloatRect& uv) {
+void QuadBatch::Draw(const Texture* texture, const Rect& rect, const glm::vec4& color,
+                     const Rect& uv) {
     DrawQuad(texture,
-             {glm::vec3(rect.x, rect.y, 0.0f), glm::vec3(rect.Right(), rect.y, 0.0f),
-              glm::vec3(rect.Right(), rect.Top(), 0.0f), glm::vec3(rect.x, rect.Top(), 0.0f)},
+             {glm::vec3(rect.X(), rect.Y(), 0.0f), glm::vec3(rect.Right(), rect.Y(), 0.0f),
+              glm::vec3(rect.Right(), rect.Top(), 0.0f), glm::vec3(rect.X(), rect.Top(), 0.0f)},
              color, uv);
 }
 
 void QuadBatch::DrawQuad(const Texture* texture, const std::array<glm::vec3, 4>& corners,
-                         const glm::vec4& color, const FloatRect& uv) {
+                         const glm::vec4& color, const Rect& uv) {
     if (!active_)
         return;
     if (vertices_.size() >= static_cast<std::size_t>(kMaxQuads) * 4)
         Flush();
     const float slot = SlotFor(texture);
     const std::uint32_t c = PackColor(color);
-    vertices_.push_back({corners[0], {uv.x, uv.y}, c, slot});
-    vertices_.push_back({corners[1], {uv.Right(), uv.y}, c, slot});
+    vertices_.push_back({corners[0], {uv.X(), uv.Y()}, c, slot});
+    vertices_.push_back({corners[1], {uv.Right(), uv.Y()}, c, slot});
     vertices_.push_back({corners[2], {uv.Right(), uv.Top()}, c, slot});
-    vertices_.push_back({corners[3], {uv.x, uv.Top()}, c, slot});
+    vertices_.push_back({corners[3], {uv.X(), uv.Top()}, c, slot});
     ++quadCount_;
 }
 
@@ -175,8 +169,8 @@ void QuadBatch::Flush() {
     }
     if (clip_) {
         glEnable(GL_SCISSOR_TEST);
-        const int x = static_cast<int>(std::floor(clip_->x));
-        const int y = static_cast<int>(std::floor(clip_->y));
+        const int x = static_cast<int>(std::floor(clip_->X()));
+        const int y = static_cast<int>(std::floor(clip_->Y()));
         glScissor(x, y, std::max(0, static_cast<int>(std::ceil(clip_->Right())) - x),
                   std::max(0, static_cast<int>(std::ceil(clip_->Top())) - y));
     } else {

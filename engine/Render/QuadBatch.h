@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Render/FloatRect.h"
+#include "engine/Core/Rect.h"
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
@@ -34,13 +34,13 @@ public:
     // Starts drawing into the bound target with this matrix; depth testing for world sprites.
     void Begin(const glm::mat4& viewProjection, bool depthTest = false);
     // Limits drawing to a rectangle of target pixels (lower-left origin); none for no limit.
-    void SetClipRect(std::optional<FloatRect> pixels);
+    void SetClipRect(std::optional<Rect> pixels);
     // A quad in the z = 0 plane of the batch's space; null texture draws plain colour.
-    void Draw(const Texture* texture, const FloatRect& rect, const glm::vec4& color,
-              const FloatRect& uv = {0.0f, 0.0f, 1.0f, 1.0f});
+    void Draw(const Texture* texture, const Rect& rect, const glm::vec4& color,
+              const Rect& uv = {0.0f, 0.0f, 1.0f, 1.0f});
     // A quad from four corners: lower-left, lower-right, upper-right, upper-left.
     void DrawQuad(const Texture* texture, const std::array<glm::vec3, 4>& corners,
-                  const glm::vec4& color, const FloatRect& uv = {0.0f, 0.0f, 1.0f, 1.0f});
+                  const glm::vec4& color, const Rect& uv = {0.0f, 0.0f, 1.0f, 1.0f});
     void End();
 
     // Draw calls and quads since the last ResetStats().
@@ -76,7 +76,7 @@ private:
     std::array<unsigned, kSlots> slots_{};
     int slotCount_ = 0;
     glm::mat4 viewProjection_{1.0f};
-    std::optional<FloatRect> clip_;
+    std::optional<Rect> clip_;
     bool depthTest_ = false;
     bool active_ = false;
     int drawCalls_ = 0;

@@ -9,6 +9,7 @@
 #include "engine/Render/FontLibrary.h"
 #include "engine/Render/LightComponent.h"
 #include "engine/Render/MeshRenderer.h"
+#include "engine/Render/ModelRenderer.h"
 #include "engine/Render/ParticleBuffer.h"
 #include "engine/Render/ParticleRenderer.h"
 #include "engine/Render/ProjectorComponent.h"
@@ -103,16 +104,27 @@ void RenderSystem::SyncLight() {
     }
 }
 
+void RenderSystem::SubmitScene(Renderer& renderer) {
+    for (MeshRenderer* r : MeshRenderer::All()) {
+        if (r->mesh && r->material) {
+            renderer.Submit(*r->mesh, *r->material, r->transform().LocalToWorldMatrix(),
+                            r->gameObject().layer());
+        }
+    }
+    for (ModelRenderer* model : ModelRenderer::All()) {
+        const glm::mat4 world = model->transform().LocalToWorldMatrix();
+        for (const ModelPart& part : model->parts) {
+            if (part.mesh && part.material)
+                renderer.Submit(*part.mesh, *part.material, world, model->gameObject().layer());
+        }
+    }
+    for (ProjectorComponent* p : ProjectorComponent::All()) renderer.AddProjector(p->Synced());
+}
+
 void RenderSystem::DrawScene(int width, int height) {
     scene->BeginFrame();
     SyncLight();
-    for (MeshRenderer* r : MeshRenderer::All()) {
-        if (r->mesh && r->material) {
-            scene->Submit(*r->mesh, *r->material, r->transform().LocalToWorldMatrix(),
-                          r->gameObject().layer());
-        }
-    }
-    for (ProjectorComponent* p : ProjectorComponent::All()) scene->AddProjector(p->Synced());
+    SubmitScene(*scene);
     const auto& emitters = ParticleRenderer::All();
     while (particleBuffers.size() < emitters.size()) {
         particleBuffers.push_back(std::make_unique<ParticleBuffer>());
@@ -151,10 +163,9 @@ void RenderSystem::DrawCanvas(Canvas& canvas, RenderTarget& target) {
 }
 
 void RenderSystem::Render() {
-    if (drawOnlyCaptures && !captureNext) {
-        // Pointer hits still need the interface laid out, and photographs taken between
-        // frames the scene's light.
-        for (Canvas* canvas : Canvas::All()) canvas->Rebuild();
+    if (!DrawsThisFrame()) {
+        // Photographs taken between frames still need the scene's light. The interface is
+        // laid out again at the start of the next frame, before pointer hits are tested.
         SyncLight();
         return;
     }

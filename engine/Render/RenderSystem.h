@@ -42,6 +42,8 @@ public:
     // Unattended runs that nobody watches: frames lay out the interface but draw nothing
     // unless a capture asks for the frame.
     void SetDrawOnlyCaptures(bool on) { drawOnlyCaptures = on; }
+    // Whether this frame's render draws (always, unless only captures are drawn).
+    bool DrawsThisFrame() const { return !drawOnlyCaptures || captureNext; }
     // Frames drawn so far (skipped ones not counted).
     long long DrawnFrames() const { return drawnFrames; }
 
@@ -56,6 +58,9 @@ public:
     TextRenderer& text() { return *textRenderer; }
     DebugOverlay* overlay() { return debug.get(); }
     static RenderSystem* Current();
+    // Hands every enabled mesh and model renderer and every projector to the renderer; the
+    // frame's cameras and photographs taken between frames draw the same things.
+    static void SubmitScene(Renderer& renderer);
 
 private:
     RenderSystem() = default;

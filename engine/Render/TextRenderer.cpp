@@ -146,16 +146,15 @@ glm::vec2 TextRenderer::Measure(std::string_view utf8, const TextStyle& style) {
     return Layout(utf8, style).size;
 }
 
-float TextRenderer::FittedSize(std::string_view utf8, const TextStyle& style,
-                               const FloatRect& box) {
-    if (!style.shrinkToFit || box.width <= 0.0f || box.height <= 0.0f)
+float TextRenderer::FittedSize(std::string_view utf8, const TextStyle& style, const Rect& box) {
+    if (!style.shrinkToFit || box.Width() <= 0.0f || box.Height() <= 0.0f)
         return style.size;
     const float smallest = style.size * TextStyle::kMinShrink;
     TextStyle trial = style;
     // Half a pixel of slack: rounding alone never shrinks a text.
     for (int step = 0; step < 12; ++step) {
         const glm::vec2 size = Layout(utf8, trial).size;
-        const float over = std::max(size.x / (box.width + 0.5f), size.y / (box.height + 0.5f));
+        const float over = std::max(size.x / (box.Width() + 0.5f), size.y / (box.Height() + 0.5f));
         if (over <= 1.0f || trial.size <= smallest)
             break;
         // Wrapping changes with the size, so shrink in bounded steps and measure again.
@@ -165,23 +164,20 @@ float TextRenderer::FittedSize(std::string_view utf8, const TextStyle& style,
 }
 
 void TextRenderer::Draw(QuadBatch& batch, std::string_view utf8, const TextStyle& fullStyle,
-                        const FloatRect& box) {
+                        const Rect& box) {
     TextStyle style = fullStyle;
     style.size = FittedSize(utf8, fullStyle, box);
-    TextLayout layout = Layout(utf8, style, box.width);
+    TextLayout layout = Layout(utf8, style, box.Width());
     float top = box.Top();
     if (style.verticalAlign == TextVerticalAlign::Middle) {
-        top = box.y + (box.height + layout.size.y) * 0.5f;
+        top = box.Y() + (box.Height() + layout.size.y) * 0.5f;
     } else if (style.verticalAlign == TextVerticalAlign::Bottom) {
-        top = box.y + layout.size.y;
+        top = box.Y() + layout.size.y;
     }
     top = std::round(top);
-    const float left = std::round(box.x);
+    const float left = std::round(box.X());
     for (const PlacedGlyph& g : layout.glyphs) {
-        FloatRect r = g.rect;
-        r.x += left;
-        r.y += top;
-        batch.Draw(&atlas_.PageTexture(g.page), r, style.color, g.uv);
+        batch.Draw(&atlas_.PageTexture(g.page), g.rect.Translated({left, top}), style.color, g.uv);
     }
 }
 

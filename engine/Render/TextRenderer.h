@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Render/FloatRect.h"
+#include "engine/Core/Rect.h"
 #include "engine/Render/GlyphAtlas.h"
 
 #include <glm/vec2.hpp>
@@ -35,8 +35,8 @@ struct TextStyle {
 // One glyph of a laid-out text: its rectangle relative to the block's top-left corner (y up,
 // so glyphs sit at negative y) and where to find it in the atlas.
 struct PlacedGlyph {
-    FloatRect rect;
-    FloatRect uv;
+    Rect rect;
+    Rect uv;
     int page = 0;
 };
 
@@ -59,10 +59,9 @@ public:
     glm::vec2 Measure(std::string_view utf8, const TextStyle& style);
     // The size at which text fits box: style.size when it fits or shrinking is off, else the
     // largest smaller size that fits (never below kMinShrink of it).
-    float FittedSize(std::string_view utf8, const TextStyle& style, const FloatRect& box);
+    float FittedSize(std::string_view utf8, const TextStyle& style, const Rect& box);
     // Draws text aligned inside box (pixels, lower-left origin, y up) into an active batch.
-    void Draw(QuadBatch& batch, std::string_view utf8, const TextStyle& style,
-              const FloatRect& box);
+    void Draw(QuadBatch& batch, std::string_view utf8, const TextStyle& style, const Rect& box);
 
     FontLibrary& Fonts() { return *fonts_; }
     GlyphAtlas& Atlas() { return atlas_; }

@@ -1,21 +1,12 @@
 #include "engine/Render/UIRenderer.h"
 
+#include "engine/Core/ColorVec.h"
 #include "engine/Render/QuadBatch.h"
 #include "engine/Render/TextRenderer.h"
 
 namespace ds {
 
 namespace {
-
-glm::vec4 ToVec4(const Color& c) {
-    return {c.r, c.g, c.b, c.a};
-}
-
-std::optional<FloatRect> ToFloatRect(const std::optional<UIRect>& r) {
-    if (!r)
-        return std::nullopt;
-    return FloatRect{r->min.x, r->min.y, r->Size().x, r->Size().y};
-}
 
 TextStyle StyleOf(const UITextCommand& t) {
     TextStyle style;
@@ -39,17 +30,15 @@ void UIRenderer::Draw(const UIDrawList& list, int width, int height) {
     quads.Begin(QuadBatch::PixelMatrix(width, height));
     for (const UIDrawCommand& command : list.commands) {
         if (const auto* q = std::get_if<UIQuadCommand>(&command)) {
-            quads.SetClipRect(ToFloatRect(q->clip));
+            quads.SetClipRect(q->clip);
             const std::array<glm::vec3, 4> corners = {
                 glm::vec3(q->corners[0], 0.0f), glm::vec3(q->corners[1], 0.0f),
                 glm::vec3(q->corners[2], 0.0f), glm::vec3(q->corners[3], 0.0f)};
-            const FloatRect uv{q->uvMin.x, q->uvMin.y, q->uvMax.x - q->uvMin.x,
-                               q->uvMax.y - q->uvMin.y};
-            quads.DrawQuad(q->texture, corners, ToVec4(q->color), uv);
+            quads.DrawQuad(q->texture, corners, ToVec4(q->color),
+                           Rect::FromCorners(q->uvMin, q->uvMax));
         } else if (const auto* t = std::get_if<UITextCommand>(&command)) {
-            quads.SetClipRect(ToFloatRect(t->clip));
-            const FloatRect box{t->rect.min.x, t->rect.min.y, t->rect.Size().x, t->rect.Size().y};
-            text.Draw(quads, t->text, StyleOf(*t), box);
+            quads.SetClipRect(t->clip);
+            text.Draw(quads, t->text, StyleOf(*t), t->rect);
         }
     }
     quads.SetClipRect(std::nullopt);

@@ -47,6 +47,14 @@ bool Window::ChooseVideoDriver() {
     return true;
 }
 
+namespace {
+unsigned gContextGeneration = 0;
+}  // namespace
+
+unsigned Window::ContextGeneration() {
+    return gContextGeneration;
+}
+
 std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     if (ChooseVideoDriver()) {
         Log::Info("No display found: rendering offscreen");
@@ -85,6 +93,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
         }
         self->window_ = window;
         self->context_ = context;
+        ++gContextGeneration;
         self->glEs_ = !epoxy_is_desktop_gl();
         break;
     }
@@ -104,8 +113,11 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
 }
 
 Window::~Window() {
-    if (context_ != nullptr)
+    if (context_ != nullptr) {
         SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+        // What was made in it went with it.
+        ++gContextGeneration;
+    }
     if (window_ != nullptr)
         SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

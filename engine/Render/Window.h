@@ -56,6 +56,9 @@ public:
 
     SDL_Window* Handle() const { return window_; }
     void* Context() const { return context_; }
+    // Counts the graphics contexts made so far in this process; GPU objects made under one
+    // context are of no use in the next.
+    static unsigned ContextGeneration();
     const std::string& GlVersion() const { return glVersion_; }
     bool IsGlEs() const { return glEs_; }
 

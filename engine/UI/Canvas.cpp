@@ -21,9 +21,9 @@ std::vector<Canvas*>& Registry() {
     return Engine::Instance().Components().Of<Canvas>();
 }
 
-UIRect ScreenBounds(const RectTransform& rt) {
+Rect ScreenBounds(const RectTransform& rt) {
     const auto c = rt.ScreenCorners();
-    UIRect r{c[0], c[0]};
+    Rect r = Rect::FromCorners(c[0], c[0]);
     for (const auto& p : c) {
         r.min = glm::min(r.min, p);
         r.max = glm::max(r.max, p);
@@ -31,7 +31,7 @@ UIRect ScreenBounds(const RectTransform& rt) {
     return r;
 }
 
-void LayoutChildren(GameObject& parent, const UIRect& rect, const glm::mat3& toScreen) {
+void LayoutChildren(GameObject& parent, const Rect& rect, const glm::mat3& toScreen) {
     if (auto* group = parent.GetComponent<LayoutGroup>(); group && group->enabled()) {
         group->Arrange(rect);
     }
@@ -49,7 +49,7 @@ void LayoutChildren(GameObject& parent, const UIRect& rect, const glm::mat3& toS
 
 // Walks widgets in drawing order; `visit` sees each with its alpha, clip and raycast state.
 template <typename Visit>
-void Walk(const GameObject& object, float alpha, std::optional<UIRect> clip, bool raycastable,
+void Walk(const GameObject& object, float alpha, std::optional<Rect> clip, bool raycastable,
           const Visit& visit) {
     for (GameObject* child : object.children()) {
         if (!child->activeSelf())
@@ -61,11 +61,11 @@ void Walk(const GameObject& object, float alpha, std::optional<UIRect> clip, boo
             rc = rc && group->blocksRaycasts;
         }
         auto* rt = child->GetComponent<RectTransform>();
-        std::optional<UIRect> childClip = clip;
+        std::optional<Rect> childClip = clip;
         if (rt) {
             visit(*child, *rt, a, clip, rc);
             if (auto* mask = child->GetComponent<RectMask>(); mask && mask->enabled()) {
-                const UIRect bounds = ScreenBounds(*rt);
+                const Rect bounds = ScreenBounds(*rt);
                 childClip = clip ? clip->Intersect(bounds) : bounds;
             }
         }
@@ -100,7 +100,7 @@ void Canvas::Rebuild() {
     const float scale = ScaleFactor();
     glm::mat3 toScreen(1.0f);
     toScreen[0][0] = toScreen[1][1] = scale;
-    const UIRect root{glm::vec2(0.0f), Size()};
+    const Rect root = Rect::FromCorners(glm::vec2(0.0f), Size());
     if (auto* rt = gameObject().GetComponent<RectTransform>()) {
         // The canvas itself always covers the screen.
         rt->anchorMin = glm::vec2(0.0f);
@@ -117,7 +117,7 @@ void Canvas::BuildDrawList(UIDrawList& list) const {
     if (auto* group = gameObject().GetComponent<CanvasGroup>())
         alpha = group->alpha;
     Walk(gameObject(), alpha, std::nullopt, true,
-         [&](GameObject& o, RectTransform& rt, float a, const std::optional<UIRect>& clip, bool) {
+         [&](GameObject& o, RectTransform& rt, float a, const std::optional<Rect>& clip, bool) {
              for (Graphic* g : o.GetComponents<Graphic>()) {
                  if (g->enabled())
                      g->Populate(list, rt, a, clip);
@@ -131,7 +131,7 @@ GameObject* Canvas::Raycast(glm::vec2 screen) const {
     if (auto* group = gameObject().GetComponent<CanvasGroup>())
         rootBlocks = group->blocksRaycasts;
     Walk(gameObject(), 1.0f, std::nullopt, rootBlocks,
-         [&](GameObject& o, RectTransform& rt, float, const std::optional<UIRect>& clip, bool rc) {
+         [&](GameObject& o, RectTransform& rt, float, const std::optional<Rect>& clip, bool rc) {
              if (!rc || (clip && !clip->Contains(screen)))
                  return;
              for (Graphic* g : o.GetComponents<Graphic>()) {

@@ -16,7 +16,7 @@ public:
 
     // Adds this widget's drawing to the list; `alpha` is the product of the canvas groups above.
     virtual void Populate(UIDrawList& list, const RectTransform& rect, float alpha,
-                          const std::optional<UIRect>& clip) const = 0;
+                          const std::optional<Rect>& clip) const = 0;
     // Whether a screen point hits the widget (inside its rectangle by default).
     virtual bool HitTest(const RectTransform& rect, glm::vec2 screen) const;
 

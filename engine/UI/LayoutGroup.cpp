@@ -19,7 +19,7 @@ std::vector<RectTransform*> LayoutGroup::ActiveChildren() const {
     return result;
 }
 
-glm::vec2 LayoutGroup::AlignedOrigin(const UIRect& rect, glm::vec2 size) const {
+glm::vec2 LayoutGroup::AlignedOrigin(const Rect& rect, glm::vec2 size) const {
     const glm::vec2 innerMin = rect.min + glm::vec2(paddingLeft, paddingBottom);
     const glm::vec2 innerSize =
         rect.Size() - glm::vec2(paddingLeft + paddingRight, paddingBottom + paddingTop);
@@ -29,14 +29,14 @@ glm::vec2 LayoutGroup::AlignedOrigin(const UIRect& rect, glm::vec2 size) const {
     return innerMin + (innerSize - size) * glm::vec2(fx, fy);
 }
 
-void LayoutGroup::PlaceChild(RectTransform& child, const UIRect& parentRect, glm::vec2 min,
+void LayoutGroup::PlaceChild(RectTransform& child, const Rect& parentRect, glm::vec2 min,
                              glm::vec2 size) {
     child.anchorMin = child.anchorMax = glm::vec2(0.0f);
     child.sizeDelta = size;
     child.SetAnchoredPosition(min + size * child.pivot - parentRect.min);
 }
 
-void LinearLayoutGroup::Arrange(const UIRect& rect) {
+void LinearLayoutGroup::Arrange(const Rect& rect) {
     const auto children = ActiveChildren();
     if (children.empty())
         return;
@@ -73,7 +73,7 @@ void LinearLayoutGroup::Arrange(const UIRect& rect) {
     }
 }
 
-void GridLayoutGroup::Arrange(const UIRect& rect) {
+void GridLayoutGroup::Arrange(const Rect& rect) {
     const auto children = ActiveChildren();
     if (children.empty())
         return;

@@ -18,14 +18,14 @@ public:
     float paddingLeft = 0, paddingRight = 0, paddingTop = 0, paddingBottom = 0;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
-    virtual void Arrange(const UIRect& rect) = 0;
+    virtual void Arrange(const Rect& rect) = 0;
 
 protected:
     std::vector<RectTransform*> ActiveChildren() const;
     // Where a block of `size` sits inside the padded rectangle for the child alignment.
-    glm::vec2 AlignedOrigin(const UIRect& rect, glm::vec2 size) const;
+    glm::vec2 AlignedOrigin(const Rect& rect, glm::vec2 size) const;
     // Puts a child's rectangle at `min` (parent-frame coordinates) with `size`.
-    static void PlaceChild(RectTransform& child, const UIRect& parentRect, glm::vec2 min,
+    static void PlaceChild(RectTransform& child, const Rect& parentRect, glm::vec2 min,
                            glm::vec2 size);
 };
 
@@ -35,7 +35,7 @@ public:
     float spacing = 0;
     // Stretch each child across the group's other axis.
     bool controlCrossSize = false;
-    void Arrange(const UIRect& rect) override;
+    void Arrange(const Rect& rect) override;
 
 protected:
     explicit LinearLayoutGroup(bool horizontalAxis) : horizontal(horizontalAxis) {}
@@ -61,7 +61,7 @@ public:
     glm::vec2 spacing{0.0f};
     // Columns per row; 0 fits as many as the width allows.
     int columnCount = 0;
-    void Arrange(const UIRect& rect) override;
+    void Arrange(const Rect& rect) override;
 };
 
 }  // namespace ds

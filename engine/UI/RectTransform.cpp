@@ -40,7 +40,7 @@ void RectTransform::Place(glm::vec2 anchor, glm::vec2 size, glm::vec2 position, 
     SetAnchoredPosition(position);
 }
 
-void RectTransform::Layout(const UIRect& parentRect, const glm::mat3& parentToScreen) {
+void RectTransform::Layout(const Rect& parentRect, const glm::mat3& parentToScreen) {
     const glm::vec2 parentSize = parentRect.Size();
     const glm::vec2 aMin = parentRect.min + anchorMin * parentSize;
     const glm::vec2 aMax = parentRect.min + anchorMax * parentSize;

@@ -29,7 +29,7 @@ public:
                glm::vec2 pivotAt = glm::vec2(0.5f));
 
     // The rectangle in the parent's frame (reference units), as of the last layout.
-    const UIRect& rect() const { return localRect; }
+    const Rect& rect() const { return localRect; }
     // From this widget's frame to screen pixels.
     const glm::mat3& ToScreen() const { return toScreen; }
     std::array<glm::vec2, 4> ScreenCorners() const;
@@ -40,10 +40,10 @@ public:
     glm::vec2 ScreenToLocal(glm::vec2 screen) const;
 
     // Computes this rectangle inside a parent rectangle and frame; the canvas calls it.
-    void Layout(const UIRect& parentRect, const glm::mat3& parentToScreen);
+    void Layout(const Rect& parentRect, const glm::mat3& parentToScreen);
 
 private:
-    UIRect localRect;
+    Rect localRect;
     glm::mat3 toScreen{1.0f};
 };
 

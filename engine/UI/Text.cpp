@@ -7,7 +7,7 @@
 namespace ds {
 
 void Text::Populate(UIDrawList& list, const RectTransform& rt, float alpha,
-                    const std::optional<UIRect>& clip) const {
+                    const std::optional<Rect>& clip) const {
     const Color c = EffectiveColor(alpha);
     if (text.empty() || c.a <= 0.0f)
         return;

@@ -21,7 +21,7 @@ public:
 
     Text() { raycastTarget = false; }
     void Populate(UIDrawList& list, const RectTransform& rect, float alpha,
-                  const std::optional<UIRect>& clip) const override;
+                  const std::optional<Rect>& clip) const override;
 };
 
 }  // namespace ds

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Core/Color.h"
+#include "engine/Core/Rect.h"
 
 #include <glm/common.hpp>
 #include <glm/vec2.hpp>
@@ -15,23 +16,6 @@
 namespace ds {
 
 class Texture;
-
-// An axis-aligned rectangle in screen pixels, lower-left origin.
-struct UIRect {
-    glm::vec2 min{0.0f};
-    glm::vec2 max{0.0f};
-
-    glm::vec2 Size() const { return max - min; }
-    glm::vec2 Center() const { return (min + max) * 0.5f; }
-    bool Contains(glm::vec2 p) const {
-        return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
-    }
-    UIRect Intersect(const UIRect& o) const {
-        UIRect r{glm::max(min, o.min), glm::min(max, o.max)};
-        r.max = glm::max(r.max, r.min);
-        return r;
-    }
-};
 
 // A picture and the part of it a widget shows.
 struct Sprite {
@@ -62,13 +46,13 @@ struct UIQuadCommand {
     const Texture* texture = nullptr;
     glm::vec2 uvMin{0.0f};
     glm::vec2 uvMax{1.0f};
-    std::optional<UIRect> clip;
+    std::optional<Rect> clip;
 };
 
 // A run of text laid out in a screen rectangle.
 struct UITextCommand {
     std::string text;
-    UIRect rect;
+    Rect rect;
     float fontSize = 32.0f;  // pixels on screen
     bool bold = false;
     Color color;
@@ -76,7 +60,7 @@ struct UITextCommand {
     bool wrap = true;
     bool shrinkToFit = true;
     float lineSpacing = 1.0f;
-    std::optional<UIRect> clip;
+    std::optional<Rect> clip;
 };
 
 using UIDrawCommand = std::variant<UIQuadCommand, UITextCommand>;

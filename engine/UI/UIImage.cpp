@@ -14,7 +14,7 @@ glm::vec2 Apply(const glm::mat3& m, glm::vec2 p) {
 }
 }  // namespace
 
-UIRect UIImage::DrawRect(const UIRect& r) const {
+Rect UIImage::DrawRect(const Rect& r) const {
     if (!preserveAspect || !sprite || sprite->size.x <= 0 || sprite->size.y <= 0)
         return r;
     const glm::vec2 size = r.Size();
@@ -26,15 +26,15 @@ UIRect UIImage::DrawRect(const UIRect& r) const {
         fit.y = size.x / aspect;
     }
     const glm::vec2 c = r.Center();
-    return UIRect{c - fit * 0.5f, c + fit * 0.5f};
+    return Rect::FromCorners(c - fit * 0.5f, c + fit * 0.5f);
 }
 
 void UIImage::Populate(UIDrawList& list, const RectTransform& rt, float alpha,
-                       const std::optional<UIRect>& clip) const {
+                       const std::optional<Rect>& clip) const {
     const Color c = EffectiveColor(alpha);
     if (c.a <= 0.0f)
         return;
-    const UIRect r = DrawRect(rt.rect());
+    const Rect r = DrawRect(rt.rect());
     const glm::mat3& m = rt.ToScreen();
     const glm::vec2 uv0 = sprite ? sprite->uvMin : glm::vec2(0.0f);
     const glm::vec2 uv1 = sprite ? sprite->uvMax : glm::vec2(1.0f);

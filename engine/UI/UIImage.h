@@ -21,10 +21,10 @@ public:
     bool fillFromEnd = false;
 
     void Populate(UIDrawList& list, const RectTransform& rect, float alpha,
-                  const std::optional<UIRect>& clip) const override;
+                  const std::optional<Rect>& clip) const override;
 
 private:
-    UIRect DrawRect(const UIRect& r) const;
+    Rect DrawRect(const Rect& r) const;
 };
 
 }  // namespace ds

@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/Core/ColorVec.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Render/Material.h"
 #include "engine/Render/Mesh.h"
@@ -116,7 +117,7 @@ std::shared_ptr<ds::Mesh> Neck(float y0, float y1) {
 MaterialPtr CharacterModels::Paint(const std::string& name, Color color) {
     auto material = std::make_shared<ds::Material>(ds::ShaderKind::Lit);
     material->materialName = name;
-    material->SetColor({color.r, color.g, color.b, color.a});
+    material->SetColor(ds::ToVec4(color));
     return material;
 }
 

@@ -1,5 +1,6 @@
 #include "game/CharacterGenerator/RandomMaterialColors.h"
 
+#include "engine/Core/ColorVec.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Random.h"
 #include "engine/Render/Material.h"
@@ -30,8 +31,7 @@ void RandomMaterialColors::GenerateNewColors(int seed) {
     const std::vector<ds::Color>& colors = colorCombinations[b].colors;
     for (std::size_t i = 0; i < materials.size() && i < colors.size(); ++i) {
         if (materials[i]) {
-            const ds::Color& c = colors[i];
-            materials[i]->SetColor({c.r, c.g, c.b, c.a});
+            materials[i]->SetColor(ds::ToVec4(colors[i]));
         }
     }
 }

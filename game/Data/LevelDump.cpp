@@ -52,8 +52,7 @@ const char* Name(LevelUnlockType type) {
 
 Json ToJson(const LevelData& level) {
     Json brushes = Json::array();
-    for (float size : level.brushSizeList)
-        brushes.push_back(Number(size));
+    for (float size : level.brushSizeList) brushes.push_back(Number(size));
     Json unlock = nullptr;
     if (level.unlockData) {
         unlock = Json{{"type", Name(level.unlockData->type)},
@@ -102,11 +101,14 @@ std::string LevelDump::Level(int index) {
     return level ? ToJson(*level).dump(2) : "null";
 }
 
+std::string LevelDump::Row(const LevelData& level) {
+    return ToJson(level).dump(2);
+}
+
 std::string LevelDump::All() {
     LevelDataProvider::ReloadLevels();
     Json rows = Json::array();
-    for (const auto& level : LevelDataProvider::Instance().Levels())
-        rows.push_back(ToJson(*level));
+    for (const auto& level : LevelDataProvider::Instance().Levels()) rows.push_back(ToJson(*level));
     return rows.dump(2);
 }
 

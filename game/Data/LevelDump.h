@@ -15,6 +15,8 @@ public:
     static std::string Level(int index);
     // Every row of the embedded table, unadjusted, as a JSON array.
     static std::string All();
+    // One row as it stands now (picked colours and all), in the same shape.
+    static std::string Row(const LevelData& level);
     // The progress a fresh store reports: 1 extra loop (the daily loop every store starts with)
     // and level index 0.
     static LevelProgressSource FreshStore();

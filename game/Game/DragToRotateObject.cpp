@@ -4,12 +4,12 @@
 #include "engine/Core/Time.h"
 #include "engine/Input/Input.h"
 #include "engine/Physics/PhysicsSystem.h"
-#include "game/Game/SceneCamera.h"
+#include "engine/Render/CameraComponent.h"
 
 namespace game {
 
 bool DragToRotateObject::PressHitsMe() const {
-    SceneCamera* camera = SceneCamera::Main();
+    ds::CameraComponent* camera = ds::CameraComponent::Main();
     ds::PhysicsSystem* physics = ds::PhysicsSystem::Current();
     if (camera == nullptr || physics == nullptr)
         return false;

@@ -1,6 +1,7 @@
 #include "game/Game/DrawableObject.h"
 
 #include "engine/Render/Material.h"
+#include "engine/Render/RenderSystem.h"
 #include "engine/Render/Texture.h"
 
 namespace game {
@@ -42,13 +43,17 @@ void DrawableObject::EnsureCanvas() {
 }
 
 void DrawableObject::LateUpdate() {
-    if (gpuUploads && material != nullptr && canvas_)
-        Upload();
+    if (!gpuUploads || material == nullptr || !canvas_)
+        return;
+    const ds::RenderSystem* render = ds::RenderSystem::Current();
+    if (render != nullptr && !render->DrawsThisFrame() && !textureReadBetweenFrames)
+        return;
+    Upload();
 }
 
 void DrawableObject::Upload() {
     ds::PaintCanvas& c = *canvas_;
-    const ds::PaintRect dirty = c.TakeDirtyRect();
+    const ds::IntRect dirty = c.TakeDirtyRect();
     if (!gpu_[0]) {
         // Both textures take the whole canvas once; from then on only the changes.
         for (auto& texture : gpu_) {
@@ -62,11 +67,12 @@ void DrawableObject::Upload() {
     }
     if (dirty.Empty())
         return;
-    for (ds::PaintRect& m : missing_) m = m.Union(dirty);
+    for (ds::IntRect& m : missing_) m = m.Union(dirty);
     // Canvas rows run bottom to top, as a texture's do: the rectangle goes up as it lies.
     current_ ^= 1;
-    const ds::PaintRect r = missing_[static_cast<std::size_t>(current_)];
-    GpuTexture()->UploadRows(r.x, r.y, r.width, r.height, c.PixelAt(r.x, r.y), c.Width());
+    const ds::IntRect r = missing_[static_cast<std::size_t>(current_)];
+    GpuTexture()->UploadRows(r.X(), r.Y(), r.Width(), r.Height(), c.PixelAt(r.X(), r.Y()),
+                             c.Width());
     missing_[static_cast<std::size_t>(current_)] = {};
     material->SetMainTexture(GpuTexture());
 }

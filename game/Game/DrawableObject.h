@@ -47,6 +47,11 @@ public:
     // The GPU copy the surface shows now, when uploads are on.
     ds::Texture* GpuTexture() const { return gpu_[current_].get(); }
 
+    // Something samples the GPU copy between frames (a 3D model's paint, the projector), so
+    // it is uploaded every frame; otherwise frames that are not drawn upload nothing and the
+    // changes gather in the canvas's dirty rectangle until a drawn frame.
+    bool textureReadBetweenFrames = false;
+
     // GPU uploads need a graphics context; the windowed game switches them on.
     static void SetGpuUploadEnabled(bool enabled);
     static bool GpuUploadEnabled();
@@ -60,7 +65,7 @@ private:
     std::shared_ptr<ds::PaintCanvas> canvas_;
     std::array<std::unique_ptr<ds::Texture>, 2> gpu_;
     // The canvas changes each texture has not received yet.
-    std::array<ds::PaintRect, 2> missing_;
+    std::array<ds::IntRect, 2> missing_;
     int current_ = 0;
 };
 

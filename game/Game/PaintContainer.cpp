@@ -13,6 +13,7 @@
 #include "engine/Physics/PhysicsSystem.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Physics/RopeJointComponent.h"
+#include "engine/Render/CameraComponent.h"
 #include "engine/UI/EventSystem.h"
 #include "game/Data/Constants.h"
 #include "game/Game/LoopCounter.h"
@@ -20,7 +21,7 @@
 #include "game/Game/PaintSession.h"
 #include "game/Game/PaintTuning.h"
 #include "game/Game/ParticlePainter.h"
-#include "game/Game/SceneCamera.h"
+#include "game/Game/ThrowRecorder.h"
 
 namespace game {
 
@@ -90,18 +91,27 @@ void PaintContainer::Start() {
 }
 
 void PaintContainer::Update() {
-    const glm::vec3 pointer = PointerPosition();
+    // The input this frame: a press and a release count only away from the interface. The
+    // throw log records it (or, in a replay, gives it back).
+    const glm::vec3 live = PointerPosition();
+    ThrowLog::Sample sample{0, live.x, live.y, 0};
     if (ds::Input::GetMouseButtonDown(0) && !IsTouchingUI())
-        Press();
-    if (ds::Input::GetMouseButtonUp(0) && !IsTouchingUI() && isMouseDragging)
+        sample.flags |= ThrowLog::Sample::kPress;
+    if (ds::Input::GetMouseButtonUp(0) && !IsTouchingUI())
+        sample.flags |= ThrowLog::Sample::kRelease;
+    sample = ThrowRecorder::Instance().CanInput(sample);
+    const glm::vec3 pointer{sample.x, sample.y, 0.0f};
+    if (sample.flags & ThrowLog::Sample::kPress)
+        Press(pointer);
+    if ((sample.flags & ThrowLog::Sample::kRelease) && isMouseDragging)
         Release();
     if (isMouseDragging)
         Drag(pointer);
     previousMousePos = pointer;
 }
 
-void PaintContainer::Press() {
-    ds::GameObject* hit = ReturnClickedObject();
+void PaintContainer::Press(const glm::vec3& pointer) {
+    ds::GameObject* hit = ReturnClickedObject({pointer.x, pointer.y});
     if (hit == nullptr || !hit->CompareTag("Paint Can"))
         return;
     target = hit;
@@ -113,14 +123,13 @@ void PaintContainer::Press() {
         containerRotator->StopRotation();
     if (LoopCounter* counter = Counter())
         counter->enabled = false;
-    SceneCamera* camera = SceneCamera::Main();
+    ds::CameraComponent* camera = ds::CameraComponent::Main();
     if (camera == nullptr)
         return;
     const ds::Camera& cam = camera->Synced();
     const glm::vec3 position = hit->transform().position();
     screenPosition = cam.WorldToScreenPoint(position);
-    const glm::vec2 p = ds::Input::MousePosition();
-    offset = position - cam.ScreenToWorldPoint({p.x, p.y, screenPosition.z});
+    offset = position - cam.ScreenToWorldPoint({pointer.x, pointer.y, screenPosition.z});
 }
 
 void PaintContainer::Drag(const glm::vec3& pointer) {
@@ -128,7 +137,7 @@ void PaintContainer::Drag(const glm::vec3& pointer) {
     while (mouseDelta.size() > kMouseDeltaCount) mouseDelta.erase(mouseDelta.begin());
     ActivateParticleSystems(false);
     ds::GameObject* grabbed = target.get();
-    SceneCamera* camera = SceneCamera::Main();
+    ds::CameraComponent* camera = ds::CameraComponent::Main();
     if (grabbed == nullptr || camera == nullptr)
         return;
     glm::vec3 goal =
@@ -200,11 +209,15 @@ glm::vec3 PaintContainer::AverageInputDeltaPosition() const {
 }
 
 ds::GameObject* PaintContainer::ReturnClickedObject() const {
-    SceneCamera* camera = SceneCamera::Main();
+    return ReturnClickedObject(ds::Input::MousePosition());
+}
+
+ds::GameObject* PaintContainer::ReturnClickedObject(glm::vec2 pointer) const {
+    ds::CameraComponent* camera = ds::CameraComponent::Main();
     ds::PhysicsSystem* physics = ds::PhysicsSystem::Current();
     if (camera == nullptr || physics == nullptr)
         return nullptr;
-    const ds::Ray ray = camera->Synced().ScreenPointToRay(ds::Input::MousePosition());
+    const ds::Ray ray = camera->Synced().ScreenPointToRay(pointer);
     const auto hit = physics->Raycast(ray.origin, ray.direction);
     return hit ? ds::PhysicsSystem::ObjectOf(*hit) : nullptr;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/Core/Component.h"
@@ -56,6 +57,8 @@ public:
     glm::vec3 AverageInputDeltaPosition() const;
     // The object whose collider the pointer's camera ray hits first, or null.
     ds::GameObject* ReturnClickedObject() const;
+    // The same for a pointer position on the screen.
+    ds::GameObject* ReturnClickedObject(glm::vec2 pointer) const;
     bool IsTouchingUI() const;
     bool IsDragging() const { return isMouseDragging; }
 
@@ -74,7 +77,7 @@ protected:
     void Update() override;
 
 private:
-    void Press();
+    void Press(const glm::vec3& pointer);
     void Drag(const glm::vec3& pointer);
     void Release();
     void ApplySpeedLimit();

@@ -6,10 +6,12 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/Core/ColorVec.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Random.h"
 #include "engine/Core/Time.h"
 #include "engine/Paint/Brush.h"
+#include "engine/Paint/PaintCanvas.h"
 #include "engine/Particles/ParticleSystem.h"
 #include "engine/Physics/PhysicsSystem.h"
 #include "engine/Physics/Rigidbody.h"
@@ -21,8 +23,9 @@ namespace game {
 
 namespace {
 
-// Half the width of a 2000-pixel texture: centres a splatter stamp on its coordinate there.
-constexpr float kSplatterCentring = 1000.0f;
+// The canvas width the pixel offsets of splatter are given for; larger canvases (prints) scale
+// them.
+constexpr float kReferenceWidth = static_cast<float>(ds::PaintCanvas::kDefaultSize);
 
 // Splash bounds, as fractions of the splatter frequency: five small, then five big splashes.
 constexpr double kSplashBounds[10] = {0.01,   0.015, 0.02,   0.025, 0.03,
@@ -102,8 +105,8 @@ void ParticlePainter::UpdateColors() {
     const float pi = std::numbers::pi_v<float>;
     const float t =
         std::clamp(0.5f * std::cos(e * pi / colorBlendTransition + pi) + 0.5f, 0.0f, 1.0f);
-    const glm::vec4 c1{color1.r, color1.g, color1.b, color1.a};
-    const glm::vec4 c2{color2.r, color2.g, color2.b, color2.a};
+    const glm::vec4 c1 = ds::ToVec4(color1);
+    const glm::vec4 c2 = ds::ToVec4(color2);
     brushColor = c1 + (c2 - c1) * t;
     if (part != nullptr)
         part->SetStartColor(brushColor);
@@ -196,6 +199,8 @@ void ParticlePainter::PaintTexture(const std::vector<glm::vec2>& strokes,
         return;
     const float width = static_cast<float>(canvas->Width());
     const float height = static_cast<float>(canvas->Height());
+    // 1 on the game's canvas, so its paintings stay exactly as they are.
+    const float pixelScale = width / kReferenceWidth;
     for (const glm::vec2& coord : strokes) {
         if (splatterFrequency == 0.0f) {
             canvas->StampBrush(*brushTexture, {coord.x * width, coord.y * height},
@@ -206,7 +211,7 @@ void ParticlePainter::PaintTexture(const std::vector<glm::vec2>& strokes,
         newBrushScale = currentBrushScale;
         SplashEffect();
         const float amplitude =
-            newBrushTexture == brushTexture.get() ? baselineOffset : splatterOffset;
+            (newBrushTexture == brushTexture.get() ? baselineOffset : splatterOffset) * pixelScale;
         glm::vec3 r;
         do {
             r = {ds::Random::Range(-1.0f, 1.0f), ds::Random::Range(-1.0f, 1.0f),
@@ -214,9 +219,11 @@ void ParticlePainter::PaintTexture(const std::vector<glm::vec2>& strokes,
         } while (glm::dot(r, r) > 1.0f);
         textureOffsetVector = {(r.x > 0.0f ? 1.0f : -1.0f) * amplitude * r.x * r.x,
                                (r.y > 0.0f ? 1.0f : -1.0f) * amplitude * r.y * r.y};
-        const glm::vec2 lowerLeft{
-            textureOffsetVector.x + coord.x * width - newBrushScale * kSplatterCentring,
-            textureOffsetVector.y + coord.y * height - newBrushScale * kSplatterCentring};
+        // Half the stamp's size centres it on its coordinate, on a canvas of any width (on the
+        // 2000-pixel canvas this is the same number as the former fixed 1000 × scale).
+        const float half = newBrushScale * width * 0.5f;
+        const glm::vec2 lowerLeft{textureOffsetVector.x + coord.x * width - half,
+                                  textureOffsetVector.y + coord.y * height - half};
         canvas->StampBrush(*newBrushTexture, lowerLeft, newBrushScale * width, brushColor);
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Platform/DataFolder.h"
 #include "engine/Platform/ImageCodec.h"
+#include "engine/Platform/PngText.h"
 #include "engine/Platform/PreferenceStore.h"
 #include "engine/Platform/StorageHealth.h"
 #include "game/Data/LocalClock.h"
@@ -342,9 +343,12 @@ bool IsWholeImage(const ds::Image& texture) {
 }
 }  // namespace
 
-bool GalleryManager::WriteFiles(std::int64_t id, const ds::Image& texture) {
+bool GalleryManager::WriteFiles(std::int64_t id, const ds::Image& texture,
+                                const std::string& recipe) {
     try {
-        const std::vector<std::uint8_t> full = ds::ImageCodec::EncodePng(texture);
+        std::vector<std::uint8_t> full = ds::ImageCodec::EncodePng(texture);
+        if (!recipe.empty() && !full.empty())
+            full = ds::PngText::WithText(std::move(full), kRecipeKeyword, recipe);
         if (full.empty() || !WriteFileAtomically(galleryFolder / FileName(id, false), full))
             throw std::runtime_error("the full image was not written");
         const std::vector<std::uint8_t> thumbnail =
@@ -482,7 +486,7 @@ std::optional<GalleryImage> GalleryManager::SaveImage(int level, const ds::Image
 
 std::int64_t GalleryManager::SaveImageInBackground(
     int level, ds::Image texture, std::function<void(std::optional<GalleryImage>)> done,
-    nlohmann::json writes) {
+    nlohmann::json writes, std::string recipe) {
     if (!IsWholeImage(texture)) {
         ds::Log::Error("Gallery: not saving an empty painting");
         try {
@@ -506,21 +510,22 @@ std::int64_t GalleryManager::SaveImageInBackground(
         return w.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
     std::weak_ptr<Finished> results = finished;
-    workers.push_back(std::async(std::launch::async,
-                                 [this, id = entry->id, results, texture = std::move(texture)] {
-                                     const bool written = WriteFiles(id, texture);
-                                     if (const auto box = results.lock()) {
-                                         std::lock_guard lock(box->mutex);
-                                         box->results.emplace_back(id, written);
-                                     }
-                                     // The entry is completed on the main thread, where the index
-                                     // lives; a gallery that is gone by then (the box with it) is
-                                     // left alone.
-                                     ds::MainThreadQueue::Instance().Post([this, results] {
-                                         if (results.lock())
-                                             CollectFinished();
-                                     });
-                                 }));
+    workers.push_back(std::async(
+        std::launch::async,
+        [this, id = entry->id, results, texture = std::move(texture), recipe = std::move(recipe)] {
+            const bool written = WriteFiles(id, texture, recipe);
+            if (const auto box = results.lock()) {
+                std::lock_guard lock(box->mutex);
+                box->results.emplace_back(id, written);
+            }
+            // The entry is completed on the main thread, where the index
+            // lives; a gallery that is gone by then (the box with it) is
+            // left alone.
+            ds::MainThreadQueue::Instance().Post([this, results] {
+                if (results.lock())
+                    CollectFinished();
+            });
+        }));
     return entry->id;
 }
 

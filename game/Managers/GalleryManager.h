@@ -69,15 +69,19 @@ public:
     // empty or a file cannot be written, in which case nothing is indexed. Saves still writing
     // in the background are finished first.
     std::optional<GalleryImage> SaveImage(int level, const ds::Image& texture);
+    // The keyword of the full image's text chunk that carries the painting's throw log.
+    static constexpr const char* kRecipeKeyword = "dripswing-replay";
+
     // Stores a painting without holding up the frame: the entry is reserved at once, the
     // picture (moved in) is encoded and written on a worker, and the entry is completed on the
     // main thread, in the order the saves began, together with the preference writes in `then`
     // (an object of keys and integer or string values), which are made even when the files
-    // could not be written. `done` then receives the entry (nullopt on failure). Returns the
-    // id the painting gets (0 for an empty picture, whose `then` writes are made at once).
+    // could not be written. A non-empty `recipe` (the throw log) goes into the full image's
+    // "dripswing-replay" text chunk. `done` then receives the entry (nullopt on failure). Returns
+    // the id the painting gets (0 for an empty picture, whose `then` writes are made at once).
     std::int64_t SaveImageInBackground(int level, ds::Image texture,
                                        std::function<void(std::optional<GalleryImage>)> done = {},
-                                       nlohmann::json then = {});
+                                       nlohmann::json then = {}, std::string recipe = {});
     // Blocks until background saves have written their files, then completes them (main
     // thread only).
     void FinishBackgroundSaves();
@@ -138,7 +142,7 @@ private:
                              const std::vector<std::uint8_t>& bytes);
     void RemoveFiles(std::int64_t id);
     // Encodes and writes both files of a painting; on failure removes them and logs.
-    bool WriteFiles(std::int64_t id, const ds::Image& texture);
+    bool WriteFiles(std::int64_t id, const ds::Image& texture, const std::string& recipe = {});
     // Adds a pending entry for a new painting and stores the index; nullopt when that failed.
     std::optional<GalleryImage> Reserve(int level, nlohmann::json then);
     // Takes the results of finished background writes.

@@ -33,6 +33,7 @@
 #include "game/Game/ParticlePainter.h"
 #include "game/Game/PendulumSettings.h"
 #include "game/Game/ProjectorScript.h"
+#include "game/Game/ThrowRecorder.h"
 #include "game/Localization/Localization.h"
 #include "game/Managers/FastForwardControl.h"
 #include "game/Managers/LiveSessionServices.h"
@@ -111,7 +112,11 @@ void GameManager::Awake() {
     if (ds::GameObject* o = wiring.NewItemCanvas.get())
         o->SetActive(false);
     ProgressHelper& progress = ProgressHelper::Instance();
-    levelIndex = progress.CurrentLevel();
+    // A replay plays the level its log recorded, as it was played.
+    ThrowRecorder& recorder = ThrowRecorder::Instance();
+    const bool replaying = recorder.Replaying();
+    recorderSerial = recorder.LevelSerial();
+    levelIndex = replaying ? recorder.Log().levelIndex : progress.CurrentLevel();
     if (ds::GameObject* o = wiring.TutorialArrowObject.get())
         o->SetActive(false);
     if (ds::Text* t = wiring.TutorialTextObject.get())
@@ -131,15 +136,22 @@ void GameManager::Awake() {
     // 4. The level row.
     if (ds::GameObject* o = wiring.SkipLoopsForRVButton.get())
         o->SetActive(false);
-    currentLevelData = progress.GetCurrentLevel();
-    if (!currentLevelData) {
+    // The session plays its own copy of the row: the extra loops and goal changes below must
+    // not pile up on the table's row each time the level is loaded again. A replay plays the
+    // row its log recorded.
+    if (replaying) {
+        currentLevelData = std::make_shared<LevelData>(recorder.Log().level);
+    } else if (std::shared_ptr<LevelData> row = progress.GetCurrentLevel()) {
+        currentLevelData = std::make_shared<LevelData>(*row);
+    } else {
         ds::Log::Error("GameManager: no level row for index {}", levelIndex);
         currentLevelData = std::make_shared<LevelData>();
     }
     LevelData& level = *currentLevelData;
 
-    // 5. A longer first experience.
-    if (services->GetRemoteBool(RemoteKeys::Minimum7LoopsKey, RemoteKeys::Minimum7LoopsDefault) &&
+    // 5. A longer first experience (a replayed row has its extensions already).
+    if (!replaying &&
+        services->GetRemoteBool(RemoteKeys::Minimum7LoopsKey, RemoteKeys::Minimum7LoopsDefault) &&
         level.levelType == LevelType::Normal && level.loopCount <= 5)
         level.loopCount = 6;
 
@@ -155,7 +167,7 @@ void GameManager::Awake() {
 
     // 7. Bought and won loops (past the end of the table the row already has them).
     const int tableRows = static_cast<int>(LevelDataProvider::Instance().Levels().size());
-    if (level.levelType == LevelType::Normal && levelIndex < tableRows)
+    if (!replaying && level.levelType == LevelType::Normal && levelIndex < tableRows)
         level.loopCount += progress.CurrentPlusLoops();
 
     // 8.–9. Goal and level texts.
@@ -239,6 +251,14 @@ void GameManager::Awake() {
         ShowTutorial();
     }
     Localize();
+    // The throw log keeps the row as it is played.
+    if (recorder.Recording()) {
+        ThrowLog& log = recorder.RecordingLog();
+        log.levelIndex = levelIndex;
+        log.level = level;
+        log.floor = floorName;
+        log.skin = skinName;
+    }
 }
 
 void GameManager::SetUpColors() {
@@ -287,12 +307,15 @@ void GameManager::SetUpFloor() {
     ProgressHelper& progress = ProgressHelper::Instance();
     std::string name;
     PaintingModels3D* models = wiring.PaintingModels.get();
-    if (models != nullptr && models->IsCanvasShape3dPaintingObject(level.canvasShape))
+    if (ThrowRecorder::Instance().Replaying())
+        name = ThrowRecorder::Instance().Log().floor;
+    else if (models != nullptr && models->IsCanvasShape3dPaintingObject(level.canvasShape))
         name = progress.Painting3dFloorMaterial();
     else if (level.levelType == LevelType::CrazyCool)
         name = progress.CrazyCoolFloorMaterial();
     else
         name = progress.CurrentFloorMaterial().value_or("");
+    floorName = name;
     std::shared_ptr<ds::Material> material = name.empty() ? nullptr : wiring.FloorMaterials(name);
     if (!material)
         return;
@@ -363,9 +386,12 @@ void GameManager::SetUpBucketSkin() {
     if (holder == nullptr || !wiring.PaintingItemTemplates)
         return;
     const std::optional<std::string> name =
-        ProgressHelper::Instance().CurrentPaintingItemTemplate();
-    if (!name)
+        ThrowRecorder::Instance().Replaying()
+            ? std::optional<std::string>(ThrowRecorder::Instance().Log().skin)
+            : ProgressHelper::Instance().CurrentPaintingItemTemplate();
+    if (!name || name->empty())
         return;
+    skinName = *name;
     ds::Template skin = wiring.PaintingItemTemplates(*name);
     if (!skin)
         return;
@@ -432,6 +458,21 @@ void GameManager::Start() {
 void GameManager::Update() {
     if (!isInstance)
         return;
+    ThrowRecorder& recorder = ThrowRecorder::Instance();
+    recorder.NoteFrame();
+    if (recorder.Replaying()) {
+        // A replay repeats what the session did to the can and skips the level's flow.
+        recorder.ReplayEvents(recorder.FrameIndex(), false,
+                              [this](const ThrowLog::Event& e) { ApplyLoggedEvent(e); });
+        UpdateProjector();
+        return;
+    }
+    recorder.SetInSessionStep(true);
+    UpdateSession();
+    recorder.SetInSessionStep(false);
+}
+
+void GameManager::UpdateSession() {
     // 0. A first level's tutorial starts once the consent dialogs are answered; presses on
     // them are not presses on the game.
     if (tutorialWaitsForDialogs && !services->IsServicesDialogOpen()) {
@@ -456,6 +497,10 @@ void GameManager::Update() {
     // 4.–5. Fast-forward and the extra-loops offer.
     UpdateFastForward();
     UpdateLoopsOffer();
+    UpdateProjector();
+}
+
+void GameManager::UpdateProjector() {
     // 6. The projector throws the canvas onto the model.
     ds::GameObject* projectorObject = wiring.ProjectorObject.get();
     if (projectorObject != nullptr && projectorObject->activeInHierarchy()) {
@@ -552,13 +597,44 @@ void GameManager::Localize() {
     }
 }
 
+void GameManager::ApplyLoggedEvent(const ThrowLog::Event& e) {
+    switch (e.kind) {
+        case ThrowLog::EventKind::CanEnabled:
+            SetCanEnabled(e.value);
+            break;
+        case ThrowLog::EventKind::PaintersEnabled:
+            SetPaintersEnabled(e.value);
+            break;
+        case ThrowLog::EventKind::Emitting:
+            SetCanEmitting(e.value);
+            break;
+        case ThrowLog::EventKind::GrabCollider:
+            SetGrabColliderEnabled(e.value);
+            break;
+    }
+}
+
+void GameManager::SetCanEnabled(bool enabled) {
+    ThrowRecorder::Instance().NoteEvent(ThrowLog::EventKind::CanEnabled, enabled);
+    if (paintContainerObject != nullptr)
+        paintContainerObject->SetEnabled(enabled);
+}
+
+void GameManager::SetCanEmitting(bool emitting) {
+    ThrowRecorder::Instance().NoteEvent(ThrowLog::EventKind::Emitting, emitting);
+    if (paintContainerObject != nullptr)
+        paintContainerObject->ActivateParticleSystems(emitting);
+}
+
 void GameManager::SetPaintersEnabled(bool enabled) {
+    ThrowRecorder::Instance().NoteEvent(ThrowLog::EventKind::PaintersEnabled, enabled);
     if (paintContainerObject == nullptr)
         return;
     for (ParticlePainter* p : paintContainerObject->Painters) p->SetEnabled(enabled);
 }
 
 void GameManager::SetGrabColliderEnabled(bool enabled) {
+    ThrowRecorder::Instance().NoteEvent(ThrowLog::EventKind::GrabCollider, enabled);
     if (ds::ColliderComponent* c = wiring.PaintCanGrabCollider.get())
         c->SetEnabled(enabled);
 }
@@ -570,8 +646,7 @@ void GameManager::PauseGame() {
     isGamePaused = true;
     ds::Time::SetTimeScale(0.0f);
     defaultTimeScale = 0.0f;
-    if (paintContainerObject != nullptr)
-        paintContainerObject->SetEnabled(false);
+    SetCanEnabled(false);
     SetPaintersEnabled(false);
 }
 
@@ -581,8 +656,7 @@ void GameManager::ResumeGame() {
     isGamePaused = false;
     ds::Time::SetTimeScale(std::clamp(pauseTimeScale, 0.0f, 999.0f));
     defaultTimeScale = pauseTimeScale;
-    if (paintContainerObject != nullptr)
-        paintContainerObject->SetEnabled(true);
+    SetCanEnabled(true);
     SetPaintersEnabled(true);
 }
 
@@ -590,8 +664,7 @@ void GameManager::PauseGameGradually() {
     if (isGamePaused)
         return;
     pauseTimeScale = ds::Time::TimeScale();
-    if (paintContainerObject != nullptr)
-        paintContainerObject->SetEnabled(false);
+    SetCanEnabled(false);
     isGamePaused = isGamePausedGradually = true;
     pauseGameGraduallyRoutine.Stop();
     pauseGameGraduallyRoutine = StartRoutine(PauseGraduallyRoutine());
@@ -738,6 +811,8 @@ void GameManager::OnAndroidBackButtonPress(bool& isHandled) {
 }
 
 void GameManager::OnDestroy() {
+    if (isInstance)
+        ThrowRecorder::Instance().Stop(recorderSerial);
     backButtonSubscription.Reset();
     doubleSpeedSubscription.Reset();
     normalSpeedSubscription.Reset();

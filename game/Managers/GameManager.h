@@ -13,6 +13,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Ref.h"
 #include "game/Data/LevelData.h"
+#include "game/Data/ThrowLog.h"
 #include "game/Game/PaintSession.h"
 #include "game/Managers/GameSceneWiring.h"
 
@@ -122,6 +123,8 @@ public:
     bool GetArtworkSource(ArtworkSource& source);
 
     void OnAndroidBackButtonPress(bool& isHandled);
+    // A switch of the can or its painters from the throw log of a replay.
+    void ApplyLoggedEvent(const ThrowLog::Event& e);
     // How a skin widens over a can of more than one hole, by the shape's name ("Flask" ...).
     static glm::vec3 MultiHoleSkinScale(const std::string& modelName);
 
@@ -157,6 +160,12 @@ private:
     void SetUpCanvasSprite();
     void SetUpFastForward();
     void SetUpBucketSkin();
+    // The level's flow in a frame (not run in a replay).
+    void UpdateSession();
+    void UpdateProjector();
+    // The session's switches of the can; the throw log records them.
+    void SetCanEnabled(bool enabled);
+    void SetCanEmitting(bool emitting);
     void UpdateFastForward();
     void UpdateLoopsOffer();
     void CompletionStep();
@@ -200,6 +209,11 @@ private:
     // The dialog was closed; the game moves on once the save is settled.
     bool continueRequested = false;
     double sceneStartGameTime = 0.0;
+    // The floor and skin set up, and the throw log ended at the capture (empty: none).
+    std::string floorName;
+    std::string skinName;
+    std::string replayRecipe;
+    std::uint64_t recorderSerial = 0;
     ds::RoutineHandle pauseGameGraduallyRoutine;
     ds::Subscription backButtonSubscription;
     ds::Subscription doubleSpeedSubscription;

@@ -68,6 +68,7 @@ void LiveSessionServices::Vibrate() {
 
 void LiveSessionServices::SaveCompletedLevel(int nextLevel,
                                              std::shared_ptr<const ds::Image> painting,
+                                             std::string recipe,
                                              std::function<void(std::int64_t)> done) {
     // The encode and the file writes run on a worker, so the completing frame stays short; the
     // level advance is stored with the painting's entry, or alone when there is no painting.
@@ -78,7 +79,7 @@ void LiveSessionServices::SaveCompletedLevel(int nextLevel,
             if (done)
                 done(saved ? saved->id : 0);
         },
-        std::move(writes));
+        std::move(writes), std::move(recipe));
 }
 
 }  // namespace game

@@ -24,6 +24,7 @@ public:
     void PlaySoundNewUnlock() override;
     void Vibrate() override;
     void SaveCompletedLevel(int nextLevel, std::shared_ptr<const ds::Image> painting,
+                            std::string recipe,
                             std::function<void(std::int64_t galleryId)> done) override;
 };
 

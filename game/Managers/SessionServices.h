@@ -43,7 +43,9 @@ public:
     // gallery, and the saved level becomes `nextLevel` in the same store transaction that
     // completes the painting's entry, so neither is kept without the other. `done` runs on the
     // main thread once that is settled, with the painting's id (0 when no painting was kept).
+    // `recipe` is the level's throw log as JSON (empty: none), carried inside the picture.
     virtual void SaveCompletedLevel(int nextLevel, std::shared_ptr<const ds::Image> painting,
+                                    std::string recipe,
                                     std::function<void(std::int64_t galleryId)> done) = 0;
 };
 

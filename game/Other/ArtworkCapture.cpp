@@ -1,49 +1,20 @@
 #include "game/Other/ArtworkCapture.h"
 
-#include "engine/Core/Engine.h"
+#include <algorithm>
+
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
-#include "engine/Core/Scene.h"
 #include "engine/Paint/PaintCanvas.h"
 #include "engine/Render/CameraComponent.h"
-#include "engine/Render/MeshRenderer.h"
-#include "engine/Render/ProjectorComponent.h"
 #include "engine/Render/RenderSystem.h"
 #include "engine/Render/RenderTarget.h"
 #include "engine/Render/Renderer.h"
-#include "game/Game/ModelRenderer.h"
 #include "game/Other/ArtworkImageRenderer.h"
 #include "game/Utils/ExtensionMethod.h"
 
 namespace game {
 
 namespace {
-
-void SubmitMeshesAndProjectors(ds::Renderer& renderer) {
-    for (ds::MeshRenderer* r : ds::MeshRenderer::All()) {
-        if (r->mesh && r->material) {
-            renderer.Submit(*r->mesh, *r->material, r->transform().LocalToWorldMatrix(),
-                            r->gameObject().layer());
-        }
-    }
-    // The game's models draw their parts through model renderers on active objects.
-    if (ds::Engine::Exists()) {
-        for (ds::GameObject* root : ds::Engine::Instance().ActiveScene().RootObjects()) {
-            for (ModelRenderer* model : root->GetComponentsInChildren<ModelRenderer>()) {
-                if (!model->enabled())
-                    continue;
-                const glm::mat4 world = model->transform().LocalToWorldMatrix();
-                for (const ModelPart& part : model->parts) {
-                    if (part.mesh && part.material)
-                        renderer.Submit(*part.mesh, *part.material, world,
-                                        model->gameObject().layer());
-                }
-            }
-        }
-    }
-    for (ds::ProjectorComponent* p : ds::ProjectorComponent::All())
-        renderer.AddProjector(p->Synced());
-}
 
 ds::Renderer* RendererOf(const ArtworkSource& source) {
     if (source.renderer)
@@ -55,15 +26,16 @@ ds::Renderer* RendererOf(const ArtworkSource& source) {
 }  // namespace
 
 std::function<void(ds::Renderer&)>& ArtworkCapture::SubmitScene() {
-    static std::function<void(ds::Renderer&)> submit = SubmitMeshesAndProjectors;
+    static std::function<void(ds::Renderer&)> submit = ds::RenderSystem::SubmitScene;
     return submit;
 }
 
-ds::Image ArtworkCapture::PhotographModel(ds::CameraComponent& camera, ds::Renderer& renderer) {
+ds::Image ArtworkCapture::PhotographModel(ds::CameraComponent& camera, ds::Renderer& renderer,
+                                          int size) {
     ds::GameObject& object = camera.gameObject();
     const bool wasActive = object.activeSelf();
     object.SetActive(true);
-    ds::RenderTarget target(kPhotoSize, kPhotoSize, true);
+    ds::RenderTarget target(size, size, true);
     ds::RenderTarget* previousTarget = camera.camera.target;
     camera.camera.target = &target;
     renderer.BeginFrame();
@@ -82,7 +54,8 @@ ds::Image ArtworkCapture::GetArtworkTexture(const ArtworkSource& source) {
                                                         source.canvasShape);
 }
 
-std::shared_ptr<const ds::Image> ArtworkCapture::CapturePicture(const ArtworkSource& source) {
+std::shared_ptr<const ds::Image> ArtworkCapture::CapturePicture(const ArtworkSource& source,
+                                                                int scale) {
     if (IsModelShape(source.canvasShape)) {
         ds::Renderer* renderer = RendererOf(source);
         if (source.modelCamera && renderer) {
@@ -91,7 +64,7 @@ std::shared_ptr<const ds::Image> ArtworkCapture::CapturePicture(const ArtworkSou
             if (source.drawingPlane)
                 source.drawingPlane->SetActive(false);
             return std::make_shared<const ds::Image>(
-                PhotographModel(*source.modelCamera, *renderer));
+                PhotographModel(*source.modelCamera, *renderer, kPhotoSize * std::max(scale, 1)));
         }
         ds::Log::Warning("Artwork: no camera or renderer for the 3D model, framing the flat paint");
     }

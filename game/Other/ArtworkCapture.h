@@ -43,7 +43,8 @@ public:
     static ds::Image GetArtworkTexture(const ArtworkSource& source);
     // The same in two halves. The picture to frame, on the main thread since a 3D level's
     // photograph draws: the canvas's paint, or the model's photograph.
-    static std::shared_ptr<const ds::Image> CapturePicture(const ArtworkSource& source);
+    static std::shared_ptr<const ds::Image> CapturePicture(const ArtworkSource& source,
+                                                           int scale = 1);
     // Frames a captured picture on a worker thread (it takes some tens of milliseconds).
     static std::future<std::shared_ptr<const ds::Image>> FrameInBackground(
         std::shared_ptr<const ds::Image> picture, ds::Color canvasColor, CanvasShape canvasShape);
@@ -51,7 +52,8 @@ public:
     // Renders the camera once into a new kPhotoSize² target with a depth buffer and reads it
     // back. The camera's object is switched on for the shot and off again after it, and its
     // target is restored, since the target it drew into is gone.
-    static ds::Image PhotographModel(ds::CameraComponent& camera, ds::Renderer& renderer);
+    static ds::Image PhotographModel(ds::CameraComponent& camera, ds::Renderer& renderer,
+                                     int size = kPhotoSize);
 
     // Hands the scene's drawables to the renderer before a photograph; by default the enabled
     // mesh renderers, the model renderers of the active scene and the projectors. Scenes with

@@ -21,7 +21,7 @@ ds::Image Crop(const ds::Image& image, const ArtworkImageRenderer::Region& r) {
 }
 
 // The paint at the frame's size, or an empty image when there is no paint.
-ds::Image FitPaint(const ds::Image& artwork) {
+ds::Image FitPaint(const ds::Image& artwork, int width, int height) {
     if (artwork.Empty())
         return {};
     const ArtworkImageRenderer::Region region =
@@ -29,11 +29,9 @@ ds::Image FitPaint(const ds::Image& artwork) {
     ds::Image cropped = (region.width == artwork.width && region.height == artwork.height)
                             ? artwork
                             : Crop(artwork, region);
-    if (cropped.width == ArtworkImageRenderer::kWidth &&
-        cropped.height == ArtworkImageRenderer::kHeight)
+    if (cropped.width == width && cropped.height == height)
         return cropped;
-    return ds::ImageCodec::Resize(cropped, ArtworkImageRenderer::kWidth,
-                                  ArtworkImageRenderer::kHeight);
+    return ds::ImageCodec::Resize(cropped, width, height);
 }
 
 std::uint8_t ToByte(float v) {
@@ -64,11 +62,13 @@ ArtworkImageRenderer::Region ArtworkImageRenderer::FrameRegion(int width, int he
 
 ds::Image ArtworkImageRenderer::GenerateArtworkTexture(const ds::Image& artworkTexture,
                                                        ds::Color backgroundColor,
-                                                       CanvasShape canvasShape) {
-    const ds::Image paint = FitPaint(artworkTexture);
+                                                       CanvasShape canvasShape, int scale) {
+    const int width = kWidth * std::max(scale, 1);
+    const int height = kHeight * std::max(scale, 1);
+    const ds::Image paint = FitPaint(artworkTexture, width, height);
     const std::shared_ptr<const OutlinePair> pair =
-        OutlineShapes::Shared(OutlineShapes::PairFor(canvasShape), kWidth, kHeight);
-    ds::Image out(kWidth, kHeight);
+        OutlineShapes::Shared(OutlineShapes::PairFor(canvasShape), width, height);
+    ds::Image out(width, height);
     const std::uint32_t bg[3] = {ToByte(backgroundColor.r), ToByte(backgroundColor.g),
                                  ToByte(backgroundColor.b)};
     const std::uint32_t bgAlpha = ToByte(backgroundColor.a);

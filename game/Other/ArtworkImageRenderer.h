@@ -27,9 +27,11 @@ public:
     static Region FrameRegion(int width, int height);
 
     // The framed painting; shape picks the outline pair (3D model shapes use the rectangle).
-    // An empty artwork gives the bare outline in the background colour.
+    // An empty artwork gives the bare outline in the background colour. A print frames it at
+    // `scale` times the size in each direction.
     static ds::Image GenerateArtworkTexture(const ds::Image& artworkTexture,
-                                            ds::Color backgroundColor, CanvasShape canvasShape);
+                                            ds::Color backgroundColor, CanvasShape canvasShape,
+                                            int scale = 1);
 };
 
 }  // namespace game

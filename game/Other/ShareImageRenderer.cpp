@@ -1,5 +1,6 @@
 #include "game/Other/ShareImageRenderer.h"
 
+#include "engine/Core/ColorVec.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
 #include "engine/Render/CameraComponent.h"
@@ -93,7 +94,7 @@ ShareImageRenderer* ShareImageRenderer::Instantiate(const nlohmann::json& docume
     canvas.SetEnabled(false);
     auto& camera = root.AddComponent<ds::CameraComponent>();
     const ds::Color background = ColorOf(document, "background", ds::Color::White());
-    camera.camera.backgroundColor = {background.r, background.g, background.b, background.a};
+    camera.camera.backgroundColor = ds::ToVec4(background);
     camera.camera.cullingMask = 0;  // the card shows its widgets only
     camera.SetEnabled(false);
     if (const auto objects = document.find("objects");

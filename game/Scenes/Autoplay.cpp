@@ -23,8 +23,10 @@
 #include "engine/UI/Button.h"
 #include "game/Game/PaintContainer.h"
 #include "game/Managers/SessionServices.h"
+#include "game/Scenes/AutoplayChooser.h"
 #include "game/Scenes/CanThrow.h"
 #include "game/UI/ArtworkUI.h"
+#include "game/UI/ChooserMenu/ChooserUI.h"
 #include "game/UI/Menu.h"
 
 namespace game {
@@ -178,11 +180,16 @@ ds::Routine AutoplayMenuDriver::StartLevel(Menu& m) {
         m.ShowPaintSelector();
     }
     co_await ds::WaitRealSeconds(0.5);
-    if (ds::GameObject* chooser = m.ChooserUI.get(); chooser && chooser->activeInHierarchy()) {
-        if (ds::GameObject* play = chooser->FindChild("Panel/PlayButton"))
-            if (auto* button = play->GetComponent<ds::Button>())
-                button->onClick.Invoke();
-    }
+    ds::GameObject* panel = m.ChooserUI.get();
+    if (panel == nullptr || !panel->activeInHierarchy())
+        co_return;
+    ds::Ref<ChooserUI> chooser(panel->GetComponent<ChooserUI>());
+    if (!chooser)
+        co_return;
+    co_await AutoplayChooser::Choose(chooser);
+    if (ChooserUI* ui = chooser.get())
+        if (ds::Button* play = ui->nextButton.get())
+            play->onClick.Invoke();
 }
 
 void AutoplayDriver::Start() {

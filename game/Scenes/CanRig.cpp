@@ -14,7 +14,6 @@
 #include "game/Game/PaintContainer.h"
 #include "game/Game/PaintContainerRotator.h"
 #include "game/Game/PendulumSettings.h"
-#include "game/Game/SceneCamera.h"
 
 namespace game {
 
@@ -28,7 +27,6 @@ void AddCameraAndLight(CanRig& rig, const CanRigSpec& spec) {
     auto& view = camera.AddComponent<ds::CameraComponent>();
     view.camera.fieldOfView = spec.fieldOfView;
     view.camera.backgroundColor = spec.background;
-    camera.AddComponent<SceneCamera>().camera.fieldOfView = spec.fieldOfView;
     rig.camera = &camera;
 
     ds::GameObject& light = ds::GameObject::Create("Directional Light");
@@ -37,8 +35,9 @@ void AddCameraAndLight(CanRig& rig, const CanRigSpec& spec) {
 }
 
 void AddCan(CanRig& rig, const CanRigSpec& spec) {
-    rig.pivot = spec.ropeTop - glm::vec3(0.0f, CanRig::kPivotDrop, 0.0f);
-    rig.canStart = rig.pivot - glm::vec3(0.0f, CanRig::kRopeLength + CanRig::kCanHalfHeight, 0.0f);
+    rig.pivot = CanRig::RopeTop(spec.canHeight, spec.ropeLength) -
+                glm::vec3(0.0f, CanRig::kPivotDrop, 0.0f);
+    rig.canStart = rig.pivot - glm::vec3(0.0f, spec.ropeLength + CanRig::kCanHalfHeight, 0.0f);
     ds::GameObject& can = ds::GameObject::Create("PaintCan");
     can.SetTag("Paint Can");
     can.SetLayer(CanRig::kCanLayer);
@@ -50,6 +49,7 @@ void AddCan(CanRig& rig, const CanRigSpec& spec) {
     body.desc.mass = 1.0f;
     body.desc.linearDrag = 0.002f;
     body.desc.angularDrag = 0.5f;
+    body.desc.freezeRotation = spec.canStaysUpright;
     if (spec.canLook)
         spec.canLook(can);
     ds::GameObject& ring = ds::GameObject::Create("Ring", &can);
@@ -63,12 +63,12 @@ void AddCan(CanRig& rig, const CanRigSpec& spec) {
 
 void AddRope(CanRig& rig, const CanRigSpec& spec) {
     ds::GameObject& top = ds::GameObject::Create("RopeTop");
-    top.transform().SetPosition(spec.ropeTop);
+    top.transform().SetPosition(CanRig::RopeTop(spec.canHeight, spec.ropeLength));
     auto& rope = top.AddComponent<ds::RopeJointComponent>();
     rope.SetAnchor({0.0f, -CanRig::kPivotDrop, 0.0f});
     rope.connectedBody = rig.body;
     rope.connectedAnchor = {0.0f, CanRig::kCanHalfHeight, 0.0f};
-    rope.maxLength = CanRig::kRopeLength;
+    rope.maxLength = spec.ropeLength;
     rig.rope = &rope;
 
     ds::GameObject& center = ds::GameObject::Create("LoopCenter");
@@ -77,6 +77,10 @@ void AddRope(CanRig& rig, const CanRigSpec& spec) {
 }
 
 }  // namespace
+
+glm::vec3 CanRig::RopeTop(float canHeight, float ropeLength) {
+    return {0.0f, canHeight + kCanHalfHeight + ropeLength + kPivotDrop, 0.0f};
+}
 
 void CanRig::AddLogic(const CanRigSpec& spec) {
     container = &can->AddComponent<PaintContainer>();

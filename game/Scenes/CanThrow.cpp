@@ -5,10 +5,10 @@
 #include <glm/geometric.hpp>
 
 #include "engine/Core/GameObject.h"
-#include "engine/Core/Random.h"
+#include "engine/Core/SideRandom.h"
 #include "engine/Input/Input.h"
 #include "engine/Physics/Rigidbody.h"
-#include "game/Game/SceneCamera.h"
+#include "engine/Render/CameraComponent.h"
 
 namespace game {
 
@@ -19,10 +19,17 @@ constexpr double kStillSeconds = 1.0;
 constexpr double kSample = 0.1;
 constexpr int kWindFrames = 30;
 constexpr int kFlickFrames = 5;
+
+// The scripted throws draw from their own stream: a replay of the level, which has no script,
+// then meets the same random sequence in the simulation.
+ds::Random::State& ThrowStream() {
+    static ds::SideRandom::Stream stream(0x7A11u);
+    return stream.State();
+}
 }  // namespace
 
 bool CanThrow::OnScreen(const ds::GameObject& can, glm::vec2& screen) {
-    SceneCamera* camera = SceneCamera::Main();
+    ds::CameraComponent* camera = ds::CameraComponent::Main();
     if (camera == nullptr)
         return false;
     const glm::vec3 p = camera->Synced().WorldToScreenPoint(can.transform().position());
@@ -31,10 +38,14 @@ bool CanThrow::OnScreen(const ds::GameObject& can, glm::vec2& screen) {
 }
 
 ds::Routine CanThrow::Throw(glm::vec2 start) {
-    const float side = ds::Random::Value() < 0.5f ? -1.0f : 1.0f;
-    const glm::vec2 wound = start + glm::vec2(side * ds::Random::Range(80.0f, 110.0f),
-                                              ds::Random::Range(-20.0f, 20.0f));
-    const glm::vec2 flick = wound + glm::vec2(0.0f, ds::Random::Range(70.0f, 100.0f));
+    glm::vec2 wound, flick;
+    {
+        const ds::SideRandom own(ThrowStream());
+        const float side = ds::Random::Value() < 0.5f ? -1.0f : 1.0f;
+        wound = start + glm::vec2(side * ds::Random::Range(80.0f, 110.0f),
+                                  ds::Random::Range(-20.0f, 20.0f));
+        flick = wound + glm::vec2(0.0f, ds::Random::Range(70.0f, 100.0f));
+    }
     ds::Input::InjectPointer(start, true);
     co_await ds::NextFrame();
     for (int i = 1; i <= kWindFrames; ++i) {
@@ -51,11 +62,15 @@ ds::Routine CanThrow::Throw(glm::vec2 start) {
 
 ds::Routine CanThrow::Circle(glm::vec2 start) {
     constexpr float kTurn = 6.2831853f;
-    const float radius = ds::Random::Range(45.0f, 130.0f);
-    const float framesPerTurn = ds::Random::Range(18.0f, 40.0f);
-    const float turns = ds::Random::Range(1.1f, 1.9f);
-    const float sense = ds::Random::Value() < 0.5f ? -1.0f : 1.0f;
-    const float startAngle = ds::Random::Range(0.0f, kTurn);
+    float radius, framesPerTurn, turns, sense, startAngle;
+    {
+        const ds::SideRandom own(ThrowStream());
+        radius = ds::Random::Range(45.0f, 130.0f);
+        framesPerTurn = ds::Random::Range(18.0f, 40.0f);
+        turns = ds::Random::Range(1.1f, 1.9f);
+        sense = ds::Random::Value() < 0.5f ? -1.0f : 1.0f;
+        startAngle = ds::Random::Range(0.0f, kTurn);
+    }
     const glm::vec2 centre = start - radius * glm::vec2(std::cos(startAngle), std::sin(startAngle));
     const int frames = static_cast<int>(framesPerTurn * turns);
     ds::Input::InjectPointer(start, true);

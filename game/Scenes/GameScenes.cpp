@@ -2,6 +2,7 @@
 
 #include "engine/Core/Engine.h"
 #include "game/Scenes/CharacterPreviewScene.h"
+#include "game/Scenes/ClaimPreviewScene.h"
 #include "game/Scenes/DailyRewardScene.h"
 #include "game/Scenes/DemoScene.h"
 #include "game/Scenes/GalleryPreviewScene.h"
@@ -12,6 +13,8 @@
 #include "game/Scenes/StoreIconSheetScene.h"
 #include "game/Scenes/StorePreviewScene.h"
 #include "game/UI/ButtonSoundPlayer.h"
+#include "game/UI/ChooserMenu/ChooserLayout.h"
+#include "game/UI/ChooserMenu/ChooserUiV2View.h"
 #include "game/UI/GalleryScreen.h"
 
 namespace game {
@@ -28,8 +31,13 @@ void RegisterGameScenes() {
     RegisterDailyRewardScene();
     RegisterStorePreviewScene();
     RegisterGalleryPreviewScene();
+    RegisterClaimPreviewScene();
     // The menu's gallery panel is the gallery screen.
     GalleryScreen::Register();
+    // The staged preparation screen is the menu's ChooserUiV2 panel.
+    ChooserUiV2View::Register();
+    // The classic chooser is the menu's ChooserUI panel.
+    ChooserLayout::Register();
 }
 
 std::string DefaultScene() {

@@ -1,5 +1,6 @@
 #include "game/Scenes/MainScene.h"
 
+#include "engine/Core/ColorVec.h"
 #include "game/Utils/SceneSettings.h"
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include "engine/Render/Material.h"
 #include "engine/Render/Mesh.h"
 #include "engine/Render/MeshRenderer.h"
+#include "engine/Render/ModelRenderer.h"
 #include "engine/Render/ParticleRenderer.h"
 #include "engine/Render/Texture.h"
 #include "engine/UI/Animator.h"
@@ -33,21 +35,22 @@
 #include "game/Game/CanvasOutlineLink.h"
 #include "game/Game/DrawableObject.h"
 #include "game/Game/DripPainter.h"
+#include "game/Game/KeepCanvasInView.h"
 #include "game/Game/LoopCounter.h"
-#include "game/Game/ModelRenderer.h"
+#include "game/Game/Models/CanvasModels.h"
 #include "game/Game/PaintContainer.h"
 #include "game/Game/PaintContainerRotator.h"
 #include "game/Game/PaintingModels3D.h"
 #include "game/Game/ParticlePainter.h"
 #include "game/Game/PendulumSettings.h"
 #include "game/Game/ProjectorScript.h"
-#include "game/Game/SceneCamera.h"
+#include "game/Game/ThrowRecorder.h"
 #include "game/Managers/AudioManager.h"
 #include "game/Managers/GameManager.h"
 #include "game/Other/OutlineShapes.h"
 #include "game/Scenes/Autoplay.h"
 #include "game/Scenes/CanRig.h"
-#include "game/Scenes/ModelRendererLink.h"
+#include "game/Scenes/ParticleRendererLink.h"
 #include "game/Scenes/SceneArt.h"
 #include "game/Support/NFT/NFT_APIHelper.h"
 #include "game/UI/ArtworkUI.h"
@@ -64,6 +67,16 @@ namespace {
 
 constexpr float kCanvasWorld = CanRig::kCanvasWorld;
 constexpr int kOutlineSize = 512;
+// The height of a 3D canvas model's highest point.
+float ModelTop(CanvasShape shape) {
+    float top = 0.0f;
+    for (const CanvasModelPiece& piece : BuildCanvasModel(shape).pieces) {
+        if (piece.mesh)
+            top = std::max(top, piece.mesh->BoundsMax().y);
+    }
+    return top;
+}
+
 // The can container's local height units: one hole hangs at -5.7, several at -10.
 constexpr float kContainerUnit = 0.1f;
 
@@ -136,10 +149,10 @@ protected:
         for (ds::GameObject* model : gameObject().children()) {
             if (!model->activeSelf())
                 continue;
-            auto* renderer = model->GetComponent<ModelRenderer>();
+            auto* renderer = model->GetComponent<ds::ModelRenderer>();
             if (renderer == nullptr)
                 continue;
-            for (ModelPart& part : renderer->parts) {
+            for (ds::ModelPart& part : renderer->parts) {
                 std::string name = part.materialName;
                 std::transform(name.begin(), name.end(), name.begin(), [](unsigned char ch) {
                     return static_cast<char>(std::tolower(ch));
@@ -177,6 +190,10 @@ std::shared_ptr<ds::Mesh> ShadowRing(float outer, glm::vec2 holeCentre, float ho
 // One hole: drops fall fast enough to reach the canvas from the can's height, and are drawn.
 void PainterTemplate(ds::GameObject& o) {
     SetUpDripPainter(o, DripSettings(1.6f, 0.06f, CanRig::kAllButCan), CanRig::kAllButCan);
+    // Lines bold enough to read on a gallery thumbnail.
+    auto* painter = o.GetComponent<ParticlePainter>();
+    painter->brushStartScale = 0.014f;
+    painter->brushEndScale = 0.0095f;
     o.AddComponent<ds::ParticleRenderer>();
     o.AddComponent<ParticleRendererLink>();
 }
@@ -281,9 +298,12 @@ struct LevelLook {
     bool lowRig = false;
 };
 
-LevelLook ReadLevelLook() {
+// A replay builds the level its log recorded.
+LevelLook ReadLevelLook(const ThrowRecorder& recorder) {
     LevelLook look;
-    const std::shared_ptr<LevelData> level = ProgressHelper::Instance().GetCurrentLevel();
+    const std::shared_ptr<LevelData> level = recorder.Replaying()
+                                                 ? std::make_shared<LevelData>(recorder.Log().level)
+                                                 : ProgressHelper::Instance().GetCurrentLevel();
     if (level) {
         look.shape = level->canvasShape;
         look.canvasColor = level->canvasColor;
@@ -316,7 +336,13 @@ CanRigSpec MainRigSpec(const LevelLook& look, std::shared_ptr<ds::Material> plan
     spec.light.ambient = {0.52f, 0.50f, 0.52f};
     spec.canvasMaterial = std::move(planeMaterial);
     spec.canvasHeight = 0.01f;
-    spec.ropeTop += glm::vec3(0.0f, look.lowRig ? -0.45f : 0.0f, 0.0f);
+    // A long rope over the canvas: a throw swings the can in wide, slow ellipses that turn a
+    // little with every loop, and the upright can drips straight down under its holes.
+    spec.canStaysUpright = true;
+    spec.canHeight = look.modelLevel ? std::max(CanRig::kCanHeightLow,
+                                                ModelTop(look.shape) + CanRig::kModelClearance)
+                     : look.lowRig   ? CanRig::kCanHeightLow
+                                     : CanRig::kCanHeight;
     spec.grabRadius = 0.34f;
     spec.painter = &PainterTemplate;
     spec.canLook = [&skin](ds::GameObject& can) {
@@ -402,11 +428,19 @@ std::shared_ptr<ds::PaintCanvas> BuildCanvas(const LevelLook& look, CanRig& rig,
     }
     // Paint blends onto the canvas colour at zero alpha, so thin edges keep their hue; a model's
     // paint starts on white.
-    const ds::Color& c = look.canvasColor;
-    auto paintCanvas =
-        ds::CanvasPool::Take(ds::PaintCanvas::kDefaultSize, ds::PaintCanvas::kDefaultSize,
-                             look.modelLevel ? glm::vec4(1.0f) : glm::vec4(c.r, c.g, c.b, 0.0f));
-    rig.drawable->SetCanvas(paintCanvas);
+    // A replay may paint a print: the same canvas at a multiple of its size.
+    ThrowRecorder& recorder = ThrowRecorder::Instance();
+    const int canvasSide = recorder.Replaying() ? recorder.Log().canvasSize * recorder.CanvasScale()
+                                                : ds::PaintCanvas::kDefaultSize;
+    if (recorder.Recording())
+        recorder.RecordingLog().canvasSize = canvasSide;
+    auto paintCanvas = ds::CanvasPool::Take(
+        canvasSide, canvasSide,
+        look.modelLevel ? glm::vec4(1.0f) : glm::vec4(ds::ToVec3(look.canvasColor), 0.0f));
+    DrawableObject& drawable = *rig.drawable;
+    drawable.SetCanvas(paintCanvas);
+    // A model's paint and the projector sample the canvas texture between frames.
+    drawable.textureReadBetweenFrames = look.modelLevel;
     DrawableObject::SetGpuUploadEnabled(SceneArt::HasGraphics());
     if (look.modelLevel)
         rig.planeRenderer->SetEnabled(false);
@@ -455,7 +489,6 @@ void BuildModels(std::shared_ptr<ds::PaintCanvas> paintCanvas, DrawableObject& d
     auto& models = modelsObject.AddComponent<PaintingModels3D>();
     models.CreateModels(&modelsObject);
     for (ds::GameObject* model : modelsObject.children()) {
-        model->AddComponent<ModelRendererLink>();
         model->AddComponent<DrawableObject>().SetCanvas(paintCanvas);
     }
     auto& modelLink = modelsObject.AddComponent<ModelCanvasLink>();
@@ -479,14 +512,18 @@ void BuildModels(std::shared_ptr<ds::PaintCanvas> paintCanvas, DrawableObject& d
 }
 
 void BuildMainScene() {
+    // Before anything draws a random number: the throw log's seed (or a replay's).
+    ThrowRecorder& recorder = ThrowRecorder::Instance();
+    recorder.BeginLevel();
     // The screen stays awake while a level is played.
     ds::GameObject::Create("SceneSettings").AddComponent<SceneSettings>().currentScene =
         SceneName::Main;
-    const LevelLook look = ReadLevelLook();
+    const LevelLook look = ReadLevelLook(recorder);
     ds::Shader* masked = SceneArt::MaskedPaintShader();
     ds::GameObject* skin = nullptr;
     const CanRigSpec spec = MainRigSpec(look, PaintPlaneMaterial(masked), skin);
     CanRig rig = CanRig::Build(spec);
+    rig.camera->AddComponent<KeepCanvasInView>().baseFov = spec.fieldOfView;
     auto& art = ds::GameObject::Create("SceneArt").AddComponent<SceneTextures>();
 
     GameSceneWiring wiring;
@@ -516,7 +553,7 @@ void BuildMainScene() {
     WireHud(manager, wiring, *rig.loopCounter);
     manager.Wire(std::move(wiring));
 
-    if (Autoplay::Active())
+    if (Autoplay::Active() && !recorder.Replaying())
         logic.AddComponent<AutoplayDriver>();
 }
 

@@ -322,10 +322,11 @@ void StartScreen(Menu& menu, ds::GameObject& canvas) {
     auto rect = [](ds::GameObject* o) { return o->GetComponent<ds::RectTransform>(); };
     dock.Add(*rect(&card), {1.0f, 0.5f}, {-520, 110}, 0.9f);
     dock.Add(*rect(screen.FindChild("NextLevelCardShadow")), {1.0f, 0.5f}, {-520, 101}, 0.9f);
-    dock.Add(*rect(&menu.StartLevelButton->gameObject()), {1.0f, 0.0f}, {-520, 160}, 0.9f);
-    dock.Add(*rect(&menu.BonusStartButton->gameObject()), {1.0f, 0.0f}, {-520, 160}, 0.9f);
-    dock.Add(*rect(&menu.StartVipLevelButton->gameObject()), {1.0f, 0.0f}, {-520, 200}, 0.9f);
-    dock.Add(*rect(&menu.SkipVipLevelButton->gameObject()), {1.0f, 0.0f}, {-520, 70}, 0.9f);
+    // Clear of the banner along the bottom edge.
+    dock.Add(*rect(&menu.StartLevelButton->gameObject()), {1.0f, 0.0f}, {-520, 215}, 0.9f);
+    dock.Add(*rect(&menu.BonusStartButton->gameObject()), {1.0f, 0.0f}, {-520, 215}, 0.9f);
+    dock.Add(*rect(&menu.StartVipLevelButton->gameObject()), {1.0f, 0.0f}, {-520, 290}, 0.9f);
+    dock.Add(*rect(&menu.SkipVipLevelButton->gameObject()), {1.0f, 0.0f}, {-520, 140}, 0.9f);
 }
 
 ds::Button& ClaimPill(Menu& menu, ds::GameObject& parent, const std::string& name, Color color,
@@ -379,8 +380,11 @@ void ClaimScreen(Menu& menu, ds::GameObject& canvas) {
     ds::GameObject& normal = ClaimDialog(menu, screen, "endGameDialog", "Thanks", menu.coinsText);
     menu.endGameDialog = &normal;
     menu.endGameThanksText = normal.FindChild("Bubble/Thanks")->GetComponent<ds::Text>();
-    ds::GameObject& bonus = HudWidgets::Panel(normal, "endGameBonusDialog", {0.5f, 0.0f},
-                                              {280, 110}, kGold, {300, 770}, 55);
+    // The badge has no shadow of its own: it shows and hides alone.
+    ds::UIImage& bonusImage = ds::UIFactory::CreateImage(normal, "endGameBonusDialog", {0.5f, 0.0f},
+                                                         {280, 110}, kGold, {300, 770});
+    LazySprite::Rounded(bonusImage, {280, 110}, 55);
+    ds::GameObject& bonus = bonusImage.gameObject();
     ds::GameObject& bonusTexts =
         ds::UIFactory::CreateRect(bonus, "Texts", {0.5f, 0.5f}, {260, 100}).gameObject();
     (void)bonusTexts;
@@ -416,6 +420,22 @@ void ClaimScreen(Menu& menu, ds::GameObject& canvas) {
         &TextButton(menu, vipButtons, "CrazyCoolNoThanksButton", {0, 170},
                     &Menu::OnVipClaimButtonClicked, menu.CrazyCoolNoThanksText);
     menu.VipClaimButtons = &vipButtons;
+
+    // On landscape screens the claim moves into a column on the right, clear of the painting.
+    auto& dock = screen.AddComponent<LandscapeDock>();
+    auto rect = [](ds::GameObject* o) { return o->GetComponent<ds::RectTransform>(); };
+    for (ds::GameObject* dialog : {menu.endGameDialog.get(), menu.endGameDialogCrazy.get(),
+                                   menu.endGameDialog3DPainting.get()}) {
+        dock.Add(*rect(dialog->FindChild("Bubble")), {1.0f, 1.0f}, {-520, -170}, 0.8f);
+        dock.Add(*rect(dialog->FindChild("BubbleShadow")), {1.0f, 1.0f}, {-520, -178}, 0.8f);
+        dock.Add(*rect(dialog->FindChild("Amount")), {1.0f, 0.0f}, {-520, 560}, 0.8f);
+        dock.Add(*rect(dialog->FindChild("AmountShadow")), {1.0f, 0.0f}, {-520, 552}, 0.8f);
+    }
+    dock.Add(*rect(&bonus), {1.0f, 0.0f}, {-280, 670}, 0.8f);
+    for (ds::Button* b : {&claim, &vipClaim})
+        dock.Add(*rect(&b->gameObject()), {1.0f, 0.0f}, {-520, 330}, 0.8f);
+    for (ds::Button* b : {menu.NoThanksButton.get(), menu.CrazyCoolNoThanksButton.get()})
+        dock.Add(*rect(&b->gameObject()), {1.0f, 0.0f}, {-520, 190}, 0.8f);
 }
 
 }  // namespace
@@ -424,58 +444,22 @@ void MenuLayout::Build(Menu& menu, ds::GameObject& canvas) {
     StartScreen(menu, canvas);
     ClaimScreen(menu, canvas);
     menu.adNotReadyPopup = [](ds::GameObject& parent) {
-        ds::GameObject& toast = HudWidgets::Panel(parent, "AdNotReadyPopup", {0.5f, 0.5f},
-                                                  {420, 200}, HudStyle::Card(), {0, 200}, 50);
-        HudWidgets::Icon(toast, "Video", "play", {0.5f, 0.5f}, {100, 100}, HudStyle::InkSoft(),
-                         {0, 0});
-        HudWidgets::Icon(toast, "Cross", "cross", {0.5f, 0.5f}, {130, 130}, HudStyle::Coral(),
-                         {0, 0});
-        toast.AddComponent<DestroyWithDelay>().DestroyTimeout = 1.5f;
+        // The card and its shadow go together.
+        ds::GameObject& popup =
+            ds::UIFactory::CreateRect(parent, "AdNotReadyPopup", {0.5f, 0.5f}, {820, 220}, {0, 200})
+                .gameObject();
+        ds::GameObject& toast = HudWidgets::Panel(popup, "Card", {0.5f, 0.5f}, {820, 220},
+                                                  HudStyle::Card(), {0, 0}, 50);
+        HudWidgets::Icon(toast, "Video", "play", {0.0f, 0.5f}, {90, 90}, HudStyle::InkSoft(),
+                         {110, 0});
+        HudWidgets::Icon(toast, "Cross", "cross", {0.0f, 0.5f}, {120, 120}, HudStyle::Coral(),
+                         {110, 0});
+        ds::Text& text =
+            Label(toast, "Text", 44, {0.0f, 0.5f}, {580, 190}, HudStyle::Ink(), {490, 0});
+        text.text = Localization::Instance().GetString("ad.notReady");
+        text.shrinkToFit = true;
+        popup.AddComponent<DestroyWithDelay>().DestroyTimeout = 1.5f;
     };
-}
-
-void MenuLayout::QuickChooser(ds::GameObject& panel, const MenuPanelHost& host) {
-    MenuPanels::BuildPlaceholder(
-        panel, host, Localization::Instance().GetString("colorselect.title.selectColors"));
-    ds::GameObject& card = *panel.FindChild("Panel");
-    Menu* menu = host.menu;
-    ds::Button& play =
-        HudWidgets::PillButton(card, "PlayButton", Localization::Instance().GetString("menu.play"),
-                               {0.5f, 0.0f}, {560, 170}, HudStyle::Coral(), {0, 150});
-    play.gameObject().AddComponent<ButtonSoundPlayer>();
-    // The level paints in its own two colours, after the interstitial gate.
-    HudWidgets::KeepSubscription(play, play.onClick.Subscribe([menu] {
-        if (menu == nullptr)
-            return;
-        if (const auto next = ProgressHelper::Instance().GetCurrentLevel()) {
-            next->pickedStartColor = next->startColor;
-            next->pickedEndColor = next->endColor;
-        }
-        auto start = [alive = menu->Alive(), menu] {
-            if (!alive.expired())
-                menu->StartGame();
-        };
-        if (menu->services)
-            menu->services->ShowInterstitialAd(AnalyticsScreenNames::PaintSelector, start);
-        else
-            start();
-    }));
-    for (int i = 0; i < 2; ++i) {
-        ds::UIImage& swatch =
-            ds::UIFactory::CreateImage(card, "Swatch" + std::to_string(i + 1), {0.5f, 0.5f},
-                                       {200, 200}, Color::White(), {-130.0f + i * 260, 40});
-        swatch.raycastTarget = false;
-        LazySprite::Icon(swatch, "circle", [] { return ProceduralSprites::Circle(128); });
-        struct Tint : ds::Component {
-            int index = 0;
-            void OnEnable() override {
-                if (const auto next = ProgressHelper::Instance().GetCurrentLevel())
-                    gameObject().GetComponent<ds::UIImage>()->color =
-                        index == 0 ? next->startColor : next->endColor;
-            }
-        };
-        swatch.gameObject().AddComponent<Tint>().index = i;
-    }
 }
 
 }  // namespace game

@@ -16,9 +16,6 @@ struct MenuPanelHost;
 class MenuLayout {
 public:
     static void Build(Menu& menu, ds::GameObject& canvas);
-    // The chooser that stands in until the colour chooser is built: the level's two colours
-    // and a play button that starts the level in them after the interstitial gate.
-    static void QuickChooser(ds::GameObject& panel, const MenuPanelHost& host);
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Core/ColorVec.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Render/CameraComponent.h"
 #include "engine/Render/LightComponent.h"
@@ -16,9 +17,11 @@
 #include "game/CharacterGenerator/CurratorCharacter.h"
 #include "game/CharacterGenerator/MenuCharacter.h"
 #include "game/CharacterGenerator/RandomMaterialColors.h"
+#include "game/Scenes/MenuModelStand.h"
 #include "game/Scenes/SceneArt.h"
 #include "game/UI/CameraAspectRatioFov.h"
 #include "game/UI/Menu.h"
+#include "game/Utils/AspectRatio.h"
 
 namespace game {
 
@@ -34,7 +37,7 @@ public:
 
 std::shared_ptr<ds::Material> Lit(ds::Color c) {
     auto m = std::make_shared<ds::Material>(ds::ShaderKind::Lit);
-    m->SetColor({c.r, c.g, c.b, c.a});
+    m->SetColor(ds::ToVec4(c));
     return m;
 }
 
@@ -87,7 +90,30 @@ std::function<void(const ds::Image*)> Frame(ds::GameObject& wall, const std::str
     };
 }
 
-ds::GameObject& Camera(const std::string& name, vec3 eye, vec3 target, float fov) {
+// Moves a camera sideways on landscape screens (wider than tall), so the subject of its shot
+// stands left of the interface the menu docks on the right; back again on portrait ones.
+class LandscapeShift : public ds::Component {
+public:
+    vec3 offset{0.0f};
+
+protected:
+    void LateUpdate() override {
+        const int landscape = AspectRatio::GetAspectRatio() > 1.0f ? 1 : 0;
+        if (landscape == applied)
+            return;
+        if (applied < 0)
+            portrait = transform().position();
+        applied = landscape;
+        transform().SetPosition(landscape ? portrait + offset : portrait);
+    }
+
+private:
+    vec3 portrait{0.0f};
+    int applied = -1;  // 1 landscape, 0 portrait, -1 not yet
+};
+
+ds::GameObject& Camera(const std::string& name, vec3 eye, vec3 target, float fov,
+                       float landscapeShift) {
     ds::GameObject& o = ds::GameObject::Create(name);
     o.transform().SetPosition(eye);
     o.transform().LookAt(target);
@@ -100,6 +126,7 @@ ds::GameObject& Camera(const std::string& name, vec3 eye, vec3 target, float fov
     fit.MaxFovValue = fov - 6.0f;
     fit.MinScreenAspect = 0.46f;
     fit.MaxScreenAspect = 1.4f;
+    o.AddComponent<LandscapeShift>().offset = {landscapeShift, 0.0f, 0.0f};
     return o;
 }
 
@@ -255,19 +282,37 @@ void MenuRoom::Build(Menu& menu) {
             painting.transform().SetLocalPosition({0.0f, 0.72f + height * 0.5f, -0.12f});
         }
     };
-    // The 3D painting objects would stand here; the photographed model shows on the easel.
-    ds::GameObject::Create(MenuCharacter::kModelsObject, &easel);
+    // A 3D painting takes the easel's place on a stand of its own.
+    ds::GameObject& stand = MenuModelStand::Build(menu, easel);
 
-    menu.GalleryCamera = &Camera("GalleryCamera", {0.0f, 1.45f, -5.6f}, {0.0f, 1.05f, 2.0f}, 50);
+    menu.GalleryCamera =
+        &Camera("GalleryCamera", {0.0f, 1.45f, -5.6f}, {0.0f, 1.05f, 2.0f}, 50, 1.5f);
     menu.PaintingCamera =
-        &Camera("PaintingCamera", {-10.5f, 1.55f, -3.6f}, {-10.45f, 1.3f, 1.2f}, 48);
-    // Models are shown by their photograph on the easel, seen by a camera of their own.
+        &Camera("PaintingCamera", {-10.5f, 1.55f, -3.6f}, {-10.45f, 1.3f, 1.2f}, 48, 1.0f);
+    // The 3D painting on its stand, seen by a camera of its own.
     ds::GameObject& modelsCamera =
-        Camera("PaintingModels3dCamera", {-10.5f, 1.45f, -3.4f}, {-10.45f, 1.2f, 1.2f}, 48);
+        Camera("PaintingModels3dCamera", {-10.5f, 1.45f, -3.4f}, {-10.45f, 1.2f, 1.2f}, 48, 1.0f);
     modelsCamera.SetActive(false);
     menu.PaintingModels3dCamera = &modelsCamera;
     menu.NewGameCharacter = &Presenter("NewGameCharacter", {1.05f, 0.0f, 0.9f}, -18.0f, false);
     menu.PaintingCharacter = &Presenter("PaintingCharacter", {-11.15f, 0.0f, 0.9f}, 14.0f, true);
+
+    // Each face's camera draws only its own corner of the room: the start screen's wall and
+    // presenter, or the claim screen's easel, stand and curator.
+    for (const char* frame : {"GalleryImage1", "GalleryImage2", "GalleryImage3"})
+        OnLayer(*wall.FindChild(frame), kStartSetLayer);
+    OnLayer(menu.NewGameCharacter->gameObject(), kStartSetLayer);
+    for (ds::GameObject* o : {&easel, &stand, &menu.PaintingCharacter->gameObject()})
+        OnLayer(*o, kClaimSetLayer);
+    menu.GalleryCamera->GetComponent<ds::CameraComponent>()->camera.cullingMask &=
+        ~(1u << kClaimSetLayer);
+    for (ds::GameObject* camera : {menu.PaintingCamera.get(), &modelsCamera})
+        camera->GetComponent<ds::CameraComponent>()->camera.cullingMask &= ~(1u << kStartSetLayer);
+}
+
+void MenuRoom::OnLayer(ds::GameObject& root, int layer) {
+    root.SetLayer(layer);
+    for (ds::GameObject* child : root.children()) OnLayer(*child, layer);
 }
 
 }  // namespace game

@@ -20,8 +20,14 @@ class Menu;
 // curator (seen by the painting camera on the claim screen), on the player's floor.
 class MenuRoom {
 public:
+    // Layers of the two corners of the room (the can's layer is 8).
+    static constexpr int kStartSetLayer = 10;
+    static constexpr int kClaimSetLayer = 11;
+
     // Builds the set and hands the menu its cameras, characters, frames, easel and floor.
     static void Build(Menu& menu);
+    // Puts an object and everything under it on a layer.
+    static void OnLayer(ds::GameObject& root, int layer);
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/Scenes/MenuScene.h"
 
+#include "engine/Core/ColorVec.h"
 #include "engine/Core/Engine.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Render/CameraComponent.h"
@@ -21,6 +22,7 @@
 #include "game/Support/RemoteConfigHelper.h"
 #include "game/Support/ServiceObjects.h"
 #include "game/UI/BlackOverlay.h"
+#include "game/UI/ChooserMenu/ChooserLayout.h"
 #include "game/UI/ExitAppPopup.h"
 #include "game/UI/LoadingScene.h"
 #include "game/UI/Menu.h"
@@ -43,8 +45,8 @@ const Color kCoral{0.98f, 0.47f, 0.45f, 1.0f};
 void Backdrop(Color color) {
     auto& camera = ds::GameObject::Create("Main Camera");
     camera.SetTag("MainCamera");
-    camera.AddComponent<ds::CameraComponent>().camera.backgroundColor = {color.r, color.g, color.b,
-                                                                         1.0f};
+    camera.AddComponent<ds::CameraComponent>().camera.backgroundColor =
+        glm::vec4(ds::ToVec3(color), 1.0f);
 }
 
 void BuildLoading() {
@@ -96,7 +98,7 @@ void BuildMenu() {
     menu.loopsButtonStoreTab3 = menu.StoreUI->FindChild("CollectionTab/LoopsButton");
     menu.GalleryUI = panel(MenuPanels::Gallery, [&menu] { menu.HideGallery(); });
     if (!MenuPanels::IsRegistered(MenuPanels::Chooser))
-        MenuPanels::Register(MenuPanels::Chooser, &MenuLayout::QuickChooser);
+        ChooserLayout::Register();
     menu.ChooserUI = panel(MenuPanels::Chooser, [&menu] { menu.HideChooser(); });
     menu.ChooserUiV2 = panel(MenuPanels::ChooserV2, [&menu] { menu.HideChooser(); });
     // Panels start closed, even for the one frame before a due daily wheel takes over.
@@ -104,7 +106,8 @@ void BuildMenu() {
          {&menu.SettingsUI, &menu.StoreUI, &menu.GalleryUI, &menu.ChooserUI, &menu.ChooserUiV2})
         if (ds::GameObject* o = p->get())
             o->SetActive(false);
-    menu.ExitPopup = &ExitAppPopup::Create(root).gameObject();
+    // Nothing is in progress on the menu: everything is already saved.
+    menu.ExitPopup = &ExitAppPopup::Create(root, "exit.messageMenu").gameObject();
     menu.blackOverlay = &BlackOverlay::Create(root);
     if (Autoplay::Active())
         root.AddComponent<AutoplayMenuDriver>().menu = &menu;

@@ -19,7 +19,7 @@
 #include "engine/UI/Animator.h"
 #include "game/Game/Looks/ShapeKit.h"
 #include "game/Game/Looks/SkinParts.h"
-#include "game/Scenes/ModelRendererLink.h"
+#include "game/Scenes/ParticleRendererLink.h"
 #include "game/Scenes/SceneArt.h"
 #include "game/Scenes/WorkshopProps.h"
 #include "game/UI/CameraAspectRatioFov.h"
@@ -261,6 +261,11 @@ protected:
     }
 };
 
+void SetLayerDeep(ds::GameObject& o, int layer) {
+    o.SetLayer(layer);
+    for (std::size_t i = 0; i < o.ChildCount(); ++i) SetLayerDeep(*o.GetChild(i), layer);
+}
+
 ds::Animator& AnimatedObject(ds::GameObject& o) {
     return o.AddComponent<ds::Animator>();
 }
@@ -400,7 +405,8 @@ void Drill(ds::GameObject& rig, LevelPreparation& prep) {
     const float hungBottom = kHingeLifted - kPlaceholderDrop - 0.30f;
     drill.transform().SetLocalPosition({0.0f, hungBottom, 0.0f});
     drill.transform().SetLocalRotation(
-        glm::rotation(vec3(0.0f, 1.0f, 0.0f), glm::normalize(vec3(0.45f, 1.0f, 0.5f))));
+        glm::rotation(vec3(0.0f, 1.0f, 0.0f), glm::normalize(vec3(0.9f, 1.0f, 0.2f))));
+    drill.transform().SetLocalScale(glm::vec3(0.8f));
     ds::GameObject& slide = ds::GameObject::Create("Slide", &drill);
     SkinParts parts;
     const vec3 orange{0.99f, 0.55f, 0.25f};
@@ -464,12 +470,12 @@ void Camera(ds::GameObject& root, LevelPreparation& prep) {
     fit.MaxScreenAspect = 1.4f;
     AnimatedObject(o);
     auto& move = o.AddComponent<CameraMove>();
-    o.transform().SetPosition(kSetOrigin + vec3(0.55f, 2.6f, -3.6f));
-    o.transform().LookAt(kSetOrigin + vec3(0.0f, 1.95f, 0.0f));
+    o.transform().SetPosition(kSetOrigin + vec3(0.6f, 2.55f, -4.1f));
+    o.transform().LookAt(kSetOrigin + vec3(0.0f, 1.75f, 0.0f));
     move.toPosition = o.transform().localPosition();
     move.toRotation = o.transform().localRotation();
-    o.transform().SetPosition(kSetOrigin + vec3(0.0f, 2.85f, -3.1f));
-    o.transform().LookAt(kSetOrigin + kTinCentre + vec3(0.0f, 0.05f, 0.0f));
+    o.transform().SetPosition(kSetOrigin + vec3(0.0f, 2.9f, -3.3f));
+    o.transform().LookAt(kSetOrigin + kTinCentre + vec3(0.0f, -0.3f, 0.0f));
     o.AddComponent<ScreenShake>().strength = 0.02f;
     prep.levelPreparationCamera = &o;
 }
@@ -491,6 +497,10 @@ LevelPreparation& PreparationSet::Build(Menu& menu) {
     auto& shadow = P::BlobShadow(rig, "TinShadow", {0.0f, P::kTableTop + 0.004f, 0.0f}, 0.9f, 0.38f)
                        .AddComponent<ShadowFollow>();
     shadow.preparation = &prep;
+    // The set's own layer: its camera draws nothing of the room, and the room's nothing of it.
+    SetLayerDeep(root, LevelPreparation::kSkinLayer);
+    prep.levelPreparationCamera->GetComponent<ds::CameraComponent>()->camera.cullingMask =
+        1u << LevelPreparation::kSkinLayer;
     root.SetActive(false);
     menu.CameraLevelPreperationPhase = &root;
     return prep;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/Core/ColorVec.h"
 #include "engine/Core/Engine.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
@@ -19,7 +20,6 @@
 #include "game/Game/DrawableObject.h"
 #include "game/Game/DripPainter.h"
 #include "game/Game/LoopCounter.h"
-#include "game/Game/ModelRenderer.h"
 #include "game/Game/PaintContainer.h"
 #include "game/Game/ParticlePainter.h"
 #include "game/Scenes/CanRig.h"
@@ -58,8 +58,8 @@ void AddCanLook(ds::GameObject& can) {
     rim.transform().SetLocalPosition({0.0f, h, 0.0f});
     AddLookPart(rim, ds::Mesh::Cylinder(0.32f, 0.06f, 32), {0.45f, 0.47f, 0.52f, 1.0f});
     auto& rope = ds::GameObject::Create("RopeLook", &can);
-    rope.transform().SetLocalPosition({0.0f, h + CanRig::kRopeLength * 0.5f, 0.0f});
-    AddLookPart(rope, ds::Mesh::Cylinder(0.02f, CanRig::kRopeLength, 8),
+    rope.transform().SetLocalPosition({0.0f, h + CanRig::kSandboxRopeLength * 0.5f, 0.0f});
+    AddLookPart(rope, ds::Mesh::Cylinder(0.02f, CanRig::kSandboxRopeLength, 8),
                 {0.55f, 0.42f, 0.30f, 1.0f});
 }
 
@@ -76,13 +76,12 @@ void BuildSandbox() {
     spec.canvasMaterial = std::make_shared<ds::Material>(ds::ShaderKind::Unlit);
     spec.painter = &PainterTemplate;
     spec.canLook = &AddCanLook;
+    spec.ropeLength = CanRig::kSandboxRopeLength;
     CanRig rig = CanRig::Build(spec);
 
-    rig.plane->AddComponent<ModelRenderer>().parts.push_back(
-        {"Canvas", rig.planeRenderer->mesh, spec.canvasMaterial});
     rig.drawable->size = {s.canvasSize, s.canvasSize};
     const ds::Color canvasColor = ds::Color::FromBytes(35, 33, 36, 255);
-    rig.drawable->fillColor = {canvasColor.r, canvasColor.g, canvasColor.b, 1.0f};
+    rig.drawable->fillColor = glm::vec4(ds::ToVec3(canvasColor), 1.0f);
 
     rig.AddLogic(spec);
     auto& session = rig.logic->AddComponent<SandboxSession>();

@@ -15,7 +15,6 @@
 #include "engine/UI/UIImage.h"
 #include "game/Game/Looks/CanSkins.h"
 #include "game/Game/Looks/FloorLooks.h"
-#include "game/Scenes/ModelRendererLink.h"
 
 namespace game {
 
@@ -151,14 +150,16 @@ std::shared_ptr<ds::Material> SceneArt::FloorMaterial(const std::string& name) {
     std::shared_ptr<ds::Texture> texture =
         UploadOnce("floor:" + name, [&] { return FloorPicture(name); });
     texture->SetWrap(ds::TextureWrap::Repeat);
-    ds::Shader* flat = ds::RenderSystem::Current()
-                           ->renderer()
-                           .Cache()
-                           .Get<ds::Shader>("shader:Floor", [] {
-                               return std::shared_ptr<ds::Shader>(
-                                   ds::Shader::Create("Floor", kFloorVertex, kFloorFragment));
-                           })
-                           .get();
+    ds::Shader* flat =
+        ds::RenderSystem::Current()
+            ->renderer()
+            .Cache()
+            .Get<ds::Shader>("shader:Floor",
+                             [] {
+                                 return std::shared_ptr<ds::Shader>(
+                                     ds::Shader::Create("Floor", kFloorVertex, kFloorFragment));
+                             })
+            .get();
     auto material = flat ? std::make_shared<ds::Material>(flat)
                          : std::make_shared<ds::Material>(ds::ShaderKind::Lit);
     material->SetMainTexture(texture.get());
@@ -170,14 +171,10 @@ std::shared_ptr<ds::Material> SceneArt::FloorMaterial(const std::string& name) {
 
 void SceneArt::BucketTemplate(ds::GameObject& o) {
     CanSkins::Build(o, "bucket1");
-    o.AddComponent<ModelRendererLink>();
 }
 
 ds::Template SceneArt::PaintingItemTemplate(const std::string& name) {
-    return [name](ds::GameObject& o) {
-        CanSkins::Build(o, name);
-        o.AddComponent<ModelRendererLink>();
-    };
+    return [name](ds::GameObject& o) { CanSkins::Build(o, name); };
 }
 
 ds::Shader* SceneArt::MaskedPaintShader() {

@@ -11,6 +11,8 @@
 #include "engine/Render/Material.h"
 #include "engine/Render/Mesh.h"
 #include "engine/Render/MeshRenderer.h"
+#include "engine/Render/RenderSystem.h"
+#include "engine/Render/Renderer.h"
 #include "engine/Render/Texture.h"
 #include "game/Game/Looks/ShapeKit.h"
 #include "game/Game/Looks/SkinParts.h"
@@ -63,13 +65,22 @@ ds::Image BlobPicture() {
     return image;
 }
 
-std::shared_ptr<ds::Mesh> FlatQuad() {
-    static std::shared_ptr<ds::Mesh> quad = ds::Mesh::Quad(1.0f, 1.0f);
-    return quad;
+// A mesh made once per graphics context (GPU buffers belong to one), or made afresh without
+// one.
+std::shared_ptr<ds::Mesh> Shared(const std::string& key,
+                                 const std::function<std::unique_ptr<ds::Mesh>()>& make) {
+    if (!SceneArt::HasGraphics())
+        return std::shared_ptr<ds::Mesh>(make());
+    return ds::RenderSystem::Current()->renderer().Cache().Get<ds::Mesh>(
+        "mesh:prep:" + key, [&] { return std::shared_ptr<ds::Mesh>(make()); });
 }
 
-std::shared_ptr<ds::Mesh> Made(const std::function<void(ds::Mesh&)>& build) {
-    auto mesh = std::make_shared<ds::Mesh>();
+std::shared_ptr<ds::Mesh> FlatQuad() {
+    return Shared("quad", [] { return ds::Mesh::Quad(1.0f, 1.0f); });
+}
+
+std::unique_ptr<ds::Mesh> Made(const std::function<void(ds::Mesh&)>& build) {
+    auto mesh = std::make_unique<ds::Mesh>();
     build(*mesh);
     K::Finish(*mesh);
     return mesh;
@@ -83,7 +94,7 @@ void Window(ds::GameObject& root) {
     WorkshopProps::Piece(window, "Sky", FlatQuad(), sky, {0, 0, 0.01f}, {1.3f, 1.5f, 1});
     auto cloud = std::make_shared<ds::Material>(ds::ShaderKind::Unlit);
     cloud->SetColor({0.97f, 0.99f, 1.0f, 1.0f});
-    static auto puff = std::shared_ptr<ds::Mesh>(ds::Mesh::Sphere(0.5f, 16, 8));
+    const auto puff = Shared("puff", [] { return ds::Mesh::Sphere(0.5f, 16, 8); });
     for (vec3 c : {vec3(-0.25f, 0.35f, 0), vec3(-0.05f, 0.42f, 0), vec3(0.14f, 0.34f, 0)})
         WorkshopProps::Piece(window, "Cloud", puff, cloud, c + vec3(0, 0, 0.005f),
                              {0.32f, 0.2f, 0.01f});
@@ -218,7 +229,7 @@ ds::GameObject& WorkshopProps::Piece(ds::GameObject& parent, const std::string& 
 }
 
 void WorkshopProps::AddParts(ds::GameObject& parent, SkinParts& parts) {
-    for (ModelPart& part : parts.Take()) {
+    for (ds::ModelPart& part : parts.Take()) {
         ds::GameObject& o = ds::GameObject::Create(part.materialName, &parent);
         auto& r = o.AddComponent<ds::MeshRenderer>();
         r.mesh = std::move(part.mesh);
@@ -233,16 +244,16 @@ std::shared_ptr<ds::Material> WorkshopProps::Lit(vec4 colour) {
 }
 
 std::shared_ptr<ds::Mesh> WorkshopProps::Cube() {
-    static std::shared_ptr<ds::Mesh> cube = ds::Mesh::Cube(1.0f);
-    return cube;
+    return Shared("cube", [] { return ds::Mesh::Cube(1.0f); });
 }
 
 std::shared_ptr<ds::Mesh> WorkshopProps::Cylinder() {
     // Unit radius and height, standing on its base.
-    static std::shared_ptr<ds::Mesh> cylinder = Made([](ds::Mesh& m) {
-        K::Revolve(m, {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}}, 24);
+    return Shared("cylinder", [] {
+        return Made([](ds::Mesh& m) {
+            K::Revolve(m, {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}}, 24);
+        });
     });
-    return cylinder;
 }
 
 void WorkshopProps::Tin(SkinParts& parts, vec3 label, bool closed) {

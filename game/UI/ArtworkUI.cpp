@@ -18,6 +18,7 @@
 #include "game/Other/ShareImageGenerator.h"
 #include "game/Support/NFT/NFT_APIHelper.h"
 #include "game/Support/NVPAnalyticsService.h"
+#include "game/UI/KeepAboveBanner.h"
 #include "game/UI/UITextures.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -133,9 +134,11 @@ ArtworkUI& ArtworkUI::Create(ds::GameObject& parent, const std::string& name) {
     ds::Button& tap = ds::UIFactory::CreateButton(root, "TapToContinueButton", "", {0.5f, 0.5f},
                                                   {0, 0}, ds::Color::Clear());
     tap.gameObject().GetComponent<ds::RectTransform>()->Stretch();
-    ds::UIFactory::CreateText(tap.gameObject(), "Text", "", 58.0f, {0.5f, 0.0f}, {900.0f, 110.0f},
-                              kWhite, {0.0f, 150.0f})
-        .bold = true;
+    // Below the card's NFT button, and kept above the ad banner.
+    ds::Text& tapText = ds::UIFactory::CreateText(tap.gameObject(), "Text", "", 58.0f, {0.5f, 0.0f},
+                                                  {900.0f, 90.0f}, kWhite, {0.0f, 136.0f});
+    tapText.bold = true;
+    tapText.gameObject().AddComponent<KeepAboveBanner>();
 
     ds::GameObject& card =
         ds::UIFactory::CreateRect(root, "Card", {0.5f, 0.5f}, kCardSize, {0.0f, 60.0f})
@@ -162,11 +165,12 @@ ArtworkUI& ArtworkUI::Create(ds::GameObject& parent, const std::string& name) {
     ds::Button& share =
         IconButton(root, "ShareButton", "", {1.0f, 1.0f}, {-120.0f, -130.0f}, kShareColor);
     ShareIcon(share.gameObject());
+    // Below the card, clear of its edge, and above the tap-to-continue label.
     ds::Button& nft =
         ds::UIFactory::CreateButton(root, "PlaceInDigitalGalleryButton", "", {0.5f, 0.0f},
-                                    {680.0f, 130.0f}, kNftColor, {0.0f, 300.0f});
-    Round(*nft.gameObject().GetComponent<ds::UIImage>(), {680.0f, 130.0f}, 65.0f);
-    ds::UIFactory::CreateText(nft.gameObject(), "Text", "", 52.0f, {0.5f, 0.5f}, {640.0f, 120.0f},
+                                    {680.0f, 112.0f}, kNftColor, {0.0f, 232.0f});
+    Round(*nft.gameObject().GetComponent<ds::UIImage>(), {680.0f, 112.0f}, 56.0f);
+    ds::UIFactory::CreateText(nft.gameObject(), "Text", "", 50.0f, {0.5f, 0.5f}, {640.0f, 104.0f},
                               kWhite)
         .bold = true;
 

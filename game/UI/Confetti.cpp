@@ -1,7 +1,7 @@
 #include "game/UI/Confetti.h"
 
 #include "engine/Core/GameObject.h"
-#include "engine/Core/Random.h"
+#include "engine/Core/SideRandom.h"
 #include "engine/Core/Time.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/UIFactory.h"
@@ -39,6 +39,9 @@ void Confetti::OnEnable() {
 }
 
 void Confetti::Launch() {
+    // Its own stream: confetti at the end of a level must not shift the paint's random draws.
+    static ds::SideRandom::Stream stream(0xC0FE77u);
+    const ds::SideRandom own(stream.State());
     age = 0.0f;
     auto* rect = gameObject().GetComponent<ds::RectTransform>();
     const glm::vec2 area = rect ? rect->sizeDelta : glm::vec2(1080.0f, 1920.0f);

@@ -7,6 +7,7 @@
 #include "engine/Core/Time.h"
 #include "engine/Debug/DebugCommands.h"
 #include "game/Data/LevelDataProvider.h"
+#include "game/Data/LevelDump.h"
 #include "game/Data/ProgressHelper.h"
 #include "game/Data/RemoteKeys.h"
 #include "game/Localization/Localization.h"
@@ -220,6 +221,11 @@ void DebugActions::Register() {
                       [](const std::string&) {
                           Panel().ReloadRemoteLevels();
                           return std::string();
+                      });
+    commands.Register("level-row", "The current level row with what preparation chose",
+                      [](const std::string&) {
+                          const auto row = ProgressHelper::Instance().GetCurrentLevel();
+                          return row ? LevelDump::Row(*row) : std::string("null");
                       });
     commands.Register("clear-log", "Empty the on-screen log", [](const std::string&) {
         Panel().ClearLog();

@@ -28,7 +28,7 @@ std::function<void()>& ExitAppPopup::QuitApplication() {
     return quit;
 }
 
-ExitAppPopup& ExitAppPopup::Create(ds::GameObject& parent) {
+ExitAppPopup& ExitAppPopup::Create(ds::GameObject& parent, const std::string& hintKey) {
     // Built hidden before anything wakes, so building it pauses nothing.
     ds::Engine::ConstructionScope scope(ds::Engine::Instance());
     ds::RectTransform& root = ds::UIFactory::CreateStretched(parent, "ExitPopup");
@@ -40,8 +40,8 @@ ExitAppPopup& ExitAppPopup::Create(ds::GameObject& parent) {
         HudWidgets::Panel(popup, "Card", {0.5f, 0.5f}, {860, 560}, HudStyle::Card(), {0, 0}, 48.0f);
     HudWidgets::Label(card, "Question", Loc("exit.title"), 76, {0.5f, 1.0f}, {780, 150},
                       HudStyle::Ink(), {0, -150}, false);
-    HudWidgets::Label(card, "Hint", Loc("exit.message"), 44, {0.5f, 1.0f}, {760, 110},
-                      HudStyle::InkSoft(), {0, -265}, false);
+    HudWidgets::Label(card, "Hint", Loc(hintKey), 44, {0.5f, 1.0f}, {760, 110}, HudStyle::InkSoft(),
+                      {0, -265}, false);
 
     ExitAppPopup& component = popup.AddComponent<ExitAppPopup>();
     ds::Ref<ExitAppPopup> self(&component);

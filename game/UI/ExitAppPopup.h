@@ -3,6 +3,7 @@
 #include "engine/Core/Component.h"
 
 #include <functional>
+#include <string>
 
 namespace ds {
 class GameObject;
@@ -20,8 +21,10 @@ public:
     // Ends the application; by default asks the render system to quit.
     static std::function<void()>& QuitApplication();
 
-    // A hidden popup (dimmed backdrop, card, question, two buttons) under a canvas object.
-    static ExitAppPopup& Create(ds::GameObject& parent);
+    // A hidden popup (dimmed backdrop, card, question, two buttons) under a canvas object;
+    // `hintKey` is the line under the question (what leaving costs here).
+    static ExitAppPopup& Create(ds::GameObject& parent,
+                                const std::string& hintKey = "exit.message");
 
     void HidePopup();
     void ExitApp();

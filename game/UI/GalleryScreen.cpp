@@ -20,6 +20,7 @@
 #include "game/UI/RoundedSprite.h"
 #include "game/UI/SoftShapes.h"
 #include "game/UI/UITextures.h"
+#include "game/UI/ViewerReplay.h"
 #include "game/UI/_NFT/NFTController.h"
 
 #include <algorithm>
@@ -223,6 +224,7 @@ GalleryUI& GalleryScreen::Build(GameObject& panel, const MenuPanelHost& host) {
     viewer.ShowShareButton = true;
     viewer.ShowBackButton = true;
     LikeButton(viewer);
+    ViewerReplay::Create(viewer);
     NFTController::Create(viewer);
 
     GalleryUI& gallery = panel.AddComponent<GalleryUI>();

@@ -18,7 +18,6 @@
 #include "game/Managers/GalleryManager.h"
 #include "game/Managers/SessionServices.h"
 #include "game/UI/BlackOverlay.h"
-#include "game/UI/ChooserMenu/LevelStartAnalytics.h"
 #include "game/UI/CoinsBadge.h"
 #include "game/UI/ExitAppPopup.h"
 #include "game/UI/MenuRewards.h"
@@ -317,9 +316,8 @@ void Menu::HideChooser() {
 
 void Menu::StartGame() {
     ds::Log::Error("NV_DEBUG:: Menu: StartGame");
-    // A level that had a chooser reports its start here; the others in the game scene.
-    if (nextLevel && LevelStartAnalytics::GetsPreparation(*nextLevel))
-        LevelStartAnalytics::LogPreparedLevelStart(*nextLevel);
+    // A level with a preparation screen reports its start there (ChooserUI, ChooserUiV2); the
+    // others in the game scene.
     ds::Engine::Instance().LoadScene("MainScene");
 }
 
@@ -386,7 +384,7 @@ void Menu::OnBackButton(bool& isHandled) {
         HideStore();
     } else if (Shown(SettingsUI)) {
         HideSettings();
-    } else if (Shown(StartGameUI) || Shown(ChooserUI)) {
+    } else if (Shown(StartGameUI) || Shown(ChooserUI) || Shown(ChooserUiV2)) {
         ExitApp();
     } else if (Shown(EndGameUI)) {
         if (Shown(NormalClaimButtons) && NoThanksButton &&

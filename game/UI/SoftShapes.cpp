@@ -6,6 +6,9 @@
 #include "engine/UI/Text.h"
 #include "engine/UI/UIFactory.h"
 #include "engine/UI/UIImage.h"
+#include "game/UI/ButtonSoundPlayer.h"
+#include "game/UI/HudStyle.h"
+#include "game/UI/HudWidgets.h"
 #include "game/UI/TintFollower.h"
 
 #include <algorithm>
@@ -76,6 +79,20 @@ ds::Button& SoftShapes::RaisedButton(ds::GameObject& parent, const std::string& 
         text.bold = true;
     }
     return button;
+}
+
+ds::Button& SoftShapes::CloseButton(ds::GameObject& parent, glm::vec2 position,
+                                    std::function<void()> onClose) {
+    ds::Button& close = RaisedButton(parent, "CloseButton", "", {1.0f, 1.0f}, {120, 120},
+                                     HudStyle::Coral(), position, 10);
+    Bar(close.gameObject(), "StrokeA", {72, 18}, ds::Color::White(), {0, 0}, 45);
+    Bar(close.gameObject(), "StrokeB", {72, 18}, ds::Color::White(), {0, 0}, -45);
+    close.gameObject().AddComponent<ButtonSoundPlayer>();
+    HudWidgets::KeepSubscription(close, close.onClick.Subscribe([onClose = std::move(onClose)] {
+        if (onClose)
+            onClose();
+    }));
+    return close;
 }
 
 }  // namespace game

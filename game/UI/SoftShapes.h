@@ -4,6 +4,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <functional>
 #include <string>
 
 namespace ds {
@@ -45,6 +46,10 @@ public:
 
     // The colour scaled toward black by `amount` (0..1), alpha kept.
     static ds::Color Darker(ds::Color color, float amount);
+    // The coral top-right close button (a white cross) of the preparation screens; it clicks
+    // and calls `onClose` when set.
+    static ds::Button& CloseButton(ds::GameObject& parent, glm::vec2 position,
+                                   std::function<void()> onClose);
 };
 
 }  // namespace game

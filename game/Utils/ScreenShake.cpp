@@ -1,6 +1,6 @@
 #include "game/Utils/ScreenShake.h"
 
-#include "engine/Core/Random.h"
+#include "engine/Core/SideRandom.h"
 #include "engine/Core/Transform.h"
 
 namespace game {
@@ -19,8 +19,14 @@ void ScreenShake::OnDisable() {
 }
 
 ds::Routine ScreenShake::Jolt() {
-    const glm::vec3 offset(ds::Random::Range(0.0f, strength), ds::Random::Range(0.0f, strength),
-                           ds::Random::Range(0.0f, strength));
+    // Its own stream, so a jolt never shifts the simulation's random draws.
+    static ds::SideRandom::Stream stream(0x5AA4Eu);
+    glm::vec3 offset;
+    {
+        const ds::SideRandom own(stream.State());
+        offset = {ds::Random::Range(0.0f, strength), ds::Random::Range(0.0f, strength),
+                  ds::Random::Range(0.0f, strength)};
+    }
     transform().SetLocalPosition(defaultPosition + offset);
     co_await ds::EndOfFrame();
     transform().SetLocalPosition(defaultPosition);

@@ -81,10 +81,10 @@ const std::map<std::string, std::string>& ModelNames() {
 
 }  // namespace
 
-std::vector<ModelPart> CanSkins::Parts(const std::string& name) {
+std::vector<ds::ModelPart> CanSkins::Parts(const std::string& name) {
     // Built once per name and never drawn; every caller gets its own meshes and materials, since
     // GPU buffers belong to one graphics context.
-    static std::map<std::string, std::vector<ModelPart>> made;
+    static std::map<std::string, std::vector<ds::ModelPart>> made;
     const std::string key = Has(name) ? BareName(name) : "bucket1";
     auto it = made.find(key);
     if (it == made.end()) {
@@ -92,8 +92,8 @@ std::vector<ModelPart> CanSkins::Parts(const std::string& name) {
         Recipes().at(key)(parts);
         it = made.emplace(key, parts.Take()).first;
     }
-    std::vector<ModelPart> copies;
-    for (const ModelPart& part : it->second) {
+    std::vector<ds::ModelPart> copies;
+    for (const ds::ModelPart& part : it->second) {
         auto mesh = std::make_shared<ds::Mesh>();
         mesh->positions = part.mesh->positions;
         mesh->normals = part.mesh->normals;
@@ -106,7 +106,7 @@ std::vector<ModelPart> CanSkins::Parts(const std::string& name) {
 }
 
 void CanSkins::Build(ds::GameObject& object, const std::string& name) {
-    object.AddComponent<ModelRenderer>().parts = Parts(name);
+    object.AddComponent<ds::ModelRenderer>().parts = Parts(name);
     object.AddComponent<PaintContainerColorChanger>();
 }
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/Core/GameObject.h"
-#include "game/Game/ModelRenderer.h"
+#include "engine/Render/ModelRenderer.h"
 
 namespace game {
 
@@ -16,8 +16,8 @@ public:
     // The parts of a skin by store name ("bucket7_2", or the model path "Buckets/bucket7_2");
     // unknown names give "bucket1". The shapes are made once; each call gets its own meshes
     // and materials.
-    static std::vector<ModelPart> Parts(const std::string& name);
-    // Puts the skin's model on the object (a ModelRenderer and the paint colour changer).
+    static std::vector<ds::ModelPart> Parts(const std::string& name);
+    // Puts the skin's model on the object (a ds::ModelRenderer and the paint colour changer).
     static void Build(ds::GameObject& object, const std::string& name);
     // The shape a skin is made from ("Flask", "GasCan", "SodaCan" ...); unknown names give the
     // plain bucket's.

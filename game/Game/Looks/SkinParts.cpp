@@ -15,7 +15,7 @@ const glm::vec3 kWire{0.42f, 0.44f, 0.49f};
 }  // namespace
 
 ds::Mesh& SkinParts::Part(const std::string& name, glm::vec3 colour, bool glass) {
-    for (ModelPart& part : parts) {
+    for (ds::ModelPart& part : parts) {
         if (part.materialName == name)
             return *part.mesh;
     }
@@ -65,8 +65,8 @@ void SkinParts::Drip(glm::vec3 from, glm::vec3 out, float length) {
     ShapeKit::Ball(paint, 0.032f, 8, ShapeKit::At(from + o * 2.0f + glm::vec3(0, -length, 0)));
 }
 
-std::vector<ModelPart> SkinParts::Take() {
-    for (ModelPart& part : parts) ShapeKit::Finish(*part.mesh);
+std::vector<ds::ModelPart> SkinParts::Take() {
+    for (ds::ModelPart& part : parts) ShapeKit::Finish(*part.mesh);
     return std::move(parts);
 }
 

@@ -7,7 +7,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
-#include "game/Game/ModelRenderer.h"
+#include "engine/Render/ModelRenderer.h"
 
 namespace ds {
 class Mesh;
@@ -31,7 +31,7 @@ public:
     void Drip(glm::vec3 from, glm::vec3 out, float length);
 
     // Finished parts, each mesh wound to its normals.
-    std::vector<ModelPart> Take();
+    std::vector<ds::ModelPart> Take();
 
     // The height the rope meets the skin, in the can's space.
     static constexpr float kHookY = 0.6f;
@@ -39,7 +39,7 @@ public:
     glm::vec3 paintColour{0.95f, 0.45f, 0.55f};
 
 private:
-    std::vector<ModelPart> parts;
+    std::vector<ds::ModelPart> parts;
 };
 
 }  // namespace game

@@ -56,9 +56,9 @@ ds::Image SkinIcon(const std::string& name) {
     ds::RenderSystem* system = ds::RenderSystem::Current();
     if (system == nullptr)
         return {};
-    std::vector<ModelPart> parts = CanSkins::Parts(name);
+    std::vector<ds::ModelPart> parts = CanSkins::Parts(name);
     glm::vec3 low(1e9f), high(-1e9f);
-    for (const ModelPart& part : parts) {
+    for (const ds::ModelPart& part : parts) {
         low = glm::min(low, part.mesh->BoundsMin());
         high = glm::max(high, part.mesh->BoundsMax());
     }
@@ -82,7 +82,7 @@ ds::Image SkinIcon(const std::string& name) {
     renderer.light.intensity = 0.7f;
     renderer.light.ambient = {0.5f, 0.5f, 0.54f};
     renderer.BeginFrame();
-    for (const ModelPart& part : parts)
+    for (const ds::ModelPart& part : parts)
         renderer.Submit(*part.mesh, *part.material, glm::mat4(1.0f));
     renderer.Render(camera);
     renderer.BeginFrame();

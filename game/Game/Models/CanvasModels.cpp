@@ -10,7 +10,7 @@
 #include "engine/Physics/MeshCollider.h"
 #include "engine/Render/Material.h"
 #include "engine/Render/Mesh.h"
-#include "game/Game/ModelRenderer.h"
+#include "engine/Render/ModelRenderer.h"
 #include "game/Game/Models/MeshBuilder.h"
 
 namespace game {
@@ -288,7 +288,7 @@ ds::GameObject* CreateCanvasModelObject(CanvasShape shape, ds::GameObject* paren
     if (ds::Engine::Exists())
         scope.emplace(ds::Engine::Instance());
     ds::GameObject& o = ds::GameObject::Create(model.name, parent);
-    auto& renderer = o.AddComponent<ModelRenderer>();
+    auto& renderer = o.AddComponent<ds::ModelRenderer>();
     for (CanvasModelPiece& piece : model.pieces) {
         auto material = std::make_shared<ds::Material>(ds::ShaderKind::Lit);
         material->SetColor(piece.color);

@@ -9,6 +9,8 @@
 #include "engine/Core/Time.h"
 #include "engine/Core/Transform.h"
 #include "engine/Particles/ParticleSystem.h"
+#include "engine/Render/Material.h"
+#include "engine/Render/ModelRenderer.h"
 #include "engine/UI/Animator.h"
 #include "game/Data/ProgressHelper.h"
 #include "game/Utils/ScreenShake.h"
@@ -122,6 +124,11 @@ void LevelPreparation::SetPaintingObject() {
         copy.transform().Rotate({0.0f, -90.0f, 0.0f});
         copy.SetLayer(kSkinLayer);
         for (std::size_t i = 0; i < copy.ChildCount(); ++i) copy.GetChild(i)->SetLayer(kSkinLayer);
+        if (auto* renderer = copy.GetComponent<ds::ModelRenderer>(); renderer && paintColor)
+            for (ds::ModelPart& part : renderer->parts)
+                if (part.materialName == "paint" && part.material)
+                    part.material->SetColor(
+                        {paintColor->r, paintColor->g, paintColor->b, paintColor->a});
         StartRoutine(AnimateCanSize(copy));
     }
     if (ds::ParticleSystem* puff = smokePoofParticleSystem.get()) {

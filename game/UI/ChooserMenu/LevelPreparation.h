@@ -6,6 +6,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/Core/Color.h"
 #include "engine/Core/Component.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Ref.h"
@@ -50,6 +51,8 @@ public:
     float finalAngle = 0.0f;
     // True until a skin object has been placed.
     bool isDefaultItem = true;
+    // The paint the can was filled with; a placed skin shows it in its paint part.
+    std::optional<ds::Color> paintColor;
 
     // Render layer of the hung skin and its direct children.
     static constexpr int kSkinLayer = 9;

@@ -1,5 +1,7 @@
 #include "game/UI/ChooserMenu/MulticolorPick.h"
 
+#include <algorithm>
+
 #include "engine/Core/Log.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/RectTransform.h"
@@ -25,7 +27,7 @@ ds::Template MulticolorPick::Tile(float width, float height) {
         frame.raycastTarget = false;
         LazySprite::Rounded(frame, {width + 24, height + 24}, 40);
         ds::UIImage& face = ds::UIFactory::CreateImage(tile, "Face", {0.5f, 0.5f}, {width, height},
-                                                       {0.24f, 0.25f, 0.33f, 1.0f});
+                                                       HudStyle::Card());
         LazySprite::Rounded(face, {width, height}, 30);
         ds::Button& main = face.gameObject().AddComponent<ds::Button>();
         face.gameObject().AddComponent<ButtonSoundPlayer>();
@@ -72,8 +74,12 @@ void MulticolorPick::SetColorPick(const ColorPalette& palette, PickerOwner& owne
         return;
     }
     ds::GameObject& made = ds::GameObject::Instantiate(*strip, &gameObject(), "Colors");
+    // The table cell's padding pieces are not colours of the palette.
+    const std::size_t real =
+        std::min(palette.colors.size(), static_cast<std::size_t>(std::max(palette.colorCount, 0)));
     if (auto* colors = made.GetComponent<MulticolorColors>())
-        colors->SetColors(palette.colors);
+        colors->SetColors(
+            {palette.colors.begin(), palette.colors.begin() + static_cast<std::ptrdiff_t>(real)});
 }
 
 void MulticolorPick::SetSelected(bool selected) {

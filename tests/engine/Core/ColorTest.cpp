@@ -1,4 +1,5 @@
 #include "engine/Core/Color.h"
+#include "engine/Core/ColorVec.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,14 @@ TEST(ColorTest, FormatsAsRgbaHexAndReadsBackExactly) {
         const Color color = Color::FromBytes(byte, 255 - byte, byte / 2, byte);
         EXPECT_EQ(Color::FromHtml(color.ToHtml()), color) << v;
     }
+}
+
+// Colours map onto glm vectors component for component (r, g, b, a as x, y, z, w) and back.
+TEST(ColorTest, ConvertsToAndFromGlmVectorsComponentwise) {
+    const Color c{0.1f, 0.2f, 0.3f, 0.4f};
+    EXPECT_EQ(ToVec4(c), glm::vec4(0.1f, 0.2f, 0.3f, 0.4f));
+    EXPECT_EQ(ToVec3(c), glm::vec3(0.1f, 0.2f, 0.3f));
+    EXPECT_EQ(ToColor(ToVec4(c)), c);
 }
 
 }  // namespace

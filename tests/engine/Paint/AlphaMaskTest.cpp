@@ -15,7 +15,7 @@ TEST(AlphaMask, TakesImageAlphaInCanvasRowOrder) {
     ASSERT_EQ(mask.Width(), 3);
     EXPECT_EQ(mask.At(1, 1), 200);
     EXPECT_EQ(mask.At(0, 0), 50);
-    EXPECT_EQ(mask.Content(), (ds::PaintRect{0, 0, 2, 2}));
+    EXPECT_EQ(mask.Content(), (ds::IntRect{0, 0, 2, 2}));
     EXPECT_TRUE(AlphaMask::FromImageAlpha(ds::Image()).Empty());
 }
 

@@ -14,16 +14,15 @@
 #include <hwy/targets.h>
 
 using ds::AlphaMask;
+using ds::IntRect;
 using ds::PaintCanvas;
-using ds::PaintRect;
 
 namespace {
 
 AlphaMask SolidMask(int w, int h, std::uint8_t value) {
     AlphaMask mask(w, h);
     for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x)
-            mask.Set(x, y, value);
+        for (int x = 0; x < w; ++x) mask.Set(x, y, value);
     }
     mask.UpdateSpans();
     return mask;
@@ -97,7 +96,7 @@ TEST(PaintCanvas, BlendsKnownValues) {
 TEST(PaintCanvas, ClipsAtEveryEdge) {
     struct Case {
         int x, y;
-        PaintRect expected;
+        IntRect expected;
     };
     const Case cases[] = {
         {-4, 10, {0, 10, 6, 10}},
@@ -120,14 +119,14 @@ TEST(PaintCanvas, ClipsAtEveryEdge) {
         int changed = 0;
         for (int y = 0; y < 30; ++y) {
             for (int x = 0; x < 40; ++x) {
-                const bool inside = x >= c.expected.x && x < c.expected.Right() &&
-                                    y >= c.expected.y && y < c.expected.Top();
+                const bool inside = x >= c.expected.X() && x < c.expected.Right() &&
+                                    y >= c.expected.Y() && y < c.expected.Top();
                 const bool white = canvas.PixelAt(x, y)[0] == 255;
                 EXPECT_EQ(white, inside) << x << "," << y;
                 changed += white;
             }
         }
-        EXPECT_EQ(changed, c.expected.width * c.expected.height);
+        EXPECT_EQ(changed, c.expected.Width() * c.expected.Height());
     }
 }
 
@@ -208,17 +207,16 @@ TEST(PaintCanvas, DirtyRectIsUnionOfChangesUntilTaken) {
     EXPECT_TRUE(canvas.TakeDirtyRect().Empty());
     AlphaMask ring(10, 10);  // only the centre 4×2 is painted
     for (int y = 4; y < 6; ++y) {
-        for (int x = 3; x < 7; ++x)
-            ring.Set(x, y, 200);
+        for (int x = 3; x < 7; ++x) ring.Set(x, y, 200);
     }
     ring.UpdateSpans();
     canvas.Stamp(ring, 10, 20, {1, 1, 1, 1});
-    EXPECT_EQ(canvas.DirtyRect(), (PaintRect{13, 24, 4, 2}));
+    EXPECT_EQ(canvas.DirtyRect(), (IntRect{13, 24, 4, 2}));
     canvas.Stamp(ring, 50, 5, {1, 1, 1, 1});
-    EXPECT_EQ(canvas.TakeDirtyRect(), (PaintRect{13, 9, 44, 17}));
+    EXPECT_EQ(canvas.TakeDirtyRect(), (IntRect{13, 9, 44, 17}));
     EXPECT_TRUE(canvas.TakeDirtyRect().Empty());
     canvas.Stamp(ring, 95, 95, {1, 1, 1, 1});  // clipped to the canvas
-    EXPECT_EQ(canvas.TakeDirtyRect(), (PaintRect{98, 99, 2, 1}));
+    EXPECT_EQ(canvas.TakeDirtyRect(), (IntRect{98, 99, 2, 1}));
 }
 
 // Canvas rows run bottom to top: the image's top row becomes the canvas's last row.
@@ -227,8 +225,7 @@ TEST(PaintCanvas, PictureRowsFlipToTextureOrder) {
     for (int x = 0; x < 4; ++x) {
         image.Row(0)[x * 4] = 255;      // top row red
         image.Row(2)[x * 4 + 2] = 255;  // bottom row blue
-        for (int y = 0; y < 3; ++y)
-            image.Row(y)[x * 4 + 3] = 255;
+        for (int y = 0; y < 3; ++y) image.Row(y)[x * 4 + 3] = 255;
     }
     PaintCanvas canvas(4, 3);
     canvas.SetPicture(image);
@@ -253,7 +250,7 @@ TEST(PaintCanvas, ScaledStampUsesCachedResampledBrush) {
     canvas.StampScaled(brush, 40, 40, 6, 6, {1, 1, 1, 1});
     EXPECT_EQ(brush.CachedSizes(), 1u);
     EXPECT_EQ(&brush.AtSize(6, 6), &brush.AtSize(6, 6));
-    EXPECT_EQ(canvas.TakeDirtyRect(), (PaintRect{10, 10, 36, 36}));
+    EXPECT_EQ(canvas.TakeDirtyRect(), (IntRect{10, 10, 36, 36}));
     EXPECT_EQ(canvas.PixelAt(15, 15)[0], 255);
     EXPECT_EQ(canvas.PixelAt(16, 15)[0], 0);
     canvas.StampScaled(brush, 40, 40, 0, 6, {1, 1, 1, 1});   // degenerate size: nothing
@@ -263,9 +260,9 @@ TEST(PaintCanvas, ScaledStampUsesCachedResampledBrush) {
 
     // Fractional positions and sizes from a stroke.
     canvas.StampBrush(brush, {20.7f, 30.2f}, 3.6f, {1, 1, 1, 1});
-    EXPECT_EQ(canvas.TakeDirtyRect(), (PaintRect{20, 30, 4, 4}));
+    EXPECT_EQ(canvas.TakeDirtyRect(), (IntRect{20, 30, 4, 4}));
     canvas.StampBrush(brush, {-1.5f, 50.0f}, 0.2f, {1, 1, 1, 1});  // at least one pixel
-    EXPECT_EQ(canvas.TakeDirtyRect(), (PaintRect{}));              // ...which lies off canvas
+    EXPECT_EQ(canvas.TakeDirtyRect(), (IntRect{}));                // ...which lies off canvas
     canvas.StampBrush(brush, {1e30f, 50.0f}, 4.0f, {1, 1, 1, 1});
     canvas.StampBrush(brush, {50.0f, 50.0f}, std::nanf(""), {1, 1, 1, 1});
     EXPECT_TRUE(canvas.TakeDirtyRect().Empty());

@@ -62,7 +62,7 @@ TEST_F(RenderTest, QuadBatchClipsToTheRectangle) {
     target.Clear({0, 0, 0, 1});
     QuadBatch& batch = renderer().Quads();
     batch.Begin(QuadBatch::PixelMatrix(32, 32));
-    batch.SetClipRect(FloatRect{4, 6, 10, 8});
+    batch.SetClipRect(Rect{4, 6, 10, 8});
     batch.Draw(nullptr, {0, 0, 32, 32}, {1, 0, 0, 1});
     batch.SetClipRect(std::nullopt);
     batch.Draw(nullptr, {30, 30, 2, 2}, {0, 1, 0, 1});

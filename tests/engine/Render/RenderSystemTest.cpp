@@ -1,5 +1,11 @@
+#include "engine/Core/GameObject.h"
+#include "engine/Render/CameraComponent.h"
+#include "engine/Render/Material.h"
+#include "engine/Render/Mesh.h"
+#include "engine/Render/ModelRenderer.h"
 #include "engine/Render/RenderSystem.h"
 #include "engine/Testing/TestLoop.h"
+#include "tests/engine/Render/RenderTestContext.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -34,4 +40,39 @@ TEST(RenderSystem, ForwardsFocusChangesAndQuit) {
     SDL_PushEvent(&quit);
     loop.Step();
     EXPECT_TRUE(render.QuitRequested());
+}
+
+// A model's parts are drawn by the render system as they stand that frame: a swapped material
+// shows on the next frame, and a disabled renderer draws nothing.
+TEST(RenderSystem, DrawsModelPartsAsTheyStandEachFrame) {
+    TestLoop loop;
+    WindowOptions options;
+    options.width = 64;
+    options.height = 64;
+    options.vsync = false;
+    auto created = RenderSystem::Create(options);
+    ASSERT_TRUE(created);
+    RenderSystem& render = loop.engine().AddSystem(std::move(created));
+    GameObject& eye = GameObject::Create("Camera");
+    eye.transform().SetPosition({0, 0, -5});
+    eye.AddComponent<CameraComponent>().camera.backgroundColor = {0, 0, 0, 1};
+    const auto colour = [](glm::vec4 c) {
+        auto m = std::make_shared<Material>(ShaderKind::Unlit);
+        m->SetColor(c);
+        return m;
+    };
+    GameObject& model = GameObject::Create("Model");
+    auto& renderer = model.AddComponent<ModelRenderer>();
+    renderer.parts.push_back(
+        {"Paint", std::shared_ptr<Mesh>(Mesh::Cube(2.0f)), colour({1, 0, 0, 1})});
+    const auto centre = [&] {
+        render.CaptureNextFrame();
+        loop.Step();
+        return test::PixelAt(*render.LastCapture(), 32, 32);
+    };
+    EXPECT_TRUE(test::Near(centre(), {255, 0, 0, 255}));
+    renderer.parts[0].material = colour({0, 0, 1, 1});
+    EXPECT_TRUE(test::Near(centre(), {0, 0, 255, 255}));
+    renderer.SetEnabled(false);
+    EXPECT_TRUE(test::Near(centre(), {0, 0, 0, 255}));
 }

@@ -97,7 +97,7 @@ TEST_F(RenderTest, WrapsToTheWidthAtSpacesOnly) {
         const float limit = c.width > 0 ? c.width : 1e9f;
         EXPECT_LE(layout.size.x, limit) << c.text;
         for (const PlacedGlyph& g : layout.glyphs) {
-            EXPECT_GE(g.rect.x, -2.0f);
+            EXPECT_GE(g.rect.X(), -2.0f);
             EXPECT_LE(g.rect.Right(), limit + 2.0f) << c.text;
         }
     }
@@ -106,7 +106,7 @@ TEST_F(RenderTest, WrapsToTheWidthAtSpacesOnly) {
 TEST_F(RenderTest, ATextTooBigForItsBoxShrinksUntilItFits) {
     struct Case {
         const char* text;
-        FloatRect box;
+        Rect box;
         bool shrinks;
     };
     const Case cases[] = {
@@ -119,13 +119,13 @@ TEST_F(RenderTest, ATextTooBigForItsBoxShrinksUntilItFits) {
         TextStyle style;
         style.size = 40;
         style.shrinkToFit = true;
-        style.wrapWidth = c.box.width;
+        style.wrapWidth = c.box.Width();
         const float size = text().FittedSize(c.text, style, c.box);
         EXPECT_EQ(size < style.size, c.shrinks) << c.text;
         style.size = size;
         const glm::vec2 laid = text().Layout(c.text, style).size;
-        EXPECT_LE(laid.x, c.box.width + 0.5f) << c.text;
-        EXPECT_LE(laid.y, c.box.height + 0.5f) << c.text;
+        EXPECT_LE(laid.x, c.box.Width() + 0.5f) << c.text;
+        EXPECT_LE(laid.y, c.box.Height() + 0.5f) << c.text;
     }
     TextStyle fixed;
     fixed.size = 40;
@@ -162,7 +162,7 @@ TEST_F(RenderTest, AlignsWithinTheBox) {
         float left = 1e9f, right = -1e9f;
         // The first line's glyphs are the first five.
         for (std::size_t i = 0; i < 5; ++i) {
-            left = std::min(left, layout.glyphs[i].rect.x);
+            left = std::min(left, layout.glyphs[i].rect.X());
             right = std::max(right, layout.glyphs[i].rect.Right());
         }
         return std::pair(left, right);
@@ -217,7 +217,7 @@ TEST(GlyphAtlasTest, OpensNewPagesWhenFull) {
         EXPECT_GE(g.page, 0);
         EXPECT_GT(g.width, 0);
         EXPECT_LE(g.uv.Right(), 1.0f);
-        EXPECT_GE(g.uv.y, 0.0f);
+        EXPECT_GE(g.uv.Y(), 0.0f);
     }
     atlas.Upload();
     EXPECT_GT(atlas.PageCount(), 1);

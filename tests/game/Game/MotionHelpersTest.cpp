@@ -8,16 +8,16 @@
 #include "engine/Input/Input.h"
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/PhysicsSystem.h"
+#include "engine/Render/CameraComponent.h"
 #include "engine/Render/Material.h"
+#include "engine/Render/ModelRenderer.h"
 #include "engine/Testing/TestLoop.h"
 #include "game/Data/LevelData.h"
 #include "game/Game/DisableMultitouch.h"
 #include "game/Game/DragToRotateObject.h"
-#include "game/Game/ModelRenderer.h"
 #include "game/Game/OffsetMover.h"
 #include "game/Game/PaintContainerColorChanger.h"
 #include "game/Game/PaintSession.h"
-#include "game/Game/SceneCamera.h"
 
 namespace game {
 namespace {
@@ -51,21 +51,21 @@ TEST(PaintContainerColorChanger, TintsOnlyThePaintMaterialsInThePickedColour) {
     auto makeCan = [&] {
         ds::Engine::ConstructionScope scope(loop.engine());
         auto& can = ds::GameObject::Create("Can");
-        auto& model = can.AddComponent<ModelRenderer>();
+        auto& model = can.AddComponent<ds::ModelRenderer>();
         model.parts.push_back({"BucketPaint", nullptr, shared});
         model.parts.push_back({"Metal", nullptr, shared});
         can.AddComponent<PaintContainerColorChanger>();
         return &model;
     };
     // Without a session controller (menu, preparation) nothing changes.
-    ModelRenderer* menuCan = makeCan();
+    ds::ModelRenderer* menuCan = makeCan();
     loop.Step();
     EXPECT_EQ(menuCan->parts[0].material, shared);
 
     OneLevelSession session;
     session.level.pickedEndColor = ds::Color::FromBytes(10, 200, 30);
     PaintSession::SetCurrent(&session);
-    ModelRenderer* gameCan = makeCan();
+    ds::ModelRenderer* gameCan = makeCan();
     loop.Step();
     PaintSession::SetCurrent(nullptr);
     ASSERT_NE(gameCan->parts[0].material, shared) << "the paint material is a copy";
@@ -78,12 +78,12 @@ TEST(DragToRotateObject, TurnsWithTheFingerThenSpinsSlowlyOnItsOwn) {
     ds::TestLoop loop;
     loop.engine().AddSystem(std::make_unique<ds::PhysicsSystem>());
     DragToRotateObject* spinner = nullptr;
-    SceneCamera* camera = nullptr;
+    ds::CameraComponent* camera = nullptr;
     {
         ds::Engine::ConstructionScope scope(loop.engine());
         auto& eye = ds::GameObject::Create("Camera");
         eye.transform().SetPosition({0, 0, -5});
-        camera = &eye.AddComponent<SceneCamera>();
+        camera = &eye.AddComponent<ds::CameraComponent>();
         auto& shoe = ds::GameObject::Create("Shoe");
         shoe.AddComponent<ds::BoxCollider>().size = {2, 2, 2};
         spinner = &shoe.AddComponent<DragToRotateObject>();

@@ -11,6 +11,7 @@
 #include "engine/Core/Time.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Physics/RopeJointComponent.h"
+#include "engine/Render/CameraComponent.h"
 #include "engine/Testing/TestLoop.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
@@ -21,7 +22,6 @@
 #include "game/Game/PaintContainerRotator.h"
 #include "game/Game/PaintTuning.h"
 #include "game/Game/ParticlePainter.h"
-#include "game/Game/SceneCamera.h"
 #include "game/Scenes/SandboxScene.h"
 #include "tests/game/Data/LogCapture.h"
 
@@ -49,7 +49,7 @@ protected:
 
     glm::vec2 CanOnScreen() {
         const glm::vec3 p =
-            SceneCamera::Main()->Synced().WorldToScreenPoint(can->transform().position());
+            ds::CameraComponent::Main()->Synced().WorldToScreenPoint(can->transform().position());
         return {p.x, p.y};
     }
     // Grabs the can and moves the pointer `perFrame` pixels a frame for `frames` frames.

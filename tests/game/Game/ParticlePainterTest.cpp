@@ -94,8 +94,9 @@ TEST_F(PainterTest, StampsSitWhereTheRulesPutThem) {
         glm::ivec2 lowerLeft;
         int size;
     };
-    // 200-pixel canvas, brush scale 0.01: normal stamps are 2 pixels, splashes 20 × that; the
-    // splatter shift is scale × 1000 pixels whatever the canvas width.
+    // 200-pixel canvas, brush scale 0.01: normal stamps are 2 pixels, splashes 20 × that; with
+    // splatter on a stamp is centred on its coordinate (shifted by half its size) on a canvas of
+    // any width.
     const Case cases[] = {
         {"splatter off: lower-left on the coordinate",
          0.0f,
@@ -104,26 +105,26 @@ TEST_F(PainterTest, StampsSitWhereTheRulesPutThem) {
          {0.25f, 0.5f},
          {50, 100},
          2},
-        {"splatter on, no offsets: shifted 10 left and down",
+        {"splatter on, no offsets: centred, shifted 1 left and down",
          1e-9f,
          0.0f,
          0.0f,
          {0.25f, 0.5f},
-         {40, 90},
+         {49, 99},
          2},
         {"splatter on: splash offset leaves normal stamps alone",
          1e-9f,
          0.0f,
          500.0f,
          {0.25f, 0.5f},
-         {40, 90},
+         {49, 99},
          2},
-        {"every sample a splash, amplitude 0: exact shifted spot",
+        {"every sample a splash, amplitude 0: centred on the coordinate",
          1000.0f,
          500.0f,
          0.0f,
          {0.9f, 0.95f},
-         {-20, -10},
+         {160, 170},
          40},
     };
     for (const Case& c : cases) {
@@ -135,11 +136,11 @@ TEST_F(PainterTest, StampsSitWhereTheRulesPutThem) {
         p.splatterOffset = c.splash;
         p.PaintTexture({c.coord}, canvas.gameObject());
         const ds::PaintCanvas& pixels = *canvas.Canvas();
-        const ds::PaintRect dirty = pixels.DirtyRect();
-        const ds::PaintRect expected =
-            ds::PaintRect{c.lowerLeft.x, c.lowerLeft.y, c.size, c.size}.Intersect(pixels.Bounds());
+        const ds::IntRect dirty = pixels.DirtyRect();
+        const ds::IntRect expected =
+            ds::IntRect{c.lowerLeft.x, c.lowerLeft.y, c.size, c.size}.Intersect(pixels.Bounds());
         EXPECT_EQ(dirty, expected) << c.what;
-        EXPECT_TRUE(Painted(pixels, expected.x, expected.y)) << c.what;
+        EXPECT_TRUE(Painted(pixels, expected.X(), expected.Y())) << c.what;
         EXPECT_TRUE(Painted(pixels, expected.Right() - 1, expected.Top() - 1)) << c.what;
         ds::GameObject::Destroy(canvas.gameObject());
         ds::GameObject::Destroy(p.gameObject());
@@ -205,13 +206,13 @@ TEST_F(PainterTest, StillPainterStampsOnceAtTheLastPaintedPoint) {
     loop.Step(3);
     canvas.Canvas()->TakeDirtyRect();
     loop.Step();
-    const ds::PaintRect dirty = canvas.Canvas()->DirtyRect();
+    const ds::IntRect dirty = canvas.Canvas()->DirtyRect();
     const int size = static_cast<int>(std::lround(p.CurrentBrushScale() * 200));
-    EXPECT_EQ(dirty.width, size);
-    EXPECT_EQ(dirty.height, size);
+    EXPECT_EQ(dirty.Width(), size);
+    EXPECT_EQ(dirty.Height(), size);
     // The hit point (0.5, 0.5) is texture coordinate (0.75, 0.75): 150 px from the lower left.
-    EXPECT_EQ(dirty.x, 150);
-    EXPECT_EQ(dirty.y, 150);
+    EXPECT_EQ(dirty.X(), 150);
+    EXPECT_EQ(dirty.Y(), 150);
     ASSERT_TRUE(p.LastPaintPosition.has_value());
     EXPECT_NEAR(p.LastPaintPosition->x, 0.5f, 1e-4f);
 }

@@ -122,8 +122,20 @@ TEST_F(GameManagerTest, EnhancedFirstExperienceRaisesShortNormalGoalsBeforeExtra
         level.levelType = c.type;
         level.loopCount = c.goal;
         Build();
-        EXPECT_EQ(row->loopCount, c.expected) << c.goal;
+        EXPECT_EQ(Played().loopCount, c.expected) << c.goal;
+        EXPECT_EQ(row->loopCount, c.goal) << "the table row keeps its goal";
     }
+}
+
+TEST_F(GameManagerTest, ExtraLoopsDoNotPileUpWhenTheLevelIsLoadedAgain) {
+    Row(4).loopCount = 8;
+    ProgressHelper::Instance().SetDailyRewardPlusLoops(3);
+    for (int load = 0; load < 3; ++load) {
+        Build();
+        EXPECT_EQ(Played().loopCount, 11) << "load " << load;
+        loop.engine().LoadSceneNow("MenuScene");
+    }
+    EXPECT_EQ(row->loopCount, 8);
 }
 
 TEST_F(GameManagerTest, FastForwardShowsOnLongLevelsAndFallsBackAtTwoLoopsLeft) {
@@ -236,7 +248,7 @@ TEST_F(GameManagerTest, AWatchedVideoInTheWindowAddsTwentyLoopsAndPaintsOn) {
     EXPECT_EQ(ds::Time::TimeScale(), 0.0f) << "paused while the video plays";
     ASSERT_TRUE(services->pendingReward);
     services->pendingReward(true);
-    EXPECT_EQ(row->loopCount, 25);
+    EXPECT_EQ(Played().loopCount, 25);
     EXPECT_FALSE(manager->isSoftLevelComplete);
     EXPECT_TRUE(counter->enabled);
     EXPECT_EQ(ds::Time::TimeScale(), 2.0f);
@@ -258,7 +270,7 @@ TEST_F(GameManagerTest, AVideoWithoutRewardOrNotShownResumesAndTheLevelCompletes
         if (shows)
             services->pendingReward(false);
         EXPECT_FALSE(manager->isGamePaused);
-        EXPECT_EQ(row->loopCount, 5);
+        EXPECT_EQ(Played().loopCount, 5);
         loop.StepSeconds(2.5);
         EXPECT_TRUE(manager->isLevelComplete);
     }
@@ -410,7 +422,7 @@ TEST_F(GameManagerTest, TheSelectedSkinWidensByItsShapeOverMoreThanOneHole) {
         level.levelType = c.holes > 1 ? LevelType::Bonus : LevelType::Normal;
         level.numberOfHoles = c.holes;
         ds::GameObject* holder = nullptr;
-        configure = [&holder](GameManager& m) {
+        configure = [&holder](GameSceneWiring& m) {
             holder = &ds::GameObject::Create("PaintItemPlaceholder");
             m.PaintItemPlaceholder = holder;
             m.PaintingItemTemplates = [](const std::string&) {

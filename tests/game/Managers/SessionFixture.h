@@ -68,7 +68,8 @@ public:
     void Vibrate() override { ++vibrations; }
     // Saves settle at once (advancing the level, as the gallery does) unless held back.
     void SaveCompletedLevel(int nextLevel, std::shared_ptr<const ds::Image> painting,
-                            std::function<void(std::int64_t)> done) override {
+                            std::string recipe, std::function<void(std::int64_t)> done) override {
+        lastRecipe = std::move(recipe);
         auto settle = [this, nextLevel, painting, done = std::move(done)] {
             ProgressHelper::Instance().SetCurrentLevel(nextLevel);
             const std::int64_t id = painting ? ++savedImages : 0;
@@ -81,6 +82,8 @@ public:
             settle();
     }
     bool holdSaves = false;
+    // The throw log handed with the last save.
+    std::string lastRecipe;
     std::function<void()> pendingSave;
 
     int Count(const std::string& name) const {
@@ -199,20 +202,6 @@ protected:
             GameSceneWiring wiring;
             wiring.DrawingPlane = &plane;
             manager->services = services;
-<<<<<<< ours
-            manager->GUIManager = &hud->gameObject();
-            manager->FastForwardButton = &ffw;
-            manager->AddLoopsForRVButton = addLoops;
-            manager->SkipLoopsForRVButton = skipLoops;
-            manager->TutorialArrowObject = arrow;
-            manager->TutorialTextObject = tutorial;
-            manager->NewItemCanvas = newItem;
-            manager->LevelCompleteDialogInstance = dialog;
-            manager->ExitPopup = exitPopup;
-            manager->PaintCanContainerObject = &canObject;
-            if (configure)
-                configure(*manager);
-=======
             wiring.GUIManager = &hud->gameObject();
             wiring.FastForwardButton = &ffw;
             wiring.AddLoopsForRVButton = addLoops;
@@ -223,11 +212,15 @@ protected:
             wiring.LevelCompleteDialogInstance = dialog;
             wiring.ExitPopup = exitPopup;
             wiring.PaintCanContainer = &canObject;
+            if (configure)
+                configure(wiring);
             manager->Wire(std::move(wiring));
->>>>>>> theirs
         }
         loop.Step();
     }
+
+    // The session's own copy of the row, with its goal adjustments (after Build).
+    LevelData& Played() { return *manager->CurrentLevel(); }
 
     // The player's first touch, which also hides the tutorial.
     void Touch() {
@@ -245,7 +238,7 @@ protected:
 
     ds::TestLoop loop;
     // Sets further parts of the session before it wakes.
-    std::function<void(GameManager&)> configure;
+    std::function<void(GameSceneWiring&)> configure;
     std::shared_ptr<FakeServices> services;
     std::shared_ptr<LevelData> row;
     ds::Subscription loads;

@@ -6,8 +6,8 @@
 #include "engine/Render/Material.h"
 #include "engine/Render/Mesh.h"
 #include "engine/Render/MeshRenderer.h"
+#include "engine/Render/ModelRenderer.h"
 #include "engine/Testing/TestLoop.h"
-#include "game/Game/ModelRenderer.h"
 #include "game/Other/ArtworkImageRenderer.h"
 #include "tests/engine/Render/RenderTestContext.h"
 #include "tests/game/Data/LogCapture.h"
@@ -68,7 +68,7 @@ TEST_F(ArtworkPhotoTest, ModelLevelsFrameAPhotographOfTheModel) {
     // renderer behind it.
     auto material = std::make_shared<ds::Material>(ds::ShaderKind::Unlit);
     material->SetColor({0.2f, 0.8f, 0.3f, 1.0f});
-    model.AddComponent<ModelRenderer>().parts.push_back(
+    model.AddComponent<ds::ModelRenderer>().parts.push_back(
         {"Paint", std::shared_ptr<ds::Mesh>(ds::Mesh::Cube(4.0f)), material});
     ds::GameObject& backdrop = ds::GameObject::Create("Backdrop");
     backdrop.transform().SetPosition({0.0f, 0.0f, 20.0f});

@@ -21,6 +21,7 @@
 #include "game/Managers/GalleryManager.h"
 #include "game/Managers/GameManager.h"
 #include "game/Scenes/Autoplay.h"
+#include "game/Scenes/CanRig.h"
 #include "game/Scenes/GameSystems.h"
 #include "game/Scenes/MainScene.h"
 #include "game/Scenes/MenuScene.h"
@@ -107,6 +108,27 @@ TEST_F(MainSceneTest, AutoplayFinishesTheFirstLevelSavesThePaintingAndOpensTheMe
     EXPECT_GT(painted, 1000);
 }
 
+// Over every kind of 3D model the can comes to rest hanging straight on a taut rope, clear of
+// the model's body.
+TEST_F(MainSceneTest, TheCanHangsClearOfEachModel) {
+    // Sneakers, four cars, bus, taxi, phone case, police car, T-shirt.
+    for (const int index : {2, 14, 25, 42, 54, 59, 83, 90, 94, 120}) {
+        SCOPED_TRACE(index);
+        ProgressHelper::Instance().SetCurrentLevel(index);
+        loop.engine().LoadSceneNow("MainScene");
+        loop.StepSeconds(3.0);
+        GameManager* manager = GameManager::Instance();
+        ASSERT_NE(manager, nullptr);
+        ds::RopeJointComponent* rope = manager->PaintCanJoint();
+        ASSERT_NE(rope, nullptr);
+        const glm::vec3 pivot = rope->transform().position() + rope->anchor();
+        const glm::vec3 can = ds::GameObject::Find("PaintCan")->transform().position();
+        EXPECT_NEAR(can.x, pivot.x, 0.02f);
+        EXPECT_NEAR(can.z, pivot.z, 0.02f);
+        EXPECT_NEAR(pivot.y - can.y, CanRig::kRopeLength + CanRig::kCanHalfHeight, 0.05f);
+    }
+}
+
 TEST_F(MainSceneTest, StartUpOpensTheGameForANewPlayerAndTheMenuOtherwiseOnce) {
     for (const int level : {0, 3}) {
         SCOPED_TRACE(level);
@@ -146,8 +168,8 @@ TEST_F(MainSceneTest, RemoteSwitchesFromTheServicesReachTheCan) {
     }
 }
 
-// A level with a chooser reports its start from the menu, the others from the game scene: each
-// start once.
+// A level with a chooser reports its start from the chooser, the others from the game scene:
+// each start once.
 TEST_F(MainSceneTest, PlayFromTheMenuReportsEachLevelStartOnce) {
     struct Case {
         int index;
@@ -167,7 +189,7 @@ TEST_F(MainSceneTest, PlayFromTheMenuReportsEachLevelStartOnce) {
         menu->ShowPaintSelector();
         if (ds::GameObject* chooser = menu->ChooserUI.get();
             chooser && chooser->activeInHierarchy())
-            chooser->FindChild("Panel/PlayButton")->GetComponent<ds::Button>()->onClick.Invoke();
+            chooser->FindChild("PlayButton")->GetComponent<ds::Button>()->onClick.Invoke();
         loop.StepSeconds(1.0);
         EXPECT_EQ(loaded.back(), "MainScene");
         std::vector<std::string> names;

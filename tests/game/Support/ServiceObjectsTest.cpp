@@ -41,7 +41,7 @@ TEST_F(ServiceObjectsTest, BuiltTwiceOneOfEachWithTheBackdropInPixelsUnderTheBan
     auto* canvas = backdrop->gameObject().GetComponent<ds::Canvas>();
     canvas->Rebuild();
     EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 1.0f);
-    const ds::UIRect& rect = panel->GetComponent<ds::RectTransform>()->rect();
+    const ds::Rect& rect = panel->GetComponent<ds::RectTransform>()->rect();
     EXPECT_FLOAT_EQ(rect.Size().y, 70.0f);
     EXPECT_FLOAT_EQ(rect.Size().x, 540.0f);
     EXPECT_FLOAT_EQ(rect.Center().y, 25.0f);

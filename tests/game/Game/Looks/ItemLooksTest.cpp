@@ -76,11 +76,11 @@ TEST(ItemLooks, FloorsTileSeamlesslyAndDifferFromEachOther) {
 // on the axis at the hook height.
 TEST(ItemLooks, EverySkinHangsOnTheRopeAndShowsPaint) {
     for (const std::string& name : CanSkins::Names()) {
-        const std::vector<ModelPart> parts = CanSkins::Parts(name);
+        const std::vector<ds::ModelPart> parts = CanSkins::Parts(name);
         glm::vec3 low(1e9f), high(-1e9f);
         bool paint = false;
         glm::vec3 top(0.0f, -1e9f, 0.0f);
-        for (const ModelPart& part : parts) {
+        for (const ds::ModelPart& part : parts) {
             ASSERT_TRUE(part.mesh && part.material) << name;
             ASSERT_FALSE(part.mesh->indices.empty()) << name << " " << part.materialName;
             ASSERT_EQ(part.mesh->positions.size(), part.mesh->normals.size());
@@ -101,8 +101,8 @@ TEST(ItemLooks, EverySkinHangsOnTheRopeAndShowsPaint) {
 
 // Each call hands out its own meshes and materials, so tinting one can leaves the others.
 TEST(ItemLooks, SkinPartsAreNotShared) {
-    const std::vector<ModelPart> a = CanSkins::Parts("bucket9_1");
-    const std::vector<ModelPart> b = CanSkins::Parts("Buckets/bucket9_1");
+    const std::vector<ds::ModelPart> a = CanSkins::Parts("bucket9_1");
+    const std::vector<ds::ModelPart> b = CanSkins::Parts("Buckets/bucket9_1");
     ASSERT_EQ(a.size(), b.size());
     for (std::size_t i = 0; i < a.size(); ++i) {
         EXPECT_NE(a[i].mesh, b[i].mesh);

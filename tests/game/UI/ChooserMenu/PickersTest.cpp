@@ -144,6 +144,7 @@ TEST_F(PickersTest, PaletteTilesBuildTheirStrip) {
     LogCapture log;
     ColorPalette palette;
     palette.paletteId = 5;
+    palette.colorCount = 3;
     palette.colors = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
     ds::GameObject& tile = ds::GameObject::Instantiate(MulticolorPick::Tile(220, 140), root, "T");
     auto& pick = *tile.GetComponent<MulticolorPick>();
