@@ -43,7 +43,9 @@ void CanvasScreenCache::SetEnabled(bool enabled) {
 }
 
 CanvasScreenCache::CanvasScreenCache() = default;
-CanvasScreenCache::~CanvasScreenCache() = default;
+CanvasScreenCache::~CanvasScreenCache() {
+    OnDestroy();
+}
 
 void CanvasScreenCache::Start() {
     ds::MeshRenderer* renderer = plane.get();

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "engine/Core/GameObject.h"
+#include "engine/Paint/Brush.h"
+#include "engine/Paint/BrushShapes.h"
+#include "engine/Render/CameraComponent.h"
+#include "engine/Render/Material.h"
+#include "engine/Render/Mesh.h"
+#include "engine/Render/MeshRenderer.h"
+#include "engine/Render/RenderSystem.h"
+#include "engine/Render/Texture.h"
+#include "engine/Testing/TestLoop.h"
+#include "game/Game/CanvasScreenCache.h"
+#include "game/Game/DrawableObject.h"
+#include "game/Scenes/SceneArt.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace game {
+namespace {
+
+int MaxDifference(const ds::Image& a, const ds::Image& b) {
+    int most = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i)
+        most = std::max(most, std::abs(int(a.pixels[i]) - int(b.pixels[i])));
+    return most;
+}
+
+// A painted plane seen at a slant, as the game scene shows its canvas: with the cache, each
+// frame after new stamps shows what the one-pass shader draws without it.
+TEST(CanvasScreenCacheTest, StampsShowAsTheCanvasShaderDrawsThem) {
+    ds::TestLoop loop;
+    ds::WindowOptions options;
+    options.vsync = false;
+    options.width = 160;
+    options.height = 200;
+    auto created = ds::RenderSystem::Create(options);
+    ASSERT_TRUE(created);
+    ds::RenderSystem& render = *created;
+    loop.engine().AddSystem(std::move(created));
+    DrawableObject::SetGpuUploadEnabled(true);
+
+    ds::Shader* shader = SceneArt::MaskedPaintShader();
+    ASSERT_NE(shader, nullptr);
+    auto material = std::make_shared<ds::Material>(shader);
+    material->blend = ds::BlendMode::Alpha;
+    material->renderQueue = 3000;
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    ds::Texture mask(1, 1, white);
+    material->SetTexture("_MaskTex", &mask);
+
+    auto& cameraObject = ds::GameObject::Create("Camera");
+    auto& camera = cameraObject.AddComponent<ds::CameraComponent>();
+    camera.camera.backgroundColor = {0.3f, 0.2f, 0.5f, 1.0f};
+    cameraObject.transform().SetPosition({0.0f, 3.0f, -2.0f});
+    cameraObject.transform().LookAt({0.0f, 0.0f, 0.2f});
+    auto& plane = ds::GameObject::Create("Plane");
+    auto& renderer = plane.AddComponent<ds::MeshRenderer>();
+    renderer.mesh = ds::Mesh::Plane(2.0f, 2.0f, 1);
+    renderer.material = material;
+    auto& paint = plane.AddComponent<DrawableObject>();
+    paint.size = {512, 512};
+    paint.fillColor = {0.1f, 0.6f, 0.9f, 0.0f};
+    paint.material = material.get();
+    auto& cached = plane.AddComponent<CanvasScreenCache>();
+    cached.plane = &renderer;
+    cached.paint = &paint;
+
+    const auto frame = [&] {
+        render.CaptureNextFrame();
+        loop.Step();
+        return *render.LastCapture();
+    };
+    frame();
+    ASSERT_NE(renderer.screenCache, nullptr);
+    ds::Brush brush(ds::BrushShapes::SoftRound(32));
+    const struct {
+        glm::vec2 at;
+        float size;
+        glm::vec4 color;
+    } stamps[] = {{{100, 80}, 40, {1, 0.3f, 0.1f, 1}},
+                  {{400, 420}, 25, {0.2f, 0.9f, 0.3f, 0.8f}},
+                  {{256, 10}, 60, {0.9f, 0.9f, 0.2f, 1}},
+                  {{5, 500}, 12, {0.8f, 0.1f, 0.9f, 1}}};
+    ds::Image previous = frame();
+    for (const auto& s : stamps) {
+        paint.Canvas()->StampBrush(brush, s.at, s.size, s.color);
+        const ds::Image withCache = frame();
+        EXPECT_GT(MaxDifference(previous, withCache), 30) << "the stamp shows";
+        ds::ScreenCache* kept = std::exchange(renderer.screenCache, nullptr);
+        const ds::Image direct = frame();
+        renderer.screenCache = kept;
+        EXPECT_LE(MaxDifference(direct, withCache), 1) << s.at.x << "," << s.at.y;
+        previous = withCache;
+    }
+    DrawableObject::SetGpuUploadEnabled(false);
+}
+
+}  // namespace
+}  // namespace game
