@@ -25,7 +25,8 @@ void main() {
     gl_Position = u_ViewProj * u_Model * vec4(a_Position, 1.0);
 })";
 
-// A costly-looking shader: three linear samples of a minified texture and a tint.
+// A costly-looking shader: three linear samples of a minified texture, within half a texel
+// of the pixel's own spot, and a tint.
 constexpr const char* kFragment = R"(
 in vec2 v_UV;
 uniform sampler2D _MainTex;
@@ -33,8 +34,8 @@ uniform vec4 _Color;
 out vec4 o_Color;
 void main() {
     vec4 a = texture(_MainTex, v_UV);
-    vec4 b = texture(_MainTex, v_UV * 0.5 + 0.25);
-    vec4 c = texture(_MainTex, v_UV.yx);
+    vec4 b = texture(_MainTex, v_UV + vec2(0.5 / 256.0, 0.0));
+    vec4 c = texture(_MainTex, v_UV - vec2(0.0, 0.5 / 256.0));
     o_Color = vec4((a.rgb * 0.5 + b.rgb * 0.3 + c.rgb * 0.2) * _Color.rgb, a.a * _Color.a);
 })";
 
@@ -77,6 +78,8 @@ protected:
         material->cull = CullMode::Off;
         background.SetColor({0.2f, 0.4f, 0.3f, 1.0f});
         world = glm::rotate(glm::mat4(1.0f), 0.4f, {1, 0, 0});
+        directTarget = std::make_unique<RenderTarget>(96, 80);
+        cachedTarget = std::make_unique<RenderTarget>(96, 80);
     }
 
     Camera CameraInto(RenderTarget& target) const {
@@ -90,7 +93,7 @@ protected:
     // Both pictures of the current state; the draw calls of the cached frame.
     int DrawBoth(Image& direct, Image& cached) {
         for (ScreenCache* through : {static_cast<ScreenCache*>(nullptr), cache.get()}) {
-            RenderTarget& target = through ? cachedTarget : directTarget;
+            RenderTarget& target = through ? *cachedTarget : *directTarget;
             renderer().BeginFrame();
             renderer().Submit(*backdrop, background, glm::translate(glm::mat4(1.0f), {0, 0, 1}));
             renderer().Submit(*plane, *material, world, 0, through);
@@ -122,8 +125,8 @@ protected:
     std::unique_ptr<Mesh> backdrop = Mesh::Quad(8.0f, 8.0f);
     glm::mat4 world{1.0f};
     glm::vec3 eye{0.3f, 0.5f, -3.0f};
-    RenderTarget directTarget{96, 80};
-    RenderTarget cachedTarget{96, 80};
+    // Made in SetUp, once there is a context.
+    std::unique_ptr<RenderTarget> directTarget, cachedTarget;
 };
 
 // The cached pass gives what the material draws (to within rounding) when first drawn, after
