@@ -9,6 +9,7 @@
 #include <epoxy/gl.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 
 namespace bench {
@@ -35,6 +36,13 @@ inline std::unique_ptr<ds::Engine> OffscreenEngine(benchmark::State& state) {
 // Waits until the rasteriser has drawn every queued frame, so a frame's time includes drawing.
 inline void FinishDrawing() {
     glFinish();
+}
+
+// CPU time of the whole process so far, every thread included.
+inline double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 }  // namespace bench

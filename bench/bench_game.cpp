@@ -11,6 +11,7 @@
 #include "engine/Render/QuadBatch.h"
 #include "engine/Render/RenderSystem.h"
 #include "engine/Render/Renderer.h"
+#include "engine/Render/ScreenCachedRenderer.h"
 #include "engine/UI/PointerHandler.h"
 #include "game/Data/LevelDataProvider.h"
 #include "game/Data/LocalClock.h"
@@ -164,8 +165,9 @@ static void BM_MenuFrameWithFlyingCoins(benchmark::State& state) {
 BENCHMARK(BM_MenuFrameWithFlyingCoins)->Unit(benchmark::kMillisecond);
 
 // Arguments: the level's table index, 1 to draw the interface with the former eight-sampler
-// quad shader and 1 to draw the canvas without its screen cache (both for the ratio against
-// the current drawing). Each frame is waited out on the rasteriser, so it includes drawing.
+// quad shader and 1 to draw the canvas and the floors without their screen caches (both for
+// the ratio against the current drawing). Each frame is waited out on the rasteriser, so it
+// includes drawing.
 static void BM_GameSceneFrame(benchmark::State& state) {
     auto owned = GameEngine(state, "dripswing_bench_game");
     if (!owned)
@@ -174,6 +176,7 @@ static void BM_GameSceneFrame(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
     ds::RenderSystem::Current()->renderer().Quads().SetEightSamplers(state.range(1) != 0);
     game::CanvasScreenCache::SetEnabled(state.range(2) == 0);
+    ds::ScreenCachedRenderer::SetEnabled(state.range(2) == 0);
 
     game::ProgressHelper::Instance().SetCurrentLevel(level);
     // A goal that is never reached keeps the level swinging for the whole measurement.
@@ -184,18 +187,23 @@ static void BM_GameSceneFrame(benchmark::State& state) {
     engine.LoadSceneNow("MainScene");
     for (int i = 0; i < 180; ++i) engine.RunFrame(1.0 / 60.0);
     bench::FinishDrawing();
+    const double cpuStart = bench::ProcessCpuSeconds();
     for (auto _ : state) {
         engine.RunFrame(1.0 / 60.0);
         bench::FinishDrawing();
     }
+    // CPU of every thread, the rasteriser's included: less swayed by a busy machine.
+    state.counters["cpuAllThreads_ms"] = benchmark::Counter(
+        (bench::ProcessCpuSeconds() - cpuStart) * 1000.0, benchmark::Counter::kAvgIterations);
     state.counters["holes"] = row->numberOfHoles;
     row->loopCount = goal;
     game::CanvasScreenCache::SetEnabled(true);
+    ds::ScreenCachedRenderer::SetEnabled(true);
     game::Autoplay::SetActive(false);
     game::ServicesSdk::Reset();
 }
 BENCHMARK(BM_GameSceneFrame)
-    ->ArgNames({"level", "eightSamplers", "uncachedCanvas"})
+    ->ArgNames({"level", "eightSamplers", "uncached"})
     ->Args({kEightHoleLevel, 0, 0})
     ->Args({kEightHoleLevel, 0, 1})
     ->Args({0, 0, 0})

@@ -218,10 +218,14 @@ void Renderer::ApplyMaterial(const Shader& shader, const Material& material) {
 }
 
 void Renderer::UpdateScreenCaches(const Camera& camera) {
+    // What DrawItem gives every shader besides the camera: the light.
+    const float lightInputs[] = {
+        light.direction.x, light.direction.y, light.direction.z, light.color.r,   light.color.g,
+        light.color.b,     light.intensity,   light.ambient.r,   light.ambient.g, light.ambient.b};
     for (const Item& item : items_) {
         if (item.cache == nullptr || !InMask(camera.cullingMask, item.layer))
             continue;
-        if (!item.cache->BeginUpdate(camera, *item.mesh, item.world, *item.material))
+        if (!item.cache->BeginUpdate(camera, *item.mesh, item.world, *item.material, lightInputs))
             continue;
         boundShader_ = nullptr;
         boundMaterial_ = nullptr;

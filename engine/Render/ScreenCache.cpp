@@ -7,6 +7,7 @@
 #include <epoxy/gl.h>
 #include <glm/common.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ds {
@@ -59,7 +60,8 @@ void ScreenCache::MarkChanged(std::span<const glm::vec3> worldPoints) {
 }
 
 std::optional<glm::ivec4> ScreenCache::BeginUpdate(const Camera& camera, const Mesh& mesh,
-                                                   const glm::mat4& world, const Material& source) {
+                                                   const glm::mat4& world, const Material& source,
+                                                   std::span<const float> sceneInputs) {
     if (beforeUpdate)
         beforeUpdate(*this);
     const glm::mat4 viewProjection = camera.ViewProjection();
@@ -71,7 +73,9 @@ std::optional<glm::ivec4> ScreenCache::BeginUpdate(const Camera& camera, const M
     }
     whole_ = whole_ || viewProjection != viewProjection_ || viewport != viewport_ ||
              world != world_ || &mesh != mesh_ || !source_ ||
-             !source_->SameProperties(source, changingTexture);
+             !source_->SameProperties(source, changingTexture) ||
+             !std::equal(sceneInputs.begin(), sceneInputs.end(), sceneInputs_.begin(),
+                         sceneInputs_.end());
 
     drawn_.blend = source.blend;
     drawn_.cull = source.cull;
@@ -94,6 +98,7 @@ std::optional<glm::ivec4> ScreenCache::BeginUpdate(const Camera& camera, const M
     world_ = world;
     mesh_ = &mesh;
     source_ = source;
+    sceneInputs_.assign(sceneInputs.begin(), sceneInputs.end());
     if (!area || area->z <= 0 || area->w <= 0)
         return std::nullopt;
     target_->Bind();

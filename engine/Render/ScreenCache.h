@@ -47,10 +47,12 @@ public:
     void Invalidate() { whole_ = true; }
 
     // Where the next update draws, with the cache's target bound and cleared as needed: the
-    // whole picture when the camera, the mesh, its world matrix or the source's properties
-    // changed (or on request), else the marked rectangle; none when nothing changed.
+    // whole picture when the camera, the mesh, its world matrix, the source's properties or
+    // the scene's own inputs to the shader (the light) changed (or on request), else the
+    // marked rectangle; none when nothing changed.
     std::optional<glm::ivec4> BeginUpdate(const Camera& camera, const Mesh& mesh,
-                                          const glm::mat4& world, const Material& source);
+                                          const glm::mat4& world, const Material& source,
+                                          std::span<const float> sceneInputs = {});
     void EndUpdate();
 
     // Draws the cached pixels with the source's blending, depth test, culling and queue.
@@ -70,6 +72,7 @@ private:
     glm::mat4 world_{0.0f};
     const Mesh* mesh_ = nullptr;
     std::optional<Material> source_;
+    std::vector<float> sceneInputs_;
     std::vector<glm::vec3> changed_;
     bool whole_ = true;
 };

@@ -27,6 +27,7 @@
 #include "engine/Render/MeshRenderer.h"
 #include "engine/Render/ModelRenderer.h"
 #include "engine/Render/ParticleRenderer.h"
+#include "engine/Render/ScreenCachedRenderer.h"
 #include "engine/Render/Texture.h"
 #include "engine/UI/Animator.h"
 #include "engine/UI/Button.h"
@@ -363,6 +364,11 @@ void BuildFloors(GameSceneWiring& wiring) {
     groundExtended.transform().SetPosition({0.0f, -0.06f, 28.0f});
     auto& groundExtendedRenderer =
         AddMesh(groundExtended, ds::Mesh::Plane(60.0f, 30.0f, 4), groundRenderer.material);
+    // The floors stay put on screen: they draw through screen caches, one fetch a pixel.
+    if (SceneArt::HasGraphics()) {
+        for (ds::GameObject* floor : {&ground, &groundExtended})
+            floor->AddComponent<ds::ScreenCachedRenderer>().vertexSource = SceneArt::FloorVertex();
+    }
     wiring.GroundRenderer = &groundRenderer;
     wiring.GroundRendererExtended = &groundExtendedRenderer;
 }

@@ -192,6 +192,10 @@ ds::Shader* SceneArt::MaskedPaintShader() {
         .get();
 }
 
+const char* SceneArt::FloorVertex() {
+    return kFloorVertex;
+}
+
 std::unique_ptr<ds::ScreenCache> SceneArt::MaskedPaintCache() {
     if (!HasGraphics())
         return nullptr;

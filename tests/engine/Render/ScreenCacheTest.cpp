@@ -160,5 +160,37 @@ TEST_F(ScreenCacheTest, DrawsWhatTheMaterialDraws) {
     EXPECT_LE(MaxDifference(direct, cached), 1);
 }
 
+// An opaque mesh through its cache keeps its depth: what lies behind it stays hidden, what
+// lies in front shows; a new texture redraws it when nothing marks that texture's changes.
+TEST_F(ScreenCacheTest, OpaqueMeshesKeepTheirDepth) {
+    material->blend = BlendMode::Opaque;
+    material->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
+    cache->changingTexture.clear();
+    Material red{ShaderKind::Unlit};
+    red.SetColor({0.9f, 0.1f, 0.1f, 1.0f});
+    auto small = Mesh::Quad(1.0f, 1.0f);
+    const auto drawBoth = [&](Image& direct, Image& cached) {
+        for (ScreenCache* through : {static_cast<ScreenCache*>(nullptr), cache.get()}) {
+            RenderTarget& target = through ? *cachedTarget : *directTarget;
+            renderer().BeginFrame();
+            renderer().Submit(*plane, *material, world, 0, through);
+            // One quad half behind the plane, one in front of it.
+            renderer().Submit(*small, red, glm::translate(glm::mat4(1.0f), {0.8f, 0.0f, 0.3f}));
+            renderer().Submit(*small, red, glm::translate(glm::mat4(1.0f), {-0.8f, 0.3f, -0.6f}));
+            renderer().Render(CameraInto(target));
+            (through ? cached : direct) = target.ReadBack();
+        }
+    };
+    Image direct, cached;
+    drawBoth(direct, cached);
+    EXPECT_EQ(MaxDifference(direct, cached), 0);
+    const Image before = cached;
+    auto other = Texture::FromImage(Pattern(kTexels, 9));
+    material->SetMainTexture(other.get());
+    drawBoth(direct, cached);
+    EXPECT_GT(MaxDifference(before, cached), 20);
+    EXPECT_EQ(MaxDifference(direct, cached), 0);
+}
+
 }  // namespace
 }  // namespace ds::test
