@@ -5,7 +5,6 @@
 #include "engine/Render/MeshRenderer.h"
 #include "engine/Render/ScreenCache.h"
 #include "game/Game/DrawableObject.h"
-#include "game/Scenes/SceneArt.h"
 
 #include <array>
 #include <optional>
@@ -49,26 +48,24 @@ CanvasScreenCache::~CanvasScreenCache() {
 
 void CanvasScreenCache::Start() {
     ds::MeshRenderer* renderer = plane.get();
-    if (renderer == nullptr || !paint || !gEnabled)
+    if (renderer == nullptr || !paint || !cache || !gEnabled)
         return;
-    cache_ = SceneArt::MaskedPaintCache();
-    if (!cache_)
-        return;
-    cache_->beforeUpdate = [this](ds::ScreenCache& cache) { MarkShownChanges(cache); };
-    renderer->screenCache = cache_.get();
+    cache->beforeUpdate = [this](ds::ScreenCache& target) { MarkShownChanges(target); };
+    renderer->screenCache = cache.get();
 }
 
 void CanvasScreenCache::OnDestroy() {
-    if (ds::MeshRenderer* renderer = plane.get(); renderer && renderer->screenCache == cache_.get())
+    if (ds::MeshRenderer* renderer = plane.get();
+        renderer && cache && renderer->screenCache == cache.get())
         renderer->screenCache = nullptr;
 }
 
-void CanvasScreenCache::MarkShownChanges(ds::ScreenCache& cache) {
+void CanvasScreenCache::MarkShownChanges(ds::ScreenCache& target) {
     DrawableObject* drawable = paint.get();
     ds::MeshRenderer* renderer = plane.get();
     if (drawable == nullptr || renderer == nullptr || !renderer->mesh ||
         drawable->Canvas() == nullptr) {
-        cache.Invalidate();
+        target.Invalidate();
         return;
     }
     const ds::IntRect changed = drawable->TakeShownChanges();
@@ -76,7 +73,7 @@ void CanvasScreenCache::MarkShownChanges(ds::ScreenCache& cache) {
         return;
     const auto corners = QuadCorners(*renderer->mesh);
     if (!corners) {
-        cache.Invalidate();
+        target.Invalidate();
         return;
     }
     // The changed texels and the one beyond each side, which linear samples reach into.
@@ -90,7 +87,7 @@ void CanvasScreenCache::MarkShownChanges(ds::ScreenCache& cache) {
         return glm::vec3(world * glm::vec4(glm::mix(bottom, top, uv.y), 1.0f));
     };
     const std::array<glm::vec3, 4> points = {at(lo), at({hi.x, lo.y}), at({lo.x, hi.y}), at(hi)};
-    cache.MarkChanged(points);
+    target.MarkChanged(points);
 }
 
 }  // namespace game

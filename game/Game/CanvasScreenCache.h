@@ -25,6 +25,8 @@ public:
     // The canvas plane (a flat quad) and the paint it shows.
     ds::Ref<ds::MeshRenderer> plane;
     ds::Ref<DrawableObject> paint;
+    // The cache to draw through, made for the plane's shader (set before start).
+    std::unique_ptr<ds::ScreenCache> cache;
 
     // Benchmarks only: off draws the canvas with its own shader every frame, to compare.
     static void SetEnabled(bool enabled);
@@ -34,8 +36,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void MarkShownChanges(ds::ScreenCache& cache);
-    std::unique_ptr<ds::ScreenCache> cache_;
+    void MarkShownChanges(ds::ScreenCache& target);
 };
 
 }  // namespace game

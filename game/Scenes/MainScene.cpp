@@ -27,6 +27,7 @@
 #include "engine/Render/MeshRenderer.h"
 #include "engine/Render/ModelRenderer.h"
 #include "engine/Render/ParticleRenderer.h"
+#include "engine/Render/ScreenCache.h"
 #include "engine/Render/ScreenCachedRenderer.h"
 #include "engine/Render/Texture.h"
 #include "engine/UI/Animator.h"
@@ -435,6 +436,7 @@ std::shared_ptr<ds::PaintCanvas> BuildCanvas(const LevelLook& look, CanRig& rig,
         auto& cached = rig.drawable->gameObject().AddComponent<CanvasScreenCache>();
         cached.plane = rig.planeRenderer;
         cached.paint = rig.drawable;
+        cached.cache = SceneArt::MaskedPaintCache();
     }
     // Paint blends onto the canvas colour at zero alpha, so thin edges keep their hue; a model's
     // paint starts on white.

@@ -8,6 +8,7 @@
 #include "engine/Render/Mesh.h"
 #include "engine/Render/MeshRenderer.h"
 #include "engine/Render/RenderSystem.h"
+#include "engine/Render/ScreenCache.h"
 #include "engine/Render/Texture.h"
 #include "engine/Testing/TestLoop.h"
 #include "game/Game/CanvasScreenCache.h"
@@ -66,6 +67,7 @@ TEST(CanvasScreenCacheTest, StampsShowAsTheCanvasShaderDrawsThem) {
     auto& cached = plane.AddComponent<CanvasScreenCache>();
     cached.plane = &renderer;
     cached.paint = &paint;
+    cached.cache = SceneArt::MaskedPaintCache();
 
     const auto frame = [&] {
         render.CaptureNextFrame();
