@@ -271,12 +271,12 @@ void WireHud(GameManager& manager, GameSceneWiring& wiring, LoopCounter& counter
         clicks.items.push_back(hud.pauseButton->onClick.Subscribe([session, gui] {
             if (!session)
                 return;
-            if (session->isGamePaused)
+            if (session->speed.isGamePaused)
                 session->ResumeGame();
             else
                 session->PauseGame();
             if (gui)
-                gui->SetPauseAndPlayButtonIcon(session->isGamePaused);
+                gui->SetPauseAndPlayButtonIcon(session->speed.isGamePaused);
         }));
     }
     ExitAppPopup::PauseSession = [] {
@@ -327,11 +327,8 @@ std::shared_ptr<ds::Material> PaintPlaneMaterial(ds::Shader* masked) {
 CanRigSpec MainRigSpec(const LevelLook& look, std::shared_ptr<ds::Material> planeMaterial,
                        ds::GameObject*& skin) {
     CanRigSpec spec;
-    spec.cameraPosition = {0.0f, 12.0f, -8.2f};
-    spec.cameraTarget = {0.0f, 0.9f, 0.4f};
-    spec.fieldOfView = 52.0f;
-    spec.background = {0.99f, 0.90f, 0.84f, 1.0f};
-    spec.lightAngles = {55.0f, -25.0f, 0.0f};
+    spec.SetView({0.0f, 12.0f, -8.2f}, {0.0f, 0.9f, 0.4f}, 52.0f, {0.99f, 0.90f, 0.84f, 1.0f},
+                 {55.0f, -25.0f, 0.0f});
     spec.light.intensity = 0.65f;
     spec.light.ambient = {0.52f, 0.50f, 0.52f};
     spec.canvasMaterial = std::move(planeMaterial);

@@ -19,6 +19,7 @@
 #include "game/CharacterGenerator/RandomMaterialColors.h"
 #include "game/Scenes/MenuModelStand.h"
 #include "game/Scenes/SceneArt.h"
+#include "game/Scenes/WorkshopProps.h"
 #include "game/UI/CameraAspectRatioFov.h"
 #include "game/UI/Menu.h"
 #include "game/Utils/AspectRatio.h"
@@ -54,14 +55,8 @@ std::shared_ptr<ds::Mesh> SharedCube() {
 ds::GameObject& Piece(ds::GameObject* parent, const std::string& name,
                       std::shared_ptr<ds::Mesh> mesh, std::shared_ptr<ds::Material> material,
                       vec3 position, vec3 scale, vec3 angles = vec3(0.0f)) {
-    ds::GameObject& o = ds::GameObject::Create(name, parent);
-    o.transform().SetLocalPosition(position);
-    o.transform().SetLocalScale(scale);
-    o.transform().SetLocalEulerAngles(angles);
-    auto& r = o.AddComponent<ds::MeshRenderer>();
-    r.mesh = std::move(mesh);
-    r.material = std::move(material);
-    return o;
+    return WorkshopProps::Piece(*parent, name, std::move(mesh), std::move(material), position,
+                                scale, angles);
 }
 
 // A wooden frame around a picture quad; returns what shows a picture in it.
