@@ -381,11 +381,12 @@ void BuildMainScene() {
                 return OutlineShapes::Tinted(mask ? pair->mask : pair->outline, ds::Color::White());
             });
     };
-    for (int s = 0; s < 5; ++s) {
-        outlines[s] = keep(outlineTexture(s, false));
-        if (static_cast<CanvasShape>(s) == OutlineShapes::PairFor(shape))
-            paintMask = keep(outlineTexture(s, true));
-    }
+    // Only the level's own outline: the others are made when a level needs them.
+    if (!modelLevel)
+        outlines[static_cast<std::size_t>(shape)] =
+            keep(outlineTexture(static_cast<int>(shape), false));
+    const int maskShape = static_cast<int>(OutlineShapes::PairFor(shape));
+    paintMask = keep(outlineTexture(maskShape, true));
     auto& canvasSprite = ds::GameObject::Create("CanvasSprite");
     canvasSprite.transform().SetPosition({0.0f, 0.0f, 0.0f});
     auto spriteMaterial = std::make_shared<ds::Material>(ds::ShaderKind::Unlit);
@@ -418,7 +419,8 @@ void BuildMainScene() {
         modelLevel ? glm::vec4(1.0f) : glm::vec4(ds::ToVec3(canvasColor), 0.0f));
     DrawableObject& drawable = *rig.drawable;
     drawable.SetCanvas(paintCanvas);
-    // A model's paint and the projector sample the canvas texture between frames.
+    // A model's paint and the projector sample the canvas texture, also in the photograph of
+    // the finished model taken between frames.
     drawable.textureReadBetweenFrames = modelLevel;
     DrawableObject::SetGpuUploadEnabled(SceneArt::HasGraphics());
     if (modelLevel)
