@@ -397,11 +397,12 @@ std::shared_ptr<ds::PaintCanvas> BuildCanvas(const LevelLook& look, CanRig& rig,
                 return OutlineShapes::Tinted(mask ? pair->mask : pair->outline, ds::Color::White());
             });
     };
-    for (int s = 0; s < 5; ++s) {
-        outlines[s] = keep(outlineTexture(s, false));
-        if (static_cast<CanvasShape>(s) == OutlineShapes::PairFor(look.shape))
-            paintMask = keep(outlineTexture(s, true));
-    }
+    // Only the level's own outline: the others are made when a level needs them.
+    if (!look.modelLevel)
+        outlines[static_cast<std::size_t>(look.shape)] =
+            keep(outlineTexture(static_cast<int>(look.shape), false));
+    const int maskShape = static_cast<int>(OutlineShapes::PairFor(look.shape));
+    paintMask = keep(outlineTexture(maskShape, true));
     auto& canvasSprite = ds::GameObject::Create("CanvasSprite");
     canvasSprite.transform().SetPosition({0.0f, 0.0f, 0.0f});
     auto spriteMaterial = std::make_shared<ds::Material>(ds::ShaderKind::Unlit);
@@ -436,7 +437,8 @@ std::shared_ptr<ds::PaintCanvas> BuildCanvas(const LevelLook& look, CanRig& rig,
         look.modelLevel ? glm::vec4(1.0f) : glm::vec4(ds::ToVec3(look.canvasColor), 0.0f));
     DrawableObject& drawable = *rig.drawable;
     drawable.SetCanvas(paintCanvas);
-    // A model's paint and the projector sample the canvas texture between frames.
+    // A model's paint and the projector sample the canvas texture, also in the photograph of
+    // the finished model taken between frames.
     drawable.textureReadBetweenFrames = look.modelLevel;
     DrawableObject::SetGpuUploadEnabled(SceneArt::HasGraphics());
     if (look.modelLevel)

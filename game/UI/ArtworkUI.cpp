@@ -19,6 +19,7 @@
 #include "game/Support/NFT/NFT_APIHelper.h"
 #include "game/Support/NVPAnalyticsService.h"
 #include "game/UI/KeepAboveBanner.h"
+#include "game/UI/RoundedSprite.h"
 #include "game/UI/UITextures.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -49,9 +50,13 @@ constexpr float kIconButtonSize = 140.0f;
 void Round(ds::UIImage& image, glm::vec2 size, float radius) {
     if (!UITextures::Available())
         return;
-    const ds::Image picture = UITextures::RoundedRect(
-        static_cast<int>(size.x / 4.0f), static_cast<int>(size.y / 4.0f), radius / 4.0f, kWhite);
-    image.sprite = UITextures::FromImage(picture);
+    const int w = static_cast<int>(size.x / 4.0f);
+    const int h = static_cast<int>(size.y / 4.0f);
+    // Made once per graphics context: every level's dialog has the same shapes.
+    image.sprite = ProceduralSprites::Sprite(
+        "artwork-rounded:" + std::to_string(w) + "x" + std::to_string(h) + "r" +
+            std::to_string(radius),
+        [&] { return UITextures::RoundedRect(w, h, radius / 4.0f, kWhite); });
 }
 
 ds::UIImage& RoundedImage(ds::GameObject& parent, const std::string& name, glm::vec2 anchor,
