@@ -75,10 +75,13 @@ void AddMesh(ds::GameObject& o, std::shared_ptr<ds::Mesh> mesh,
 ds::GameObject& MenuModelStand::Build(Menu& menu, ds::GameObject& easel) {
     ds::GameObject& stand = ds::GameObject::Create("ModelStand");
     stand.transform().SetPosition(easel.transform().position() + glm::vec3(0.0f, 0.0f, 0.2f));
-    ds::GameObject& plinth = ds::GameObject::Create("Plinth", &stand);
+    // The stand itself stays active so the models container can be found by name (the VIP
+    // curator looks for it); only its base shows and hides with a model.
+    ds::GameObject& base = ds::GameObject::Create("Base", &stand);
+    ds::GameObject& plinth = ds::GameObject::Create("Plinth", &base);
     plinth.transform().SetLocalPosition({0.0f, kPlinthHeight * 0.5f, 0.0f});
     AddMesh(plinth, PlinthMesh(), Lit({0.97f, 0.95f, 0.92f, 1.0f}));
-    ds::GameObject& cap = ds::GameObject::Create("Cap", &stand);
+    ds::GameObject& cap = ds::GameObject::Create("Cap", &base);
     cap.transform().SetLocalPosition({0.0f, kPlinthHeight + 0.03f, 0.0f});
     AddMesh(cap, CapMesh(), Lit({0.62f, 0.44f, 0.30f, 1.0f}));
 
@@ -88,7 +91,7 @@ ds::GameObject& MenuModelStand::Build(Menu& menu, ds::GameObject& easel) {
     models.transform().SetLocalScale(glm::vec3(kModelScale));
     // Turns slowly, so the player sees the paint all round.
     models.AddComponent<Rotator>().speed = {0.0f, 0.3f, 0.0f};
-    stand.SetActive(false);
+    base.SetActive(false);
 
     // The curator steps to the stand's left, turned towards the model.
     ds::GameObject& spot = ds::GameObject::Create("PaintingCharacterModelSpot", &stand);
@@ -96,9 +99,9 @@ ds::GameObject& MenuModelStand::Build(Menu& menu, ds::GameObject& easel) {
     spot.transform().SetLocalEulerAngles({0.0f, 32.0f, 0.0f});
     menu.PaintingCharacterModelSpot = &spot;
 
-    ds::Ref<ds::GameObject> easelRef(&easel), standRef(&stand), modelsRef(&models);
-    menu.showPaintingModel = [easelRef, standRef, modelsRef](CanvasShape shape,
-                                                             const ds::Image* paint) {
+    ds::Ref<ds::GameObject> easelRef(&easel), baseRef(&base), modelsRef(&models);
+    menu.showPaintingModel = [easelRef, baseRef, modelsRef](CanvasShape shape,
+                                                            const ds::Image* paint) {
         ds::GameObject* holder = modelsRef.get();
         if (holder == nullptr)
             return;
@@ -121,8 +124,8 @@ ds::GameObject& MenuModelStand::Build(Menu& menu, ds::GameObject& easel) {
         // The stand takes the easel's place.
         if (ds::GameObject* e = easelRef.get())
             e->SetActive(false);
-        if (ds::GameObject* s = standRef.get())
-            s->SetActive(true);
+        if (ds::GameObject* b = baseRef.get())
+            b->SetActive(true);
     };
     return stand;
 }
