@@ -110,25 +110,6 @@ ds::Event<>& ArtworkUI::PlaceInDigitalGalleryAction() {
     return action;
 }
 
-std::function<void(const std::string&, const nlohmann::json&)>& ArtworkUI::AnalyticsSink() {
-    // The services facade by default; an event without parameters goes without any.
-    static std::function<void(const std::string&, const nlohmann::json&)> sink =
-        [](const std::string& name, const nlohmann::json& parameters) {
-            NVPAnalyticsService::LogCustomEvent(
-                name, parameters.empty() ? EventParams() : EventParams(parameters));
-        };
-    return sink;
-}
-
-std::function<bool()>& ArtworkUI::NetworkReachable() {
-    // The NFT button talks to the NFT backend, so it is that host that must be reachable: a
-    // backend on this machine needs only the loopback interface.
-    static std::function<bool()> reachable = [] {
-        return ds::NetworkInterfaces::CanReach(NFT_APIHelper::Settings().baseUrl);
-    };
-    return reachable;
-}
-
 ArtworkUI& ArtworkUI::Create(ds::GameObject& parent, const std::string& name) {
     ds::GameObject& root = ds::UIFactory::CreateStretched(parent, name).gameObject();
     root.AddComponent<ds::CanvasGroup>();
@@ -264,7 +245,11 @@ void ArtworkUI::Show(bool animate) {
     const int sessions = prefs.GetInt(kDrawingSessionKey, 0) + 1;
     prefs.SetInt(kDrawingSessionKey, sessions);
 
-    const bool online = NetworkReachable() && NetworkReachable()();
+    // The NFT button talks to the NFT backend, so it is that host that must be reachable: a
+    // backend on this machine needs only the loopback interface.
+    const bool online = NetworkReachable
+                            ? NetworkReachable()
+                            : ds::NetworkInterfaces::CanReach(NFT_APIHelper::Settings().baseUrl);
     if (online && sessions > 0) {
         ds::Log::Info("NFT:: ArtworkUI: INTERNET ON -> enable NFT button");
         if (ds::GameObject* nft = PlaceInDigitalGalleryButton.get())
@@ -379,12 +364,14 @@ void ArtworkUI::PlaceInDigitalGalleryBtn() {
     PlaceInDigitalGalleryAction().Invoke();
 }
 
-void ArtworkUI::LogEvent(const std::string& name, const nlohmann::json& parameters) {
-    if (auto& sink = AnalyticsSink()) {
-        sink(name, parameters);
+void ArtworkUI::LogEvent(const std::string& name, const nlohmann::json& parameters) const {
+    if (AnalyticsSink) {
+        AnalyticsSink(name, parameters);
         return;
     }
-    NVPAnalyticsService::LogCustomEvent(name, EventParams(parameters));
+    // An event without parameters goes without any.
+    NVPAnalyticsService::LogCustomEvent(
+        name, parameters.empty() ? EventParams() : EventParams(parameters));
 }
 
 }  // namespace game
