@@ -15,6 +15,7 @@
 #include "engine/UI/Text.h"
 #include "engine/UI/UIFactory.h"
 #include "engine/UI/UIImage.h"
+#include "game/Animation/TriggeredRoutine.h"
 #include "game/Data/LevelData.h"
 #include "game/Data/ProgressHelper.h"
 #include "game/Localization/Localization.h"
@@ -52,15 +53,14 @@ std::string Text(const char* key) {
 }
 
 // Fades its subtree out on the animator's "FadeOut" and back in whenever it is shown again.
-class FadeOutOnTrigger : public ds::Component {
+class FadeOutOnTrigger : public TriggeredRoutine {
+public:
+    FadeOutOnTrigger() : TriggeredRoutine("FadeOut") {}
+
 protected:
     void Awake() override {
         group = &gameObject().AddComponent<ds::CanvasGroup>();
-        if (auto* animator = gameObject().GetComponent<ds::Animator>())
-            animator->OnTrigger("FadeOut", [this] {
-                fade.Stop();
-                fade = StartRoutine(Fade());
-            });
+        TriggeredRoutine::Awake();
     }
     void OnEnable() override {
         if (group) {
@@ -69,8 +69,7 @@ protected:
         }
     }
 
-private:
-    ds::Routine Fade() {
+    ds::Routine Play() override {
         group->blocksRaycasts = false;
         for (float e = 0.0f; e < 0.25f; e += ds::Time::DeltaTime()) {
             group->alpha = 1.0f - e / 0.25f;
@@ -78,8 +77,9 @@ private:
         }
         group->alpha = 0.0f;
     }
+
+private:
     ds::CanvasGroup* group = nullptr;
-    ds::RoutineHandle fade;
 };
 
 // A hint that breathes while waiting and squeezes while the finger holds ("Tap").
@@ -101,19 +101,17 @@ private:
 };
 
 // Slides the agent's card up and away on "move" (the can leaves the table).
-class AgentMove : public ds::Component {
+class AgentMove : public TriggeredRoutine {
+public:
+    AgentMove() : TriggeredRoutine("move") {}
+
 protected:
-    void Awake() override {
-        if (auto* animator = gameObject().GetComponent<ds::Animator>())
-            animator->OnTrigger("move", [this] { StartRoutine(Move()); });
-    }
     void OnEnable() override {
         if (auto* group = gameObject().GetComponent<ds::CanvasGroup>())
             group->alpha = 1.0f;
     }
 
-private:
-    ds::Routine Move() {
+    ds::Routine Play() override {
         auto* group = gameObject().GetComponent<ds::CanvasGroup>();
         for (float e = 0.0f; e < 0.3f && group; e += ds::Time::DeltaTime()) {
             group->alpha = 1.0f - e / 0.3f;
