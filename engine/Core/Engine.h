@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Core/Clock.h"
+#include "engine/Core/ComponentRegistry.h"
 #include "engine/Core/EngineSystem.h"
 #include "engine/Core/Event.h"
 #include "engine/Core/RoutineScheduler.h"
@@ -68,6 +69,8 @@ public:
     // Objects moved here with DontDestroyOnLoad survive scene loads.
     Scene& PersistentScene() { return *persistentScene; }
     RoutineScheduler& Routines() { return routines; }
+    // The enabled cameras, renderers, projectors and canvases of this engine's scenes.
+    ComponentRegistry& Components() { return components; }
     // Starts a routine that belongs to no component (it ends only by finishing or Stop).
     RoutineHandle StartRoutine(Routine routine) {
         return routines.Start(std::move(routine), nullptr);
@@ -117,6 +120,8 @@ private:
     std::optional<double> lastClockTime;
     double fixedAccumulator = 0.0;
     std::vector<std::unique_ptr<EngineSystem>> systems;
+    // Outlives the scenes, whose components leave it as they are disabled.
+    ComponentRegistry components;
     std::unique_ptr<Scene> persistentScene;
     std::unique_ptr<Scene> activeScene;
     RoutineScheduler routines;

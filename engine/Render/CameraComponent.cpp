@@ -1,5 +1,6 @@
 #include "engine/Render/CameraComponent.h"
 
+#include "engine/Core/Engine.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Screen.h"
 
@@ -8,9 +9,9 @@
 namespace ds {
 
 namespace {
+// The engine's list of enabled CameraComponent components.
 std::vector<CameraComponent*>& Registry() {
-    static std::vector<CameraComponent*> cameras;
-    return cameras;
+    return Engine::Instance().Components().Of<CameraComponent>();
 }
 }  // namespace
 

@@ -1,13 +1,15 @@
 #include "engine/Render/MeshRenderer.h"
 
+#include "engine/Core/Engine.h"
+
 #include <algorithm>
 
 namespace ds {
 
 namespace {
+// The engine's list of enabled MeshRenderer components.
 std::vector<MeshRenderer*>& Registry() {
-    static std::vector<MeshRenderer*> renderers;
-    return renderers;
+    return Engine::Instance().Components().Of<MeshRenderer>();
 }
 }  // namespace
 

@@ -1,13 +1,15 @@
 #include "engine/Render/ParticleRenderer.h"
 
+#include "engine/Core/Engine.h"
+
 #include <algorithm>
 
 namespace ds {
 
 namespace {
+// The engine's list of enabled ParticleRenderer components.
 std::vector<ParticleRenderer*>& Registry() {
-    static std::vector<ParticleRenderer*> renderers;
-    return renderers;
+    return Engine::Instance().Components().Of<ParticleRenderer>();
 }
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "engine/Render/ProjectorComponent.h"
 
+#include "engine/Core/Engine.h"
+
 #include "engine/Core/Transform.h"
 
 #include <algorithm>
@@ -7,9 +9,9 @@
 namespace ds {
 
 namespace {
+// The engine's list of enabled ProjectorComponent components.
 std::vector<ProjectorComponent*>& Registry() {
-    static std::vector<ProjectorComponent*> projectors;
-    return projectors;
+    return Engine::Instance().Components().Of<ProjectorComponent>();
 }
 }  // namespace
 

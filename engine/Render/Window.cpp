@@ -103,6 +103,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     }
     SDL_GL_SetSwapInterval(options.vsync && !self->offscreen_ ? 1 : 0);
     self->fullscreen_ = options.fullscreen;
+    self->windowedSize_ = {options.width, options.height};
     self->lastDrawable_ = self->DrawableSize();
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -145,11 +146,17 @@ void Window::ToggleFullscreen() {
 }
 
 void Window::SetFullscreen(bool fullscreen) {
+    if (fullscreen && !fullscreen_)
+        windowedSize_ = Size();
     if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::Warning("Full-screen switch failed: {}", SDL_GetError());
         return;
     }
     fullscreen_ = fullscreen;
+    // Not every driver gives the window its old size back on leaving full screen; without this
+    // the screen size (and every layout made for it) stays at the full-screen one.
+    if (!fullscreen && windowedSize_.x > 0 && Size() != windowedSize_)
+        SDL_SetWindowSize(window_, windowedSize_.x, windowedSize_.y);
     // Some drivers change the size without sending an event; look for it here too.
     glm::ivec2 drawable = DrawableSize();
     if (drawable != lastDrawable_) {

@@ -78,6 +78,8 @@ private:
     bool resized_ = false;
     bool glEs_ = true;
     glm::ivec2 lastDrawable_{0, 0};
+    // The window's size before it went full screen, given back when it leaves.
+    glm::ivec2 windowedSize_{0, 0};
     std::string glVersion_;
 };
 

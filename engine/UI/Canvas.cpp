@@ -1,5 +1,6 @@
 #include "engine/UI/Canvas.h"
 
+#include "engine/Core/Engine.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Screen.h"
 #include "engine/UI/CanvasGroup.h"
@@ -15,9 +16,9 @@ namespace ds {
 
 namespace {
 
+// The engine's list of enabled Canvas components.
 std::vector<Canvas*>& Registry() {
-    static std::vector<Canvas*> canvases;
-    return canvases;
+    return Engine::Instance().Components().Of<Canvas>();
 }
 
 Rect ScreenBounds(const RectTransform& rt) {

@@ -74,16 +74,16 @@ GameManager::~GameManager() {
 }
 
 ds::RopeJointComponent* GameManager::PaintCanJoint() {
-    return PaintCanRope.get();
+    return wiring.PaintCanJoint.get();
 }
 
 SessionHud* GameManager::Hud() const {
-    ds::GameObject* o = GUIManager.get();
+    ds::GameObject* o = wiring.GUIManager.get();
     return o ? o->GetComponent<SessionHud>() : nullptr;
 }
 
 FastForwardControl* GameManager::FastForward() const {
-    ds::GameObject* o = FastForwardButton.get();
+    ds::GameObject* o = wiring.FastForwardButton.get();
     return o ? o->GetComponent<FastForwardControl>() : nullptr;
 }
 
@@ -109,7 +109,7 @@ void GameManager::Awake() {
         if (paintContainerObject == nullptr)
             paintContainerObject = root->GetComponentInChildren<PaintContainer>(true);
     }
-    if (ds::GameObject* o = NewItemCanvas.get())
+    if (ds::GameObject* o = wiring.NewItemCanvas.get())
         o->SetActive(false);
     ProgressHelper& progress = ProgressHelper::Instance();
     // A replay plays the level its log recorded, as it was played.
@@ -117,9 +117,9 @@ void GameManager::Awake() {
     const bool replaying = recorder.Replaying();
     recorderSerial = recorder.LevelSerial();
     levelIndex = replaying ? recorder.Log().levelIndex : progress.CurrentLevel();
-    if (ds::GameObject* o = TutorialArrowObject.get())
+    if (ds::GameObject* o = wiring.TutorialArrowObject.get())
         o->SetActive(false);
-    if (ds::Text* t = TutorialTextObject.get())
+    if (ds::Text* t = wiring.TutorialTextObject.get())
         t->gameObject().SetActive(false);
     ds::Application::SetTargetFrameRate(60);
 
@@ -134,7 +134,7 @@ void GameManager::Awake() {
     sceneStartGameTime = ds::Time::GameTime();
 
     // 4. The level row.
-    if (ds::GameObject* o = SkipLoopsForRVButton.get())
+    if (ds::GameObject* o = wiring.SkipLoopsForRVButton.get())
         o->SetActive(false);
     // The session plays its own copy of the row: the extra loops and goal changes below must
     // not pile up on the table's row each time the level is loaded again. A replay plays the
@@ -159,7 +159,7 @@ void GameManager::Awake() {
     configLoopsPause =
         services->GetRemoteBool(RemoteKeys::LoopsPause, RemoteKeys::LoopsPauseDefault);
     if (configLoopsPause && Constants::IsIOSTesting()) {
-        if (ds::GameObject* o = AddLoopsForRVButton.get()) {
+        if (ds::GameObject* o = wiring.AddLoopsForRVButton.get()) {
             if (auto* rect = o->GetComponent<ds::RectTransform>())
                 rect->SetAnchoredPosition({rect->anchoredPosition().x, 478.0f});
         }
@@ -173,7 +173,7 @@ void GameManager::Awake() {
     // 8.–9. Goal and level texts.
     if (loopCounter != nullptr)
         loopCounter->UpdateLoopsText(level.loopCount);
-    if (ds::Text* t = LevelText.get()) {
+    if (ds::Text* t = wiring.LevelText.get()) {
         switch (level.levelType) {
             case LevelType::Bonus:
                 t->text = Loc("game.bonusLevel");
@@ -201,20 +201,20 @@ void GameManager::Awake() {
     const bool manyHoles = paintContainerObject && paintContainerObject->Painters.size() > 1;
     // 14. A can with several holes hangs lower.
     if (manyHoles) {
-        if (ds::GameObject* c = PaintCanContainerObject.get())
+        if (ds::GameObject* c = wiring.PaintCanContainer.get())
             c->transform().SetLocalPosition({0.0f, -10.0f, 0.0f});
     }
     // 15. Canvas outline.
     SetUpCanvasSprite();
     // 16. 3D model canvases.
-    PaintingModels3D* models = PaintingModels.get();
+    PaintingModels3D* models = wiring.PaintingModels.get();
     if (models != nullptr && models->IsCanvasShape3dPaintingObject(level.canvasShape)) {
         StartRoutine(MoveCameraTo3dView());
-        if (ds::MeshRenderer* sprite = CanvasSpriteRenderer.get())
+        if (ds::MeshRenderer* sprite = wiring.CanvasSpriteRenderer.get())
             sprite->gameObject().SetActive(false);
-        if (ds::GameObject* p = ProjectorObject.get())
+        if (ds::GameObject* p = wiring.ProjectorObject.get())
             p->SetActive(true);
-        if (ds::GameObject* c = PaintCanContainerObject.get())
+        if (ds::GameObject* c = wiring.PaintCanContainer.get())
             c->transform().SetLocalPosition({0.0f, -9.5f, 0.0f});
         models->SetCanvasShape3D(level.canvasShape);
     }
@@ -227,12 +227,12 @@ void GameManager::Awake() {
         SetBaselineOffset(level.baselineOffset);
     }
     // 18. Canvas colour and a readable tutorial text on it.
-    if (ds::MeshRenderer* sprite = CanvasSpriteRenderer.get()) {
+    if (ds::MeshRenderer* sprite = wiring.CanvasSpriteRenderer.get()) {
         if (sprite->material)
             sprite->material->SetColor({level.canvasColor.r, level.canvasColor.g,
                                         level.canvasColor.b, level.canvasColor.a});
     }
-    if (ds::Text* t = TutorialTextObject.get()) {
+    if (ds::Text* t = wiring.TutorialTextObject.get()) {
         const ds::Color& c = level.canvasColor;
         const bool light = (c.r + c.g + c.b) / 3.0f > 0.5f;
         t->color = light ? ds::Color{0, 0, 0, 1} : ds::Color{1, 1, 1, 1};
@@ -301,12 +301,12 @@ void GameManager::ApplyPalette(const ColorPalette& palette) {
 }
 
 void GameManager::SetUpFloor() {
-    if (!FloorMaterials)
+    if (!wiring.FloorMaterials)
         return;
     const LevelData& level = *currentLevelData;
     ProgressHelper& progress = ProgressHelper::Instance();
     std::string name;
-    PaintingModels3D* models = PaintingModels.get();
+    PaintingModels3D* models = wiring.PaintingModels.get();
     if (ThrowRecorder::Instance().Replaying())
         name = ThrowRecorder::Instance().Log().floor;
     else if (models != nullptr && models->IsCanvasShape3dPaintingObject(level.canvasShape))
@@ -316,35 +316,35 @@ void GameManager::SetUpFloor() {
     else
         name = progress.CurrentFloorMaterial().value_or("");
     floorName = name;
-    std::shared_ptr<ds::Material> material = name.empty() ? nullptr : FloorMaterials(name);
+    std::shared_ptr<ds::Material> material = name.empty() ? nullptr : wiring.FloorMaterials(name);
     if (!material)
         return;
-    for (ds::MeshRenderer* r : {GroundRenderer.get(), GroundRendererExtended.get()}) {
+    for (ds::MeshRenderer* r : {wiring.GroundRenderer.get(), wiring.GroundRendererExtended.get()}) {
         if (r != nullptr)
             r->material = material;
     }
 }
 
 void GameManager::SetUpCanvasSprite() {
-    ds::MeshRenderer* sprite = CanvasSpriteRenderer.get();
+    ds::MeshRenderer* sprite = wiring.CanvasSpriteRenderer.get();
     if (sprite == nullptr || !sprite->material)
         return;
     std::shared_ptr<ds::Texture> chosen;
     switch (currentLevelData->canvasShape) {
         case CanvasShape::Normal:
-            chosen = CanvasNormalSprite;
+            chosen = wiring.CanvasNormalSprite;
             break;
         case CanvasShape::Circle:
-            chosen = CanvasCricleSprite;
+            chosen = wiring.CanvasCricleSprite;
             break;
         case CanvasShape::Heart:
-            chosen = CanvasHeartSprite;
+            chosen = wiring.CanvasHeartSprite;
             break;
         case CanvasShape::Star:
-            chosen = CanvasStarSprite;
+            chosen = wiring.CanvasStarSprite;
             break;
         case CanvasShape::Triangle:
-            chosen = CanvasTriangleSprite;
+            chosen = wiring.CanvasTriangleSprite;
             break;
         default:
             return;
@@ -355,15 +355,15 @@ void GameManager::SetUpCanvasSprite() {
 
 void GameManager::SetUpFastForward() {
     if (currentLevelData->levelType != LevelType::Normal) {
-        if (ds::GameObject* o = AddLoopsForRVButton.get())
+        if (ds::GameObject* o = wiring.AddLoopsForRVButton.get())
             ds::GameObject::Destroy(*o);
-        if (ds::GameObject* o = FastForwardButton.get())
+        if (ds::GameObject* o = wiring.FastForwardButton.get())
             ds::GameObject::Destroy(*o);
-        AddLoopsForRVButton = nullptr;
-        FastForwardButton = nullptr;
+        wiring.AddLoopsForRVButton = nullptr;
+        wiring.FastForwardButton = nullptr;
         return;
     }
-    if (ds::GameObject* o = FastForwardButton.get())
+    if (ds::GameObject* o = wiring.FastForwardButton.get())
         o->SetActive(false);
     if (FastForwardControl* toggle = FastForward()) {
         doubleSpeedSubscription = toggle->SubscribeDoubleSpeed([this] {
@@ -375,15 +375,15 @@ void GameManager::SetUpFastForward() {
             ds::Time::SetTimeScale(defaultTimeScale);
         });
     }
-    if (ds::GameObject* o = AddLoopsForRVButton.get())
+    if (ds::GameObject* o = wiring.AddLoopsForRVButton.get())
         o->SetActive(false);
-    if (ds::GameObject* o = SkipLoopsForRVButton.get())
+    if (ds::GameObject* o = wiring.SkipLoopsForRVButton.get())
         o->SetActive(false);
 }
 
 void GameManager::SetUpBucketSkin() {
-    ds::GameObject* holder = PaintItemPlaceholder.get();
-    if (holder == nullptr || !PaintingItemTemplates)
+    ds::GameObject* holder = wiring.PaintItemPlaceholder.get();
+    if (holder == nullptr || !wiring.PaintingItemTemplates)
         return;
     const std::optional<std::string> name =
         ThrowRecorder::Instance().Replaying()
@@ -392,7 +392,7 @@ void GameManager::SetUpBucketSkin() {
     if (!name || name->empty())
         return;
     skinName = *name;
-    ds::Template skin = PaintingItemTemplates(*name);
+    ds::Template skin = wiring.PaintingItemTemplates(*name);
     if (!skin)
         return;
     for (ds::GameObject* child : holder->children()) ds::GameObject::Destroy(*child);
@@ -428,7 +428,7 @@ glm::vec3 GameManager::MultiHoleSkinScale(const std::string& modelName) {
 
 ds::Routine GameManager::MoveCameraTo3dView() {
     co_await ds::WaitSeconds(1.0);
-    ds::GameObject* camera = MainCamera.get();
+    ds::GameObject* camera = wiring.MainCamera.get();
     if (camera == nullptr)
         co_return;
     ds::Tweens::Move(camera->transform(), {-0.02f, 10.63f, -7.36f}, 3.5f)
@@ -502,17 +502,18 @@ void GameManager::UpdateSession() {
 
 void GameManager::UpdateProjector() {
     // 6. The projector throws the canvas onto the model.
-    ds::GameObject* projectorObject = ProjectorObject.get();
+    ds::GameObject* projectorObject = wiring.ProjectorObject.get();
     if (projectorObject != nullptr && projectorObject->activeInHierarchy()) {
         auto* projector = projectorObject->GetComponent<ProjectorScript>();
-        auto* drawable = DrawingPlane ? DrawingPlane->GetComponent<DrawableObject>() : nullptr;
+        auto* drawable =
+            wiring.DrawingPlane ? wiring.DrawingPlane->GetComponent<DrawableObject>() : nullptr;
         if (projector != nullptr && drawable != nullptr)
             projector->SetProjectorTexture(drawable->GpuTexture());
     }
 }
 
 void GameManager::UpdateFastForward() {
-    ds::GameObject* button = FastForwardButton.get();
+    ds::GameObject* button = wiring.FastForwardButton.get();
     if (button == nullptr)
         return;
     const int goal = GoalLoops();
@@ -531,12 +532,12 @@ void GameManager::UpdateFastForward() {
 }
 
 void GameManager::ShowTutorial() {
-    ds::GameObject* arrow = TutorialArrowObject.get();
+    ds::GameObject* arrow = wiring.TutorialArrowObject.get();
     if (arrow != nullptr && arrow->activeSelf())
         return;
     if (arrow != nullptr)
         arrow->SetActive(true);
-    if (ds::Text* t = TutorialTextObject.get()) {
+    if (ds::Text* t = wiring.TutorialTextObject.get()) {
         if (!t->gameObject().activeSelf()) {
             t->gameObject().SetActive(true);
             SetTextAlpha(*t, 0.0f);
@@ -551,9 +552,9 @@ void GameManager::ShowTutorial() {
 }
 
 void GameManager::HideTutorialAndGoal() {
-    if (ds::GameObject* arrow = TutorialArrowObject.get())
+    if (ds::GameObject* arrow = wiring.TutorialArrowObject.get())
         arrow->SetActive(false);
-    ds::Text* t = TutorialTextObject.get();
+    ds::Text* t = wiring.TutorialTextObject.get();
     if (t == nullptr || !t->gameObject().activeSelf())
         return;
     const float from = t->color.a;
@@ -563,7 +564,7 @@ void GameManager::HideTutorialAndGoal() {
 }
 
 void GameManager::ShowGoalText() {
-    ds::Text* t = TutorialTextObject.get();
+    ds::Text* t = wiring.TutorialTextObject.get();
     if (t == nullptr)
         return;
     if (!t->gameObject().activeSelf()) {
@@ -577,11 +578,11 @@ void GameManager::ShowGoalText() {
 }
 
 void GameManager::Localize() {
-    if (ds::Text* t = CompleteLoopsText.get())
+    if (ds::Text* t = wiring.CompleteLoopsText.get())
         t->text = Loc("game.completeLoops");
-    if (ds::Text* t = YouHaveDoneItText.get())
+    if (ds::Text* t = wiring.YouHaveDoneItText.get())
         t->text = Loc("game.completeText");
-    if (ds::GameObject* popup = NewItemCanvas.get()) {
+    if (ds::GameObject* popup = wiring.NewItemCanvas.get()) {
         if (ds::GameObject* o = popup->FindChild("Congratulations/Title Container"))
             if (auto* t = o->GetComponentInChildren<ds::Text>(true))
                 t->text = Loc("congratulations.title");
@@ -589,7 +590,7 @@ void GameManager::Localize() {
             if (auto* t = o->GetComponentInChildren<ds::Text>(true))
                 t->text = Loc("congratulations.tapToContinue");
     }
-    if (ds::GameObject* button = AddLoopsForRVButton.get()) {
+    if (ds::GameObject* button = wiring.AddLoopsForRVButton.get()) {
         if (ds::GameObject* o = button->FindChild("LoopsText"))
             if (auto* t = o->GetComponent<ds::Text>())
                 t->text = Loc("general.loops");
@@ -634,7 +635,7 @@ void GameManager::SetPaintersEnabled(bool enabled) {
 
 void GameManager::SetGrabColliderEnabled(bool enabled) {
     ThrowRecorder::Instance().NoteEvent(ThrowLog::EventKind::GrabCollider, enabled);
-    if (ds::ColliderComponent* c = PaintCanGrabCollider.get())
+    if (ds::ColliderComponent* c = wiring.PaintCanGrabCollider.get())
         c->SetEnabled(enabled);
 }
 
@@ -678,7 +679,7 @@ ds::Routine GameManager::PauseGraduallyRoutine() {
     }
     SetPaintersEnabled(false);
     co_await ds::WaitRealSeconds(2.0);
-    ds::GameObject* skip = SkipLoopsForRVButton.get();
+    ds::GameObject* skip = wiring.SkipLoopsForRVButton.get();
     if (skip == nullptr)
         co_return;
     skip->SetActive(true);
@@ -721,7 +722,7 @@ void GameManager::RestartScene() {
 }
 
 void GameManager::ExitApp() {
-    if (ds::GameObject* popup = ExitPopup.get())
+    if (ds::GameObject* popup = wiring.ExitPopup.get())
         popup->SetActive(true);
 }
 
@@ -760,7 +761,7 @@ void GameManager::SetNumberOfHolesAndPalette(int holes, int colorPalleteId) {
         return;
     paintContainerObject->SetNumberOfHoles(holes);
     const LevelData& level = *currentLevelData;
-    ds::GameObject* container = PaintCanContainerObject.get();
+    ds::GameObject* container = wiring.PaintCanContainer.get();
     if (holes <= 1) {
         for (ParticlePainter* p : paintContainerObject->Painters) {
             p->color1 = level.pickedStartColor;
@@ -779,12 +780,12 @@ void GameManager::SetNumberOfHolesAndPalette(int holes, int colorPalleteId) {
         paintContainerObject->SetBrushFollowForce(10.0f);
         if (palette != nullptr)
             ApplyPalette(*palette);
-        PaintingModels3D* models = PaintingModels.get();
+        PaintingModels3D* models = wiring.PaintingModels.get();
         const bool model = models && models->IsCanvasShape3dPaintingObject(level.canvasShape);
         if (container != nullptr)
             container->transform().SetLocalPosition({0.0f, model ? -9.5f : -10.0f, 0.0f});
     }
-    if (PendulumSettings* pendulum = Pendulum.get())
+    if (PendulumSettings* pendulum = wiring.Pendulum.get())
         pendulum->SetJointValues();
     if (loopCounter != nullptr)
         loopCounter->painter = paintContainerObject->Painters.empty()
@@ -796,8 +797,8 @@ void GameManager::OnAndroidBackButtonPress(bool& isHandled) {
     if (isHandled)
         return;
     isHandled = true;
-    ds::GameObject* dialog = LevelCompleteDialogInstance.get();
-    ds::GameObject* popup = NewItemCanvas.get();
+    ds::GameObject* dialog = wiring.LevelCompleteDialogInstance.get();
+    ds::GameObject* popup = wiring.NewItemCanvas.get();
     const bool popupShown = popup != nullptr && popup->activeInHierarchy();
     if (dialog != nullptr && dialog->activeInHierarchy() && !popupShown) {
         ShowUnlockOrClaimScreen();

@@ -15,6 +15,7 @@
 #include "game/Data/LevelData.h"
 #include "game/Data/ThrowLog.h"
 #include "game/Game/PaintSession.h"
+#include "game/Managers/GameSceneWiring.h"
 
 namespace ds {
 class Animator;
@@ -65,47 +66,17 @@ public:
     // Raised when a finished painting has been saved, just before the menu or the popup.
     static inline ds::Event<const LevelResult&> OnArtworkSaved;
 
-    // Scene references.
-    ds::Ref<ds::GameObject> MainCamera;
-    ds::Ref<ds::GameObject> Custom3dPaintingModelCamera;
-    ds::Ref<ds::GameObject> ProjectorObject;
-    ds::Ref<PaintingModels3D> PaintingModels;
-    ds::Ref<ds::MeshRenderer> CanvasSpriteRenderer;
-    std::shared_ptr<ds::Texture> CanvasNormalSprite, CanvasCricleSprite, CanvasHeartSprite,
-        CanvasStarSprite, CanvasTriangleSprite;
-    ds::Ref<ds::GameObject> PaintItemPlaceholder;
-    ds::Ref<ds::MeshRenderer> GroundRenderer, GroundRendererExtended;
-    // The object carrying the HUD (a SessionHud).
-    ds::Ref<ds::GameObject> GUIManager;
-    ds::Ref<ds::GameObject> PaintCanContainerObject;
-    ds::Ref<ds::GameObject> DrawingPlane;
-    ds::Ref<ds::Text> LevelText, CompleteLoopsText, YouHaveDoneItText;
-    // Carries a FastForwardControl.
-    ds::Ref<ds::GameObject> FastForwardButton;
-    ds::Ref<ds::GameObject> AddLoopsForRVButton, SkipLoopsForRVButton;
-    ds::Ref<ds::RopeJointComponent> PaintCanRope;
-    ds::Ref<PendulumSettings> Pendulum;
-    ds::Ref<ds::GameObject> TutorialArrowObject;
-    ds::Ref<ds::Text> TutorialTextObject;
-    ds::Ref<ds::ColliderComponent> PaintCanGrabCollider;
-    ds::Ref<ds::GameObject> NewItemCanvas, NewItemParentObject;
-    ds::Template NewBucketItemTemplate, NewCanvasItemTemplate, NewThicknessItemTemplate;
-    ds::Ref<ds::Text> NewItemText, UnlockItemName;
-    ds::Ref<ds::Animator> LoopsCounterAnimator;
-    ds::Ref<ds::GameObject> LevelCompleteDialogInstance;
-    ds::Ref<ds::GameObject> ExitPopup;
+    // Hands over the scene's objects; the scene builder calls it before the controller wakes.
+    void Wire(GameSceneWiring sceneWiring) { wiring = std::move(sceneWiring); }
+    const GameSceneWiring& Wiring() const { return wiring; }
 
-    // Scene content looked up by the names the progress store keeps: floor materials and
-    // bucket skin templates. Unset or empty answers leave the floor or skin as they are.
-    std::function<std::shared_ptr<ds::Material>(const std::string&)> FloorMaterials;
-    std::function<ds::Template(const std::string&)> PaintingItemTemplates;
     // Services, sound and gallery; LiveSessionServices when left unset at wake.
     std::shared_ptr<SessionServices> services;
 
     // PaintSession.
     LevelData* CurrentLevel() override { return currentLevelData.get(); }
     int LevelIndex() const override { return levelIndex; }
-    ds::GameObject* PaintCanContainer() override { return PaintCanContainerObject.get(); }
+    ds::GameObject* PaintCanContainer() override { return wiring.PaintCanContainer.get(); }
     ds::RopeJointComponent* PaintCanJoint() override;
 
     // Speed and pause.
@@ -225,6 +196,7 @@ private:
     int GoalLoops() const;
 
     static inline GameManager* instance = nullptr;
+    GameSceneWiring wiring;
     int levelIndex = 0;
     bool isInstance = false;
     bool fastForwardShown = false;

@@ -58,7 +58,7 @@ void GameManager::CompletionStep() {
     }
     if (isSoftLevelComplete) {
         if (ds::Time::GameTime() - softLevelCompleteTime > kLongWindow) {
-            if (ds::GameObject* o = AddLoopsForRVButton.get())
+            if (ds::GameObject* o = wiring.AddLoopsForRVButton.get())
                 o->SetActive(false);
             CompleteLevel();
             if (loopCounter != nullptr)
@@ -68,7 +68,7 @@ void GameManager::CompletionStep() {
     }
     SoftCompleteLevel();
     softLevelCompleteTime = ds::Time::GameTime();
-    if (ds::GameObject* o = SkipLoopsForRVButton.get())
+    if (ds::GameObject* o = wiring.SkipLoopsForRVButton.get())
         o->SetActive(false);
     if (!(configLonger20Loops && level.levelType == LevelType::Normal))
         softLevelCompleteTime -= kShortening;
@@ -242,15 +242,16 @@ void GameManager::SaveBeforeQuit() {
 }
 
 bool GameManager::GetArtworkSource(ArtworkSource& source) {
-    auto* drawable = DrawingPlane ? DrawingPlane->GetComponent<DrawableObject>() : nullptr;
+    auto* drawable =
+        wiring.DrawingPlane ? wiring.DrawingPlane->GetComponent<DrawableObject>() : nullptr;
     if (drawable == nullptr || drawable->Canvas() == nullptr)
         return false;
     source.canvas = drawable->Canvas();
     source.canvasColor = currentLevelData->canvasColor;
     source.canvasShape = currentLevelData->canvasShape;
-    source.paintCanContainer = PaintCanContainerObject.get();
-    source.drawingPlane = DrawingPlane.get();
-    if (ds::GameObject* camera = Custom3dPaintingModelCamera.get())
+    source.paintCanContainer = wiring.PaintCanContainer.get();
+    source.drawingPlane = wiring.DrawingPlane.get();
+    if (ds::GameObject* camera = wiring.Custom3dPaintingModelCamera.get())
         source.modelCamera = camera->GetComponent<ds::CameraComponent>();
     return true;
 }
@@ -271,7 +272,7 @@ bool GameManager::ShouldLoopsRVButtonBeShown() const {
 }
 
 void GameManager::UpdateLoopsOffer() {
-    ds::GameObject* button = AddLoopsForRVButton.get();
+    ds::GameObject* button = wiring.AddLoopsForRVButton.get();
     if (button == nullptr)
         return;
     const bool should = ShouldLoopsRVButtonBeShown();
@@ -325,12 +326,12 @@ void GameManager::WatchRVForLoops() {
         if (configLoopsPause && Constants::IsIOSTesting()) {
             if (reward) {
                 pauseGameGraduallyRoutine.Stop();
-                if (ds::GameObject* o = SkipLoopsForRVButton.get())
+                if (ds::GameObject* o = wiring.SkipLoopsForRVButton.get())
                     o->SetActive(false);
                 isGamePausedGradually = false;
             } else if (isGamePausedGradually) {
                 PauseGame();
-                if (ds::GameObject* o = SkipLoopsForRVButton.get())
+                if (ds::GameObject* o = wiring.SkipLoopsForRVButton.get())
                     o->SetActive(true);
             }
         }
@@ -344,9 +345,9 @@ void GameManager::WatchRVForLoops() {
 void GameManager::SkipRVForLoops() {
     ResumeGame();
     isRVLoopsSkipped = true;
-    if (ds::GameObject* o = SkipLoopsForRVButton.get())
+    if (ds::GameObject* o = wiring.SkipLoopsForRVButton.get())
         o->SetActive(false);
-    if (ds::GameObject* o = AddLoopsForRVButton.get())
+    if (ds::GameObject* o = wiring.AddLoopsForRVButton.get())
         o->SetActive(false);
 }
 
@@ -383,7 +384,7 @@ void GameManager::ShowUnlockItemPopup() {
 
     const std::string nameKey = "unlockItem." + WithoutBlanks(unlock.ItemName);
     std::string messageKey;
-    ds::GameObject* parent = NewItemParentObject.get();
+    ds::GameObject* parent = wiring.NewItemParentObject.get();
     const auto tint = [&](ds::GameObject& item, const char* path) {
         if (ds::GameObject* o = item.FindChild(path))
             if (auto* g = o->GetComponent<ds::Graphic>())
@@ -391,33 +392,35 @@ void GameManager::ShowUnlockItemPopup() {
     };
     switch (unlock.type) {
         case LevelUnlockType::Color:
-            if (NewBucketItemTemplate) {
-                ds::GameObject& item = ds::GameObject::Instantiate(NewBucketItemTemplate, parent);
+            if (wiring.NewBucketItemTemplate) {
+                ds::GameObject& item =
+                    ds::GameObject::Instantiate(wiring.NewBucketItemTemplate, parent);
                 tint(item, "BucketRoot/PaintBottomImage");
                 tint(item, "BucketRoot/PaintTopImage");
             }
             messageKey = "congratulations.newColorUnlocked";
             break;
         case LevelUnlockType::Canvas:
-            if (NewCanvasItemTemplate) {
-                ds::GameObject& item = ds::GameObject::Instantiate(NewCanvasItemTemplate, parent);
+            if (wiring.NewCanvasItemTemplate) {
+                ds::GameObject& item =
+                    ds::GameObject::Instantiate(wiring.NewCanvasItemTemplate, parent);
                 tint(item, "Canvas");
             }
             ds::Log::Info("UnlockItem:{}", nameKey);
             messageKey = "congratulations.newCanvasUnlocked";
             break;
         case LevelUnlockType::Thickness:
-            if (NewThicknessItemTemplate)
-                ds::GameObject::Instantiate(NewThicknessItemTemplate, parent);
+            if (wiring.NewThicknessItemTemplate)
+                ds::GameObject::Instantiate(wiring.NewThicknessItemTemplate, parent);
             messageKey = "congratulations.newThicknessUnlocked";
             break;
     }
-    if (ds::Text* t = UnlockItemName.get())
+    if (ds::Text* t = wiring.UnlockItemName.get())
         t->text = Loc(nameKey);
-    if (ds::Text* t = NewItemText.get())
+    if (ds::Text* t = wiring.NewItemText.get())
         t->text = Loc(messageKey);
     services->PlaySoundNewUnlock();
-    if (ds::GameObject* popup = NewItemCanvas.get())
+    if (ds::GameObject* popup = wiring.NewItemCanvas.get())
         popup->SetActive(true);
 }
 

@@ -228,19 +228,19 @@ ds::Routine AutoplayDriver::TapThrough() {
         GameManager* manager = GameManager::Instance();
         if (manager == nullptr)
             co_return;
-        ds::GameObject* popup = manager->NewItemCanvas.get();
+        ds::GameObject* popup = manager->Wiring().NewItemCanvas.get();
         if (popup != nullptr && popup->activeInHierarchy()) {
             co_await ds::WaitRealSeconds(1.5);
             if ((manager = GameManager::Instance()) != nullptr)
                 manager->OnTapToContinueClicked();
             co_return;
         }
-        ds::GameObject* dialog = manager->LevelCompleteDialogInstance.get();
+        ds::GameObject* dialog = manager->Wiring().LevelCompleteDialogInstance.get();
         auto* view = dialog ? dialog->GetComponent<ArtworkUI>() : nullptr;
         if (view != nullptr && view->IsShown() && view->TapToContinueAction) {
             co_await ds::WaitRealSeconds(1.5);
             manager = GameManager::Instance();
-            dialog = manager ? manager->LevelCompleteDialogInstance.get() : nullptr;
+            dialog = manager ? manager->Wiring().LevelCompleteDialogInstance.get() : nullptr;
             if ((view = dialog ? dialog->GetComponent<ArtworkUI>() : nullptr))
                 view->TapToContinuePressed();
         }

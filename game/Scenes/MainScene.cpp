@@ -213,7 +213,7 @@ std::shared_ptr<ds::Material> Colour(ds::ShaderKind kind, glm::vec4 colour) {
 }
 
 // Builds the HUD and hands its parts to the controller and the loop counter.
-void WireHud(GameManager& manager, LoopCounter& counter) {
+void WireHud(GameManager& manager, GameSceneWiring& wiring, LoopCounter& counter) {
     // The level-complete dialog is an artwork view with a tap to continue.
     ArtworkUI* artwork = nullptr;
     HudRefs hud = HudFactory::Create([&artwork](ds::GameObject& holder) {
@@ -224,29 +224,29 @@ void WireHud(GameManager& manager, LoopCounter& counter) {
         holder.AddComponent<ArtworkDialogAdapter<ArtworkUI>>().view = artwork;
     });
     HudFactory::WireLoopCounter(hud, counter);
-    manager.GUIManager = &hud.gui->gameObject();
+    wiring.GUIManager = &hud.gui->gameObject();
     hud.gui->PlayArtworkSound = [] { AudioManager::Instance().PlaySoundArtworkPresentation(); };
-    manager.LevelText = hud.LevelText;
-    manager.CompleteLoopsText = hud.CompleteLoopsText;
-    manager.YouHaveDoneItText = hud.YouHaveDoneItText;
-    manager.FastForwardButton = hud.FastForwardButton;
-    manager.AddLoopsForRVButton = hud.AddLoopsForRVButton;
-    manager.SkipLoopsForRVButton = hud.SkipLoopsForRVButton;
-    manager.TutorialArrowObject = hud.TutorialArrowObject;
-    manager.TutorialTextObject = hud.TutorialTextObject;
-    manager.NewItemCanvas = hud.NewItemCanvas;
-    manager.NewItemParentObject = hud.NewItemParentObject;
-    manager.NewItemText = hud.NewItemText;
-    manager.UnlockItemName = hud.UnlockItemName;
-    manager.NewBucketItemTemplate = hud.NewBucketItemTemplate;
-    manager.NewCanvasItemTemplate = hud.NewCanvasItemTemplate;
-    manager.NewThicknessItemTemplate = hud.NewThicknessItemTemplate;
-    manager.LoopsCounterAnimator = hud.LoopsCounterAnimator;
+    wiring.LevelText = hud.LevelText;
+    wiring.CompleteLoopsText = hud.CompleteLoopsText;
+    wiring.YouHaveDoneItText = hud.YouHaveDoneItText;
+    wiring.FastForwardButton = hud.FastForwardButton;
+    wiring.AddLoopsForRVButton = hud.AddLoopsForRVButton;
+    wiring.SkipLoopsForRVButton = hud.SkipLoopsForRVButton;
+    wiring.TutorialArrowObject = hud.TutorialArrowObject;
+    wiring.TutorialTextObject = hud.TutorialTextObject;
+    wiring.NewItemCanvas = hud.NewItemCanvas;
+    wiring.NewItemParentObject = hud.NewItemParentObject;
+    wiring.NewItemText = hud.NewItemText;
+    wiring.UnlockItemName = hud.UnlockItemName;
+    wiring.NewBucketItemTemplate = hud.NewBucketItemTemplate;
+    wiring.NewCanvasItemTemplate = hud.NewCanvasItemTemplate;
+    wiring.NewThicknessItemTemplate = hud.NewThicknessItemTemplate;
+    wiring.LoopsCounterAnimator = hud.LoopsCounterAnimator;
     // The view shows and hides itself inside the HUD's always-present holder.
-    manager.LevelCompleteDialogInstance =
+    wiring.LevelCompleteDialogInstance =
         artwork ? &artwork->gameObject() : hud.LevelCompleteDialogInstance;
     if (hud.ExitPopup != nullptr)
-        manager.ExitPopup = &hud.ExitPopup->gameObject();
+        wiring.ExitPopup = &hud.ExitPopup->gameObject();
 
     // The buttons' clicks go to the controller; the subscriptions live with the controller.
     auto& clicks = manager.gameObject().AddComponent<ButtonSubscriptions>();
@@ -289,28 +289,43 @@ void WireHud(GameManager& manager, LoopCounter& counter) {
     };
 }
 
-void BuildMainScene() {
-    // Before anything draws a random number: the throw log's seed (or a replay's).
-    ThrowRecorder& recorder = ThrowRecorder::Instance();
-    recorder.BeginLevel();
-    // The screen stays awake while a level is played.
-    ds::GameObject::Create("SceneSettings").AddComponent<SceneSettings>().currentScene =
-        SceneName::Main;
+// What the level row decides about how the scene is built.
+struct LevelLook {
+    CanvasShape shape = CanvasShape::Normal;
+    ds::Color canvasColor = ds::Color::FromBytes(35, 33, 36);
+    bool modelLevel = false;
+    // Several holes and 3D models hang the can lower (their drops live only 0.3 s).
+    bool lowRig = false;
+};
+
+// A replay builds the level its log recorded.
+LevelLook ReadLevelLook(const ThrowRecorder& recorder) {
+    LevelLook look;
     const std::shared_ptr<LevelData> level = recorder.Replaying()
                                                  ? std::make_shared<LevelData>(recorder.Log().level)
                                                  : ProgressHelper::Instance().GetCurrentLevel();
-    const CanvasShape shape = level ? level->canvasShape : CanvasShape::Normal;
-    const ds::Color canvasColor = level ? level->canvasColor : ds::Color::FromBytes(35, 33, 36);
-    const bool modelLevel = IsModelShape(shape);
-    // Several holes and 3D models hang the can lower (their drops live only 0.3 s).
-    const bool lowRig = modelLevel || (level && level->numberOfHoles > 1);
-    // The paint plane cuts the paint to the canvas outline.
-    ds::Shader* masked = SceneArt::MaskedPaintShader();
+    if (level) {
+        look.shape = level->canvasShape;
+        look.canvasColor = level->canvasColor;
+    }
+    look.modelLevel = IsModelShape(look.shape);
+    look.lowRig = look.modelLevel || (level && level->numberOfHoles > 1);
+    return look;
+}
+
+// The paint plane's material: with the masked shader it cuts the paint to the canvas outline.
+std::shared_ptr<ds::Material> PaintPlaneMaterial(ds::Shader* masked) {
     auto planeMaterial = masked ? std::make_shared<ds::Material>(masked)
                                 : std::make_shared<ds::Material>(ds::ShaderKind::Unlit);
     planeMaterial->blend = ds::BlendMode::Alpha;
     planeMaterial->renderQueue = 3000;
+    return planeMaterial;
+}
 
+// The game scene's camera, light, canvas plane and can; `skin` receives the placeholder the
+// store's bucket model goes into.
+CanRigSpec MainRigSpec(const LevelLook& look, std::shared_ptr<ds::Material> planeMaterial,
+                       ds::GameObject*& skin) {
     CanRigSpec spec;
     spec.cameraPosition = {0.0f, 12.0f, -8.2f};
     spec.cameraTarget = {0.0f, 0.9f, 0.4f};
@@ -319,34 +334,26 @@ void BuildMainScene() {
     spec.lightAngles = {55.0f, -25.0f, 0.0f};
     spec.light.intensity = 0.65f;
     spec.light.ambient = {0.52f, 0.50f, 0.52f};
-    spec.canvasMaterial = planeMaterial;
+    spec.canvasMaterial = std::move(planeMaterial);
     spec.canvasHeight = 0.01f;
     // A long rope over the canvas: a throw swings the can in wide, slow ellipses that turn a
     // little with every loop, and the upright can drips straight down under its holes.
     spec.canStaysUpright = true;
-    spec.canHeight =
-        modelLevel ? std::max(CanRig::kCanHeightLow, ModelTop(shape) + CanRig::kModelClearance)
-        : lowRig   ? CanRig::kCanHeightLow
-                   : CanRig::kCanHeight;
+    spec.canHeight = look.modelLevel ? std::max(CanRig::kCanHeightLow,
+                                                ModelTop(look.shape) + CanRig::kModelClearance)
+                     : look.lowRig   ? CanRig::kCanHeightLow
+                                     : CanRig::kCanHeight;
     spec.grabRadius = 0.34f;
     spec.painter = &PainterTemplate;
-    // The store's bucket model goes into this placeholder.
-    ds::GameObject* skin = nullptr;
     spec.canLook = [&skin](ds::GameObject& can) {
         skin = &ds::GameObject::Create("PaintItemPlaceholder", &can);
         skin->SetLayer(CanRig::kCanLayer);
     };
-    CanRig rig = CanRig::Build(spec);
-    rig.camera->AddComponent<KeepCanvasInView>().baseFov = spec.fieldOfView;
+    return spec;
+}
 
-    auto& art = ds::GameObject::Create("SceneArt").AddComponent<SceneTextures>();
-    const auto keep = [&art](std::shared_ptr<ds::Texture> t) {
-        if (t)
-            art.textures.push_back(t);
-        return t;
-    };
-
-    // Floors: the room floor and the wider floor beyond it.
+// Floors: the room floor and the wider floor beyond it.
+void BuildFloors(GameSceneWiring& wiring) {
     auto& ground = ds::GameObject::Create("Ground");
     ground.transform().SetPosition({0.0f, -0.05f, 2.0f});
     auto& groundRenderer = AddMesh(ground, ds::Mesh::Plane(26.0f, 26.0f, 4),
@@ -355,8 +362,20 @@ void BuildMainScene() {
     groundExtended.transform().SetPosition({0.0f, -0.06f, 28.0f});
     auto& groundExtendedRenderer =
         AddMesh(groundExtended, ds::Mesh::Plane(60.0f, 30.0f, 4), groundRenderer.material);
+    wiring.GroundRenderer = &groundRenderer;
+    wiring.GroundRendererExtended = &groundExtendedRenderer;
+}
 
-    // The canvas: a soft shadow, the outline in the canvas colour and the paint plane above it.
+// The canvas: a soft shadow, the outline in the canvas colour and the paint plane above it.
+// Returns the paint canvas the plane and the models share.
+std::shared_ptr<ds::PaintCanvas> BuildCanvas(const LevelLook& look, CanRig& rig,
+                                             const CanRigSpec& spec, bool onePass,
+                                             SceneTextures& art, GameSceneWiring& wiring) {
+    const auto keep = [&art](std::shared_ptr<ds::Texture> t) {
+        if (t)
+            art.textures.push_back(t);
+        return t;
+    };
     auto& shadow = ds::GameObject::Create("CanvasShadow");
     shadow.transform().SetPosition({0.06f, -0.03f, -0.08f});
     auto shadowMaterial = Colour(ds::ShaderKind::Unlit, {0.25f, 0.18f, 0.15f, 0.18f});
@@ -368,7 +387,7 @@ void BuildMainScene() {
                        kCanvasWorld * 0.5f - 0.6f),
             shadowMaterial);
     // The square shadow suits only the rectangular canvas.
-    shadow.SetActive(shape == CanvasShape::Normal);
+    shadow.SetActive(look.shape == CanvasShape::Normal);
 
     std::array<std::shared_ptr<ds::Texture>, 5> outlines;
     std::shared_ptr<ds::Texture> paintMask;
@@ -383,7 +402,7 @@ void BuildMainScene() {
     };
     for (int s = 0; s < 5; ++s) {
         outlines[s] = keep(outlineTexture(s, false));
-        if (static_cast<CanvasShape>(s) == OutlineShapes::PairFor(shape))
+        if (static_cast<CanvasShape>(s) == OutlineShapes::PairFor(look.shape))
             paintMask = keep(outlineTexture(s, true));
     }
     auto& canvasSprite = ds::GameObject::Create("CanvasSprite");
@@ -394,42 +413,55 @@ void BuildMainScene() {
     auto& spriteRenderer =
         AddMesh(canvasSprite, ds::Mesh::Plane(kCanvasWorld, kCanvasWorld, 1), spriteMaterial);
 
-    planeMaterial->SetTexture("_MaskTex", paintMask.get());
-    planeMaterial->SetColor("_OutlineColor", glm::vec4(0.0f));
-    if (masked != nullptr) {
+    ds::Material& planeMaterial = *spec.canvasMaterial;
+    planeMaterial.SetTexture("_MaskTex", paintMask.get());
+    planeMaterial.SetColor("_OutlineColor", glm::vec4(0.0f));
+    if (onePass) {
         // The one pass draws the outline too, so it lies where the outline sprite lay (the
         // collider stays where the paint lands).
         std::shared_ptr<ds::Mesh> drawn = ds::Mesh::Plane(kCanvasWorld, kCanvasWorld, 1);
         for (glm::vec3& p : drawn->positions) p.y -= spec.canvasHeight;
         rig.planeRenderer->mesh = drawn;
-        auto& onePass = rig.drawable->gameObject().AddComponent<CanvasOutlineLink>();
-        onePass.outline = &spriteRenderer;
-        onePass.paint = planeMaterial.get();
+        auto& link = rig.drawable->gameObject().AddComponent<CanvasOutlineLink>();
+        link.outline = &spriteRenderer;
+        link.paint = &planeMaterial;
     }
     // Paint blends onto the canvas colour at zero alpha, so thin edges keep their hue; a model's
     // paint starts on white.
     // A replay may paint a print: the same canvas at a multiple of its size.
+    ThrowRecorder& recorder = ThrowRecorder::Instance();
     const int canvasSide = recorder.Replaying() ? recorder.Log().canvasSize * recorder.CanvasScale()
                                                 : ds::PaintCanvas::kDefaultSize;
     if (recorder.Recording())
         recorder.RecordingLog().canvasSize = canvasSide;
     auto paintCanvas = ds::CanvasPool::Take(
         canvasSide, canvasSide,
-        modelLevel ? glm::vec4(1.0f) : glm::vec4(ds::ToVec3(canvasColor), 0.0f));
+        look.modelLevel ? glm::vec4(1.0f) : glm::vec4(ds::ToVec3(look.canvasColor), 0.0f));
     DrawableObject& drawable = *rig.drawable;
     drawable.SetCanvas(paintCanvas);
     // A model's paint and the projector sample the canvas texture between frames.
-    drawable.textureReadBetweenFrames = modelLevel;
+    drawable.textureReadBetweenFrames = look.modelLevel;
     DrawableObject::SetGpuUploadEnabled(SceneArt::HasGraphics());
-    if (modelLevel)
+    if (look.modelLevel)
         rig.planeRenderer->SetEnabled(false);
 
-    // The can's container marks its height.
+    wiring.CanvasSpriteRenderer = &spriteRenderer;
+    wiring.CanvasNormalSprite = outlines[0];
+    wiring.CanvasCricleSprite = outlines[1];
+    wiring.CanvasHeartSprite = outlines[2];
+    wiring.CanvasStarSprite = outlines[3];
+    wiring.CanvasTriangleSprite = outlines[4];
+    return paintCanvas;
+}
+
+// The can's container, which marks its height, and the drawn rope and hook that show and hide
+// with it.
+void BuildCanContainer(const LevelLook& look, CanRig& rig, GameSceneWiring& wiring) {
     auto& containerRoot = ds::GameObject::Create("PaintCanRoot");
     // The controller moves the container to its height for the hole count; it then marks the
     // can's start height, the lowest point of a drag.
     containerRoot.transform().SetPosition(
-        rig.canStart + glm::vec3(0.0f, (lowRig ? 10.0f : 5.7f) * kContainerUnit, 0.0f));
+        rig.canStart + glm::vec3(0.0f, (look.lowRig ? 10.0f : 5.7f) * kContainerUnit, 0.0f));
     containerRoot.transform().SetLocalScale(glm::vec3(kContainerUnit));
     auto& container = ds::GameObject::Create("PaintCanContainer", &containerRoot);
     container.transform().SetLocalPosition({0.0f, -5.7f, 0.0f});
@@ -447,8 +479,12 @@ void BuildMainScene() {
             Colour(ds::ShaderKind::Lit, {0.45f, 0.47f, 0.52f, 1.0f}));
 
     container.AddComponent<LinkedVisibility>().objects = {&can, &ropeView, &hook};
+    wiring.PaintCanContainer = &container;
+}
 
-    // The 3D canvas models, their projector and the camera that photographs them.
+// The 3D canvas models, their projector and the camera that photographs them.
+void BuildModels(std::shared_ptr<ds::PaintCanvas> paintCanvas, DrawableObject& drawable,
+                 GameSceneWiring& wiring) {
     auto& modelsObject = ds::GameObject::Create("PaintingModels3D");
     auto& models = modelsObject.AddComponent<PaintingModels3D>();
     models.CreateModels(&modelsObject);
@@ -470,38 +506,52 @@ void BuildMainScene() {
     modelCameraComponent.camera.fieldOfView = 40.0f;
     modelCameraComponent.camera.backgroundColor = {0.99f, 0.90f, 0.84f, 1.0f};
     modelCamera.SetActive(false);
+    wiring.PaintingModels = &models;
+    wiring.ProjectorObject = &projectorObject;
+    wiring.Custom3dPaintingModelCamera = &modelCamera;
+}
+
+void BuildMainScene() {
+    // Before anything draws a random number: the throw log's seed (or a replay's).
+    ThrowRecorder& recorder = ThrowRecorder::Instance();
+    recorder.BeginLevel();
+    // The screen stays awake while a level is played.
+    ds::GameObject::Create("SceneSettings").AddComponent<SceneSettings>().currentScene =
+        SceneName::Main;
+    const LevelLook look = ReadLevelLook(recorder);
+    ds::Shader* masked = SceneArt::MaskedPaintShader();
+    ds::GameObject* skin = nullptr;
+    const CanRigSpec spec = MainRigSpec(look, PaintPlaneMaterial(masked), skin);
+    CanRig rig = CanRig::Build(spec);
+    rig.camera->AddComponent<KeepCanvasInView>().baseFov = spec.fieldOfView;
+    auto& art = ds::GameObject::Create("SceneArt").AddComponent<SceneTextures>();
+
+    GameSceneWiring wiring;
+    BuildFloors(wiring);
+    std::shared_ptr<ds::PaintCanvas> paintCanvas =
+        BuildCanvas(look, rig, spec, masked != nullptr, art, wiring);
+    BuildCanContainer(look, rig, wiring);
+    BuildModels(paintCanvas, *rig.drawable, wiring);
 
     // Game logic.
     rig.AddLogic(spec);
     ds::GameObject& logic = *rig.logic;
     auto& manager = logic.AddComponent<GameManager>();
-    manager.MainCamera = rig.camera;
-    manager.Custom3dPaintingModelCamera = &modelCamera;
-    manager.ProjectorObject = &projectorObject;
-    manager.PaintingModels = &models;
-    manager.CanvasSpriteRenderer = &spriteRenderer;
-    manager.CanvasNormalSprite = outlines[0];
-    manager.CanvasCricleSprite = outlines[1];
-    manager.CanvasHeartSprite = outlines[2];
-    manager.CanvasStarSprite = outlines[3];
-    manager.CanvasTriangleSprite = outlines[4];
-    manager.PaintItemPlaceholder = skin;
-    manager.GroundRenderer = &groundRenderer;
-    manager.GroundRendererExtended = &groundExtendedRenderer;
-    manager.PaintCanContainerObject = &container;
-    manager.DrawingPlane = rig.plane;
-    manager.PaintCanRope = rig.rope;
-    manager.Pendulum = rig.pendulum;
-    manager.PaintCanGrabCollider = rig.grabCollider;
-    manager.FloorMaterials = [&art](const std::string& name) {
+    wiring.MainCamera = rig.camera;
+    wiring.PaintItemPlaceholder = skin;
+    wiring.DrawingPlane = rig.plane;
+    wiring.PaintCanJoint = rig.rope;
+    wiring.Pendulum = rig.pendulum;
+    wiring.PaintCanGrabCollider = rig.grabCollider;
+    wiring.FloorMaterials = [&art](const std::string& name) {
         std::shared_ptr<ds::Material> m = SceneArt::FloorMaterial(name);
         if (m)
             art.materials.push_back(m);
         return m;
     };
-    manager.PaintingItemTemplates = &SceneArt::PaintingItemTemplate;
-
-    WireHud(manager, *rig.loopCounter);
+    wiring.PaintingItemTemplates = &SceneArt::PaintingItemTemplate;
+    WireHud(manager, wiring, *rig.loopCounter);
+    manager.Wire(std::move(wiring));
 
     if (Autoplay::Active() && !recorder.Replaying())
         logic.AddComponent<AutoplayDriver>();

@@ -57,7 +57,7 @@ void DebugPaintSettings::LoadPaintSettings() {
 
 void DebugPaintSettings::LoadFrom(const LevelData& row) {
     values[NumberOfHoles] = static_cast<float>(row.numberOfHoles);
-    values[PalleteId] = static_cast<float>(row.colorpaletteid);
+    values[PaletteId] = static_cast<float>(row.colorpaletteid);
     values[TimeScale] = 2.0f;
     values[SplatterFrequency] = row.splatterFrequency;
     values[SplatterOffset] = row.splatterOffset;
@@ -105,7 +105,7 @@ ds::Routine DebugPaintSettings::Apply() {
     co_await ds::WaitRealSeconds(kApplyWaitSeconds);
     if (GameManager* session = GameManager::Instance()) {
         session->SetNumberOfHolesAndPalette(static_cast<int>(v[NumberOfHoles]),
-                                            static_cast<int>(v[PalleteId]));
+                                            static_cast<int>(v[PaletteId]));
         session->SetTimeScale(v[TimeScale]);
         session->SetLoopCount(static_cast<int>(v[LoopCount]));
         session->SetColorBlendDuration(v[ColorBlendDuration]);

@@ -16,7 +16,7 @@ class DebugPaintSettings : public ds::Component {
 public:
     enum Slider {
         NumberOfHoles,
-        PalleteId,
+        PaletteId,
         TimeScale,
         SplatterFrequency,
         SplatterOffset,

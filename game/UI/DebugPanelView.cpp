@@ -126,7 +126,7 @@ void DebugUI::DrawTuner() {
     for (int i = 0; i < P::SliderCount; ++i) {
         const auto slider = static_cast<P::Slider>(i);
         // The palette row only matters with more than one hole.
-        if (slider == P::PalleteId && !paintSettings->IsPaletteRowShown())
+        if (slider == P::PaletteId && !paintSettings->IsPaletteRowShown())
             continue;
         ImGui::PushID(i);
         // A fixed width: the panel sizes itself to its rows.

@@ -59,5 +59,25 @@ TEST_F(WindowTest, ReportsResizes) {
     EXPECT_EQ(window.DrawableSize(), glm::ivec2(540, 960));
 }
 
+// Leaving full screen gives the window its size from before, so the screen size (and every
+// layout made for it) is the windowed one again at once.
+TEST_F(WindowTest, LeavingFullScreenRestoresTheWindowedSize) {
+    Window& window = *SharedRenderContext().window;
+    glm::ivec2 reported{0, 0};
+    window.onResize = [&](glm::ivec2 size) { reported = size; };
+    window.SetFullscreen(true);
+    ASSERT_TRUE(window.IsFullscreen());
+    const glm::ivec2 full = window.DrawableSize();
+    EXPECT_NE(full, glm::ivec2(540, 960)) << "the offscreen display is 1024x768";
+    window.SetFullscreen(false);
+    SDL_Event event;
+    SDL_PumpEvents();
+    while (SDL_PollEvent(&event)) window.HandleEvent(event);
+    window.onResize = nullptr;
+    EXPECT_FALSE(window.IsFullscreen());
+    EXPECT_EQ(window.DrawableSize(), glm::ivec2(540, 960));
+    EXPECT_EQ(reported, glm::ivec2(540, 960));
+}
+
 }  // namespace
 }  // namespace ds::test

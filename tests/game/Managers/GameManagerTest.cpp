@@ -167,8 +167,8 @@ TEST_F(GameManagerTest, ShortLevelsAndSpecialLevelsHaveNoFastForward) {
     row->loopCount = 20;
     Build();
     loop.Step();
-    EXPECT_FALSE(manager->FastForwardButton);
-    EXPECT_FALSE(manager->AddLoopsForRVButton);
+    EXPECT_FALSE(manager->Wiring().FastForwardButton);
+    EXPECT_FALSE(manager->Wiring().AddLoopsForRVButton);
     EXPECT_EQ(ds::Time::TimeScale(), 1.5f);
 }
 
@@ -422,7 +422,7 @@ TEST_F(GameManagerTest, TheSelectedSkinWidensByItsShapeOverMoreThanOneHole) {
         level.levelType = c.holes > 1 ? LevelType::Bonus : LevelType::Normal;
         level.numberOfHoles = c.holes;
         ds::GameObject* holder = nullptr;
-        configure = [&holder](GameManager& m) {
+        configure = [&holder](GameSceneWiring& m) {
             holder = &ds::GameObject::Create("PaintItemPlaceholder");
             m.PaintItemPlaceholder = holder;
             m.PaintingItemTemplates = [](const std::string&) {

@@ -199,20 +199,22 @@ protected:
             plane.AddComponent<DrawableObject>().size = {16, 16};
 
             manager = &logic.AddComponent<GameManager>();
-            manager->DrawingPlane = &plane;
+            GameSceneWiring wiring;
+            wiring.DrawingPlane = &plane;
             manager->services = services;
-            manager->GUIManager = &hud->gameObject();
-            manager->FastForwardButton = &ffw;
-            manager->AddLoopsForRVButton = addLoops;
-            manager->SkipLoopsForRVButton = skipLoops;
-            manager->TutorialArrowObject = arrow;
-            manager->TutorialTextObject = tutorial;
-            manager->NewItemCanvas = newItem;
-            manager->LevelCompleteDialogInstance = dialog;
-            manager->ExitPopup = exitPopup;
-            manager->PaintCanContainerObject = &canObject;
+            wiring.GUIManager = &hud->gameObject();
+            wiring.FastForwardButton = &ffw;
+            wiring.AddLoopsForRVButton = addLoops;
+            wiring.SkipLoopsForRVButton = skipLoops;
+            wiring.TutorialArrowObject = arrow;
+            wiring.TutorialTextObject = tutorial;
+            wiring.NewItemCanvas = newItem;
+            wiring.LevelCompleteDialogInstance = dialog;
+            wiring.ExitPopup = exitPopup;
+            wiring.PaintCanContainer = &canObject;
             if (configure)
-                configure(*manager);
+                configure(wiring);
+            manager->Wire(std::move(wiring));
         }
         loop.Step();
     }
@@ -236,7 +238,7 @@ protected:
 
     ds::TestLoop loop;
     // Sets further parts of the session before it wakes.
-    std::function<void(GameManager&)> configure;
+    std::function<void(GameSceneWiring&)> configure;
     std::shared_ptr<FakeServices> services;
     std::shared_ptr<LevelData> row;
     ds::Subscription loads;

@@ -76,11 +76,12 @@ TEST_F(MainSceneTest, TheSceneWiresTheControllerToItsParts) {
     EXPECT_NE(manager->paintContainerObject, nullptr);
     EXPECT_NE(manager->loopCounter, nullptr);
     EXPECT_EQ(manager->loopCounter->painter.get(), manager->paintContainerObject->Painters.front());
-    EXPECT_TRUE(manager->TutorialArrowObject->activeSelf()) << "first level: tutorial at once";
-    EXPECT_FALSE(manager->NewItemCanvas->activeSelf());
-    EXPECT_FALSE(manager->LevelCompleteDialogInstance->activeSelf());
-    EXPECT_EQ(manager->PaintItemPlaceholder->ChildCount(), 1u) << "the bucket skin";
-    EXPECT_EQ(manager->LevelText->text, "Level 1");
+    EXPECT_TRUE(manager->Wiring().TutorialArrowObject->activeSelf())
+        << "first level: tutorial at once";
+    EXPECT_FALSE(manager->Wiring().NewItemCanvas->activeSelf());
+    EXPECT_FALSE(manager->Wiring().LevelCompleteDialogInstance->activeSelf());
+    EXPECT_EQ(manager->Wiring().PaintItemPlaceholder->ChildCount(), 1u) << "the bucket skin";
+    EXPECT_EQ(manager->Wiring().LevelText->text, "Level 1");
 }
 
 TEST_F(MainSceneTest, AutoplayFinishesTheFirstLevelSavesThePaintingAndOpensTheMenu) {
