@@ -228,6 +228,10 @@ int RunGame(const AppOptions& options) {
         if (last || (driver && driver->Finished()))
             break;
     }
+    // A closed window ends the run like a signal does: the saves below finish without waiting
+    // on the disk's flushes.
+    if (render.QuitRequested())
+        QuitRequest::Request(0);
     int status = 0;
     if (driver) {
         status = driver->Finished() ? driver->ExitCode() : 1;

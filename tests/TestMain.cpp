@@ -4,6 +4,7 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Core/Screen.h"
+#include "engine/Platform/QuitRequest.h"
 #include "engine/Platform/StorageHealth.h"
 
 // The GL driver (loaded and unloaded by Mesa) and fontconfig keep process-lifetime allocations
@@ -16,14 +17,15 @@ namespace {
 
 // Every test starts from the process-wide switches a fresh game starts with, whatever the test
 // before it left behind (the services manager switches the log off for good, screen tests
-// resize the screen, storage tests leave a reported write failure), so the tests pass in any
-// order and in one process.
+// resize the screen, storage tests leave a reported write failure, quit tests leave the run
+// ending), so the tests pass in any order and in one process.
 class ProcessDefaults : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         ds::Log::SetEnabled(true);
         ds::Screen::SetSize(540, 960);
         ds::Screen::SetDpi(96.0f);
         ds::StorageHealth::Reset();
+        ds::QuitRequest::Reset();
     }
 };
 

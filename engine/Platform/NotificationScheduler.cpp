@@ -156,6 +156,8 @@ bool NotificationScheduler::Save() const {
         out.close();
         if (!out) {
             Log::Error("Notifications: could not write {}", temporary.string());
+            // A full disk leaves a cut temporary file behind; it must not take space for good.
+            std::filesystem::remove(temporary, error);
             return false;
         }
     }

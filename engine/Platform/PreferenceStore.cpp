@@ -2,6 +2,7 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Platform/DataFolder.h"
+#include "engine/Platform/QuitRequest.h"
 #include "engine/Platform/StorageHealth.h"
 
 #include <sqlite3.h>
@@ -165,6 +166,10 @@ struct PreferenceStore::Impl {
         removeAll.reset();
         all.reset();
         if (db != nullptr) {
+            // A run that is ending leaves the log for the next open to fold in: the checkpoint
+            // a close makes waits on two flushes, which take seconds on a busy disk.
+            if (QuitRequest::Pending())
+                sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
             sqlite3_close_v2(db);
             db = nullptr;
         }

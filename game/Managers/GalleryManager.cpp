@@ -7,6 +7,7 @@
 #include "engine/Platform/ImageCodec.h"
 #include "engine/Platform/PngText.h"
 #include "engine/Platform/PreferenceStore.h"
+#include "engine/Platform/QuitRequest.h"
 #include "engine/Platform/StorageHealth.h"
 #include "game/Data/LocalClock.h"
 
@@ -297,7 +298,10 @@ bool GalleryManager::WriteFileAtomically(const fs::path& path,
     bool written =
         std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
     int error = written ? 0 : errno;
-    if (written && ::fsync(::fileno(file)) != 0) {
+    // A run that is ending hands the bytes to the system without waiting for the disk: the
+    // system outlives the process, and a flush on a busy disk can take seconds the quit lacks.
+    const bool flush = !ds::QuitRequest::Pending();
+    if (written && flush && ::fsync(::fileno(file)) != 0) {
         written = false;
         error = errno;
     }
@@ -319,7 +323,8 @@ bool GalleryManager::WriteFileAtomically(const fs::path& path,
         fs::remove(temporary, ec);
         return false;
     }
-    SyncPath(galleryFolder, true);
+    if (flush)
+        SyncPath(galleryFolder, true);
     Reach(Step::FileWritten);
     return true;
 }

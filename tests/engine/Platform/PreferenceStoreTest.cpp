@@ -1,5 +1,6 @@
 #include "engine/Platform/PreferenceStore.h"
 
+#include "engine/Platform/QuitRequest.h"
 #include "engine/Platform/StorageHealth.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,26 @@ TEST_F(PreferenceStoreTest, ValuesRoundTripAndSurviveReopening) {
     EXPECT_EQ(store.GetInt(injection), 7);
     EXPECT_EQ(store.GetInt("absent", 5), 5);
     EXPECT_EQ(store.GetString("absent", "none"), "none");
+}
+
+// An ending run closes without the checkpoint (and its flushes): the log stays beside the store
+// and the next open reads every write from it; a normal close folds the log in.
+TEST_F(PreferenceStoreTest, ClosingWhileTheRunEndsKeepsTheLogAndEveryWrite) {
+    fs::path log = file;
+    log += "-wal";
+    for (const bool ending : {false, true}) {
+        SCOPED_TRACE(ending ? "run ending" : "normal close");
+        {
+            PreferenceStore store(file);
+            store.SetInt("currentLevel", ending ? 8 : 7);
+            ds::QuitRequest::Reset();
+            if (ending)
+                ds::QuitRequest::Request(0);
+        }
+        EXPECT_EQ(fs::exists(log), ending);
+        ds::QuitRequest::Reset();
+        EXPECT_EQ(PreferenceStore(file).GetInt("currentLevel"), ending ? 8 : 7);
+    }
 }
 
 TEST_F(PreferenceStoreTest, SettingTheOtherKindReplacesTheValue) {
