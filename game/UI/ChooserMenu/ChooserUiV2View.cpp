@@ -15,12 +15,13 @@
 #include "engine/UI/Text.h"
 #include "engine/UI/UIFactory.h"
 #include "engine/UI/UIImage.h"
+#include "game/Animation/TriggeredRoutine.h"
 #include "game/Data/LevelData.h"
 #include "game/Data/ProgressHelper.h"
-#include "game/Data/StoreItemType.h"
 #include "game/Localization/Localization.h"
 #include "game/UI/BlackOverlay.h"
 #include "game/UI/ButtonSoundPlayer.h"
+#include "game/UI/ChooserMenu/BucketItemsUI.h"
 #include "game/UI/ChooserMenu/ChooserArt.h"
 #include "game/UI/ChooserMenu/ChooserUiV2.h"
 #include "game/UI/ChooserMenu/ColorPickV2.h"
@@ -52,15 +53,14 @@ std::string Text(const char* key) {
 }
 
 // Fades its subtree out on the animator's "FadeOut" and back in whenever it is shown again.
-class FadeOutOnTrigger : public ds::Component {
+class FadeOutOnTrigger : public TriggeredRoutine {
+public:
+    FadeOutOnTrigger() : TriggeredRoutine("FadeOut") {}
+
 protected:
     void Awake() override {
         group = &gameObject().AddComponent<ds::CanvasGroup>();
-        if (auto* animator = gameObject().GetComponent<ds::Animator>())
-            animator->OnTrigger("FadeOut", [this] {
-                fade.Stop();
-                fade = StartRoutine(Fade());
-            });
+        TriggeredRoutine::Awake();
     }
     void OnEnable() override {
         if (group) {
@@ -69,8 +69,7 @@ protected:
         }
     }
 
-private:
-    ds::Routine Fade() {
+    ds::Routine Play() override {
         group->blocksRaycasts = false;
         for (float e = 0.0f; e < 0.25f; e += ds::Time::DeltaTime()) {
             group->alpha = 1.0f - e / 0.25f;
@@ -78,8 +77,9 @@ private:
         }
         group->alpha = 0.0f;
     }
+
+private:
     ds::CanvasGroup* group = nullptr;
-    ds::RoutineHandle fade;
 };
 
 // A hint that breathes while waiting and squeezes while the finger holds ("Tap").
@@ -101,19 +101,17 @@ private:
 };
 
 // Slides the agent's card up and away on "move" (the can leaves the table).
-class AgentMove : public ds::Component {
+class AgentMove : public TriggeredRoutine {
+public:
+    AgentMove() : TriggeredRoutine("move") {}
+
 protected:
-    void Awake() override {
-        if (auto* animator = gameObject().GetComponent<ds::Animator>())
-            animator->OnTrigger("move", [this] { StartRoutine(Move()); });
-    }
     void OnEnable() override {
         if (auto* group = gameObject().GetComponent<ds::CanvasGroup>())
             group->alpha = 1.0f;
     }
 
-private:
-    ds::Routine Move() {
+    ds::Routine Play() override {
         auto* group = gameObject().GetComponent<ds::CanvasGroup>();
         for (float e = 0.0f; e < 0.3f && group; e += ds::Time::DeltaTime()) {
             group->alpha = 1.0f - e / 0.3f;
@@ -210,31 +208,27 @@ ds::GameObject& TouchHint(ds::GameObject& root, const std::string& name, vec2 po
     return o;
 }
 
-// Unlocked skins as store cells; a tap selects the skin and hangs it in the set piece.
-void SkinRow(ds::GameObject& row, ChooserUiV2& screen, LevelPreparation* prep) {
-    auto cells = std::make_shared<std::vector<StoreItemObject*>>();
-    ProgressHelper& progress = ProgressHelper::Instance();
-    for (const StoreItem& item : progress.StoreItems) {
-        if (item.Type != StoreItemType::Bucket || !progress.IsItemUnlocked(item.Name))
-            continue;
-        ds::GameObject& cell = ds::GameObject::Instantiate(&StoreCells::ItemCell, &row, item.Name);
-        auto* object = cell.GetComponent<StoreItemObject>();
-        if (!object)
-            continue;
-        object->SetButton(item, true);
-        object->UpdateState();
-        object->SetSelected(item.Name == progress.CurrentBucketName(), false);
-        cells->push_back(object);
-        const std::string name = item.Name;
-        ds::Ref<LevelPreparation> set(prep);
-        HudWidgets::KeepSubscription(
-            *object, object->OnSelected.Subscribe([cells, object, name, set, &screen] {
-                ProgressHelper::Instance().SetCurrentBucketName(name);
-                for (StoreItemObject* c : *cells) c->SetSelected(c == object, c == object);
-                if (set)
-                    set->SetPaintingObject();
-                screen.ChooseItemWithDelay(name);
-            }));
+// The skin list on the store's cells: owned skins and the ones a video claims. A pick hangs the
+// skin in the set piece and, in improved mode, moves on by itself.
+void SkinList(ds::GameObject& card, ds::GameObject& row, ChooserUiV2& screen,
+              LevelPreparation* prep, Menu* menu) {
+    auto& items = card.AddComponent<BucketItemsUI>();
+    items.ItemsPanel = &row;
+    items.ItemTemplate = &StoreCells::ItemCell;
+    items.UnlockFxTemplate = &StoreCells::UnlockFx;
+    items.RootUIObject = &screen.gameObject();
+    if (menu && menu->adNotReadyPopup)
+        items.AdNotReadyTemplate = menu->adNotReadyPopup;
+    items.currentLocation = "prelevel-bucket";
+    ds::Ref<LevelPreparation> set(prep);
+    items.onSkinPlaced = [set] {
+        if (LevelPreparation* p = set.get())
+            p->SetPaintingObject();
+    };
+    items.onPlayerChoice = [&screen](const std::string& name) { screen.ChooseItemWithDelay(name); };
+    if (menu) {
+        items.updateMenuCoins = [menu] { menu->UpdateCoinsText(); };
+        items.updateMenuFloor = [menu] { menu->UpdateFloor(); };
     }
 }
 
@@ -376,7 +370,7 @@ ChooserUiV2& ChooserUiV2View::Build(ds::GameObject& root, const MenuPanelHost& h
 
     // Stage 3: skins.
     ds::GameObject& skins = BottomCard(root, "SkinsContainerRoot", 380);
-    SkinRow(ScrollRow(skins, 360), screen, prep);
+    SkinList(skins, ScrollRow(skins, 360), screen, prep, menu);
     screen.skinsContainerRoot = &skins;
     screen.selectSkinTextContainer =
         &Title(root, "SelectSkinTextContainer", Text("levelPrep.selectSkin"), {0.5f, 0.0f},
