@@ -290,7 +290,7 @@ static void BM_LevelEndFrames(benchmark::State& state) {
             if (framed < 0 && handOff.artWork)
                 framed = frame;
             const game::GameManager* manager = game::GameManager::Instance();
-            const bool ending = manager && manager->isLevelComplete;
+            const bool ending = manager && manager->completion.isLevelComplete;
             render.SetDrawOnlyCaptures(!ending || (framed >= 0 && frame > framed));
         });
         const auto ms = [&frames](long long frame) {
