@@ -349,12 +349,31 @@ CanRigSpec MainRigSpec(const LevelLook& look, std::shared_ptr<ds::Material> plan
     return spec;
 }
 
+// Wears the material of its parent's renderer, whatever floor the level chose for it.
+class SameMaterialAsParent : public ds::Component {
+protected:
+    void LateUpdate() override {
+        const ds::GameObject* parent = gameObject().parent();
+        auto* own = gameObject().GetComponent<ds::MeshRenderer>();
+        const auto* source = parent ? parent->GetComponent<ds::MeshRenderer>() : nullptr;
+        if (own != nullptr && source != nullptr && own->material != source->material)
+            own->material = source->material;
+    }
+};
+
 // Floors: the room floor and the wider floor beyond it.
 void BuildFloors(GameSceneWiring& wiring) {
     auto& ground = ds::GameObject::Create("Ground");
     ground.transform().SetPosition({0.0f, -0.05f, 2.0f});
     auto& groundRenderer = AddMesh(ground, ds::Mesh::Plane(26.0f, 26.0f, 4),
                                    Colour(ds::ShaderKind::Lit, {0.93f, 0.82f, 0.68f, 1.0f}));
+    // A tile of the same floor on each side, so landscape screens see floor to their edges.
+    for (const float side : {-26.0f, 26.0f}) {
+        auto& tile = ds::GameObject::Create(side < 0.0f ? "GroundLeft" : "GroundRight", &ground);
+        tile.transform().SetLocalPosition({side, 0.0f, 0.0f});
+        AddMesh(tile, groundRenderer.mesh, groundRenderer.material);
+        tile.AddComponent<SameMaterialAsParent>();
+    }
     auto& groundExtended = ds::GameObject::Create("GroundExtended");
     groundExtended.transform().SetPosition({0.0f, -0.06f, 28.0f});
     auto& groundExtendedRenderer =

@@ -52,14 +52,16 @@ void BuildTopBar(GameObject& parent, HudRefs& refs, GUIManager& gui) {
     // The level's name and its loops form one group, which moves beside the canvas on landscape
     // screens; its top edge is the screen's.
     ds::RectTransform& group =
-        ds::UIFactory::CreateRect(parent, "TopBar", {0.5f, 1.0f}, {440, 400});
+        ds::UIFactory::CreateRect(parent, "TopBar", {0.5f, 1.0f}, {560, 400});
     group.pivot = {0.5f, 1.0f};
-    Dock(parent).Add(group, SideColumnDock::Side::Left, true, 40.0f);
+    Dock(parent).Add(group, SideColumnDock::Side::Left, true, 120.0f);
     GameObject& bar = group.gameObject();
-    GameObject& levelPill = HudWidgets::Panel(bar, "LevelPill", {0.5f, 1.0f}, {420, 110},
+    GameObject& levelPill = HudWidgets::Panel(bar, "LevelPill", {0.5f, 1.0f}, {540, 110},
                                               HudStyle::Pill(), {0, -130}, 55.0f);
     refs.LevelText = &HudWidgets::Label(levelPill, "LevelText", "Level 1", 58, {0.5f, 0.5f},
-                                        {400, 100}, HudStyle::Ink(), {0, 2}, false);
+                                        {500, 100}, HudStyle::Ink(), {0, 2}, false);
+    // A long level name stays on one line and shrinks to the pill's width.
+    refs.LevelText->wrap = false;
 
     // Loops: "current / goal" in a soft card that pops on every loop.
     GameObject& loopsCard = HudWidgets::Panel(bar, "LoopsCard", {0.5f, 1.0f}, {360, 170},
@@ -97,8 +99,9 @@ void BuildTopBar(GameObject& parent, HudRefs& refs, GUIManager& gui) {
 }
 
 void BuildTutorial(GameObject& parent, HudRefs& refs) {
+    // Two lines between the loops card and the canvas, with room to spare under a notice strip.
     refs.TutorialTextObject = &HudWidgets::Label(parent, "TutorialText", "", 72, {0.5f, 0.5f},
-                                                 {960, 240}, ds::Color::White(), {0, 420});
+                                                 {960, 200}, ds::Color::White(), {0, 400});
     ds::UIImage& arrow = HudWidgets::Icon(parent, "TutorialArrow", "arrowDown", {0.5f, 0.5f},
                                           {150, 150}, ds::Color{1.0f, 1.0f, 1.0f, 0.95f}, {0, 220});
     GameObject& arrowObject = arrow.gameObject();

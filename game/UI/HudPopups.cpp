@@ -117,7 +117,7 @@ void BuildLastLoopsPrompt(GameObject& parent, GUIManager& gui) {
     // The prompt animates its own scale, so the landscape arrangement moves a holder.
     ds::RectTransform& holder =
         ds::UIFactory::CreateRect(parent, "LastLoopsDock", {0.5f, 0.5f}, {700, 300}, {0, 330});
-    Dock(parent).Add(holder, SideColumnDock::Side::Left, true, 860.0f);
+    Dock(parent).Add(holder, SideColumnDock::Side::Left, true, 920.0f);
     GameObject& prompt =
         ds::UIFactory::CreateStretched(holder.gameObject(), "LastLoops").gameObject();
     ds::CanvasGroup& group = prompt.AddComponent<ds::CanvasGroup>();
