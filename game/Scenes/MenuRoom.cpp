@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -36,6 +37,18 @@ public:
     std::shared_ptr<ds::Texture> texture;
 };
 
+// A frame's four bars around a picture of `size`, made once per size.
+std::shared_ptr<ds::Mesh> Moulding(glm::vec2 size, float t) {
+    static std::map<std::pair<float, float>, std::shared_ptr<ds::Mesh>> made;
+    std::shared_ptr<ds::Mesh>& mesh = made[{size.x, size.y}];
+    if (!mesh)
+        mesh = PropPieces::Boxes({{{0, size.y / 2 + t / 2, 0}, {size.x + 2 * t, t, 0.08f}},
+                                  {{0, -size.y / 2 - t / 2, 0}, {size.x + 2 * t, t, 0.08f}},
+                                  {{-size.x / 2 - t / 2, 0, 0}, {t, size.y, 0.08f}},
+                                  {{size.x / 2 + t / 2, 0, 0}, {t, size.y, 0.08f}}});
+    return mesh;
+}
+
 // A wooden frame around a picture quad; returns what shows a picture in it.
 std::function<void(const ds::Image*)> Frame(ds::GameObject& wall, const std::string& name,
                                             vec3 centre, glm::vec2 size) {
@@ -43,14 +56,8 @@ std::function<void(const ds::Image*)> Frame(ds::GameObject& wall, const std::str
     frame.transform().SetLocalPosition(centre);
     const auto wood = PropPieces::Lit({0.45f, 0.31f, 0.22f, 1.0f});
     const float t = 0.09f;
-    PropPieces::Piece(&frame, "Top", PropPieces::Cube(), wood, {0, size.y / 2 + t / 2, 0},
-                      {size.x + 2 * t, t, 0.08f});
-    PropPieces::Piece(&frame, "Bottom", PropPieces::Cube(), wood, {0, -size.y / 2 - t / 2, 0},
-                      {size.x + 2 * t, t, 0.08f});
-    PropPieces::Piece(&frame, "Left", PropPieces::Cube(), wood, {-size.x / 2 - t / 2, 0, 0},
-                      {t, size.y, 0.08f});
-    PropPieces::Piece(&frame, "Right", PropPieces::Cube(), wood, {size.x / 2 + t / 2, 0, 0},
-                      {t, size.y, 0.08f});
+    // The four bars are one mesh: the wall's frames are drawn every menu frame.
+    PropPieces::Piece(&frame, "Moulding", Moulding(size, t), wood);
     auto canvasMaterial = std::make_shared<ds::Material>(ds::ShaderKind::Unlit);
     canvasMaterial->SetColor({0.96f, 0.94f, 0.90f, 1.0f});
     ds::GameObject& picture = PropPieces::Piece(

@@ -5,6 +5,8 @@
 #include "engine/Render/Mesh.h"
 #include "engine/Render/MeshRenderer.h"
 
+#include <cstdint>
+
 namespace game {
 
 ds::GameObject& PropPieces::Piece(ds::GameObject* parent, const std::string& name,
@@ -35,6 +37,21 @@ std::shared_ptr<ds::Mesh> PropPieces::Cube() {
 std::shared_ptr<ds::Mesh> PropPieces::Quad() {
     static const std::shared_ptr<ds::Mesh> quad = ds::Mesh::Quad(1.0f, 1.0f);
     return quad;
+}
+
+std::shared_ptr<ds::Mesh> PropPieces::Boxes(const std::vector<Box>& boxes) {
+    const std::shared_ptr<ds::Mesh> unit = Cube();
+    auto mesh = std::make_shared<ds::Mesh>();
+    for (const Box& box : boxes) {
+        const auto first = static_cast<std::uint32_t>(mesh->positions.size());
+        // A positive scale keeps each face's normal and winding.
+        for (const glm::vec3& p : unit->positions)
+            mesh->positions.push_back(box.centre + p * box.size);
+        mesh->normals.insert(mesh->normals.end(), unit->normals.begin(), unit->normals.end());
+        mesh->uvs.insert(mesh->uvs.end(), unit->uvs.begin(), unit->uvs.end());
+        for (const std::uint32_t i : unit->indices) mesh->indices.push_back(first + i);
+    }
+    return mesh;
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -29,6 +30,15 @@ public:
     // The unit cube and the unit quad facing the camera.
     static std::shared_ptr<ds::Mesh> Cube();
     static std::shared_ptr<ds::Mesh> Quad();
+
+    // An axis-aligned box of a compound piece: its centre and size in the piece's space.
+    struct Box {
+        glm::vec3 centre;
+        glm::vec3 size;
+    };
+    // One mesh of several boxes, so a rigid piece of one material (a frame's four bars) costs
+    // one draw instead of one per box.
+    static std::shared_ptr<ds::Mesh> Boxes(const std::vector<Box>& boxes);
 };
 
 }  // namespace game
