@@ -1,11 +1,13 @@
 #include "game/UI/ChooserMenu/ChooserUiV2View.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Time.h"
 #include "engine/UI/Animator.h"
 #include "engine/UI/Button.h"
+#include "engine/UI/Canvas.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/LayoutGroup.h"
 #include "engine/UI/PointerListener.h"
@@ -19,6 +21,7 @@
 #include "game/Data/LevelData.h"
 #include "game/Data/ProgressHelper.h"
 #include "game/Localization/Localization.h"
+#include "game/Support/BackgroundController.h"
 #include "game/UI/BlackOverlay.h"
 #include "game/UI/ButtonSoundPlayer.h"
 #include "game/UI/ChooserMenu/BucketItemsUI.h"
@@ -38,6 +41,7 @@
 #include "game/UI/SoftShapes.h"
 #include "game/UI/Store/StoreCells.h"
 #include "game/UI/Store/StoreItemObject.h"
+#include "game/Utils/AspectRatio.h"
 
 namespace game {
 
@@ -120,6 +124,50 @@ protected:
         if (group)
             group->alpha = 0.0f;
     }
+};
+
+// Keeps the bottom stack clear of the banner ad on portrait screens: the Next buttons rise by
+// what the banner covers of them, the cards and titles above only once the gap between them
+// is used up. Landscape screens place the stack with the LandscapeDock instead.
+class BannerLift : public ds::Component {
+public:
+    // The Next buttons' lower edge above the screen's bottom, and the free gap above them,
+    // both in canvas units.
+    float lowestEdge = 95.0f;
+    float slack = 100.0f;
+
+    void Add(ds::GameObject& o, bool lowest) {
+        if (auto* rect = o.GetComponent<ds::RectTransform>())
+            entries.push_back({rect, rect->anchoredPosition(), lowest});
+    }
+
+protected:
+    void LateUpdate() override {
+        if (AspectRatio::GetAspectRatio() > 1.0f)
+            return;
+        float lift = 0.0f;
+        const ds::Canvas* canvas = gameObject().GetComponentInParent<ds::Canvas>();
+        const int banner = BackgroundController::backgroundLastHeight;
+        if (canvas && banner > 0 && canvas->ScaleFactor() > 0.0f)
+            lift = std::max(
+                0.0f, (static_cast<float>(banner) + 26.0f) / canvas->ScaleFactor() - lowestEdge);
+        // Only a widget that is off its place moves: moving one lays the canvas out again.
+        for (const Entry& e : entries)
+            if (ds::RectTransform* rect = e.rect.get()) {
+                const glm::vec2 at =
+                    e.base + glm::vec2(0.0f, e.lowest ? lift : std::max(0.0f, lift - slack));
+                if (rect->anchoredPosition() != at)
+                    rect->SetAnchoredPosition(at);
+            }
+    }
+
+private:
+    struct Entry {
+        ds::Ref<ds::RectTransform> rect;
+        glm::vec2 base{0.0f};
+        bool lowest = false;
+    };
+    std::vector<Entry> entries;
 };
 
 // A rounded card with its soft shadow inside one object, so that hiding it hides both; content
@@ -413,6 +461,36 @@ ChooserUiV2& ChooserUiV2View::Build(ds::GameObject& root, const MenuPanelHost& h
 
     // Stage 5: hold to drill.
     screen.tutorialDrill = &TouchHint(root, "TutorialDrill", {-300, -120});
+
+    // Portrait: the stack along the bottom, above the banner. Landscape: the stack in a column
+    // at the right and the agent at the top left, so the set piece keeps the middle.
+    auto& lift = root.AddComponent<BannerLift>();
+    auto& dock = root.AddComponent<LandscapeDock>();
+    const auto dockAt = [&dock](ds::GameObject* o, vec2 anchor, vec2 position) {
+        if (auto* rect = o ? o->GetComponent<ds::RectTransform>() : nullptr)
+            dock.Add(*rect, anchor, position, 1.0f);
+    };
+    const vec2 right{1.0f, 0.5f};
+    constexpr float kColumn = -580.0f;
+    const struct {
+        ds::GameObject *card, *title, *next;
+        float height;
+    } stages[] = {
+        {&colours, screen.selectColorTextContainer.get(), screen.selectColorNextButton.get(),
+         kRowHeight},
+        {&skins, screen.selectSkinTextContainer.get(), screen.selectSkinNextButton.get(), 380.0f},
+        {&holes, screen.selectHoleSizeTextContainer.get(), screen.selectHoleSizeNextButton.get(),
+         330.0f}};
+    for (const auto& stage : stages) {
+        lift.Add(*stage.card, false);
+        lift.Add(*stage.title, false);
+        lift.Add(*stage.next, true);
+        dockAt(stage.card, right, {kColumn, 0.0f});
+        dockAt(stage.title, right, {kColumn, stage.height / 2 + 95.0f});
+        dockAt(stage.next, right, {kColumn, -300.0f});
+    }
+    dockAt(&agent, {0.0f, 1.0f}, {540.0f, -300.0f});
+    dockAt(&vip, {0.0f, 1.0f}, {540.0f, -300.0f});
 
     // Close: back to the start screen.
     SoftShapes::CloseButton(root, {-80, -200}, host.close);
