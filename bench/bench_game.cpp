@@ -91,6 +91,15 @@ game::DailyRewardUI* SpinningWheel(ds::Engine& engine) {
     return ui;
 }
 
+// The item cells the store panel's floor and bucket tabs list (0 without a panel).
+std::size_t StoreCellCount(ds::GameObject* panel) {
+    std::size_t cells = 0;
+    for (const char* tab : {"FloorsTab", "BucketsTab"})
+        if (ds::GameObject* o = panel ? panel->FindChild(tab) : nullptr)
+            cells += o->GetComponent<game::StoreItemsUI>()->Cells().size();
+    return cells;
+}
+
 // The staged preparation over the menu: its screen and set piece shown by hand (the null
 // services have no remote switch), on a one-hole level.
 game::ChooserUiV2* StagedPreparation(ds::Engine& engine) {
@@ -397,11 +406,7 @@ static void BM_StoreSceneLoad(benchmark::State& state) {
         ds::GameObject::Find("Canvas/StoreUI")->GetComponent<game::Tabs>()->SetActiveTab(1);
         engine.RunFrame(1.0 / 60.0);
         state.PauseTiming();
-        cells = 0;
-        ds::GameObject* panel = ds::GameObject::Find("Canvas/StoreUI");
-        for (const char* tab : {"FloorsTab", "BucketsTab"})
-            if (ds::GameObject* o = panel ? panel->FindChild(tab) : nullptr)
-                cells += o->GetComponent<game::StoreItemsUI>()->Cells().size();
+        cells = StoreCellCount(ds::GameObject::Find("Canvas/StoreUI"));
         state.ResumeTiming();
     }
     state.counters["cells"] = static_cast<double>(cells);
@@ -437,10 +442,7 @@ static void BM_StorePanelOpen(benchmark::State& state) {
         tabs->SetActiveTab(1);
         engine.RunFrame(1.0 / 60.0);
         state.PauseTiming();
-        cells = 0;
-        for (const char* tab : {"FloorsTab", "BucketsTab"})
-            if (ds::GameObject* o = panel->FindChild(tab))
-                cells += o->GetComponent<game::StoreItemsUI>()->Cells().size();
+        cells = StoreCellCount(panel);
         state.ResumeTiming();
     }
     state.counters["cells"] = static_cast<double>(cells);
