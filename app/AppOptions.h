@@ -14,6 +14,8 @@ struct AppOptions {
     std::string screenshot;
     int frames = 0;
     std::string window = "540x960";
+    // Screen edges kept clear as a phone's notch and corners would: left, top, right, bottom.
+    std::vector<int> safeArea;
     std::string scene;
     std::string services = "local";
     std::string remoteConfig;

@@ -30,6 +30,11 @@ void AddOptions(CLI::App& cli, AppOptions& o) {
     cli.add_option("--screenshot", o.screenshot, "Write the last rendered frame as PNG");
     cli.add_option("--frames", o.frames, "Frames to run before exiting (with --screenshot)");
     cli.add_option("--window", o.window, "Window size WxH, e.g. 540x960");
+    cli.add_option("--safe-area", o.safeArea,
+                   "Screen edges the interface keeps clear, in pixels: LEFT,TOP,RIGHT,BOTTOM")
+        ->delimiter(',')
+        ->expected(4)
+        ->check(CLI::NonNegativeNumber);
     cli.add_option("--scene", o.scene, "Scene to open first");
     cli.add_option("--services", o.services, "Publisher services: local or null")
         ->check(CLI::IsMember({"local", "null"}));

@@ -4,6 +4,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Core/MainThreadQueue.h"
 #include "engine/Core/Random.h"
+#include "engine/Core/Screen.h"
 #include "engine/Debug/DebugCommands.h"
 #include "engine/Drive/UIDriver.h"
 #include "engine/Platform/Application.h"
@@ -109,6 +110,10 @@ int RunGame(const AppOptions& options) {
     if (!ParseWindowSize(options.window, windowOptions.width, windowOptions.height)) {
         std::cerr << "dripswing: --window wants WxH, e.g. 540x960\n";
         return 2;
+    }
+    if (options.safeArea.size() == 4) {
+        const std::vector<int>& a = options.safeArea;
+        Screen::SetSafeInsets({a[0], a[1], a[2], a[3]});
     }
     if (options.headless)
         setenv("SDL_VIDEODRIVER", "offscreen", 1);

@@ -14,6 +14,7 @@
 #include "engine/Render/ScreenCachedRenderer.h"
 #include "engine/UI/PointerHandler.h"
 #include "game/Data/LevelDataProvider.h"
+#include "game/Data/LevelHandOff.h"
 #include "game/Data/LocalClock.h"
 #include "game/Data/ProgressHelper.h"
 #include "game/Game/CanvasScreenCache.h"
@@ -46,6 +47,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -89,6 +91,15 @@ game::DailyRewardUI* SpinningWheel(ds::Engine& engine) {
     // Into the second half of the spin, where the pointer is a moving body.
     for (int i = 0; i < 120; ++i) engine.RunFrame(1.0 / 60.0);
     return ui;
+}
+
+// The item cells the store panel's floor and bucket tabs list (0 without a panel).
+std::size_t StoreCellCount(ds::GameObject* panel) {
+    std::size_t cells = 0;
+    for (const char* tab : {"FloorsTab", "BucketsTab"})
+        if (ds::GameObject* o = panel ? panel->FindChild(tab) : nullptr)
+            cells += o->GetComponent<game::StoreItemsUI>()->Cells().size();
+    return cells;
 }
 
 // The staged preparation over the menu: its screen and set piece shown by hand (the null
@@ -260,45 +271,66 @@ static void BM_SaveArtworkOnMainThread(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveArtworkOnMainThread)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(8);
 
-// A whole first level played by autoplay: the frame that completes it (captures the artwork
-// and hands the painting to the gallery) and the slowest frame of all (which includes scene
-// loads), in main-thread CPU time.
+// Main-thread CPU time, which a wait for the rasteriser does not count.
 static double ThreadSeconds() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
 }
 
-static void BM_SlowestFrameOfALevel(benchmark::State& state) {
+// The end of a first level played by autoplay, in main-thread CPU time: the frame that takes
+// the finished picture (its framing goes to a worker), the frame after it, the frame the
+// dialog gets the framed painting in and the one after that, and the slowest frame of all
+// (scene loads included). The level's end is drawn, as the windowed game draws it; before and
+// after it only captures are drawn, so the level plays quickly.
+static void BM_LevelEndFrames(benchmark::State& state) {
     auto owned = GameEngine(state, "dripswing_bench_level");
     if (!owned)
         return;
     ds::Engine& engine = *owned;
+    ds::RenderSystem& render = *ds::RenderSystem::Current();
+    game::LevelHandOff& handOff = game::LevelHandOff::Current();
     game::ProgressHelper::Instance().SetCurrentLevel(0);
     game::RegisterGameScenes();
     for (auto _ : state) {
+        render.SetDrawOnlyCaptures(true);
+        handOff.artWork.reset();
+        handOff.artWorkOnlyPaint.reset();
         engine.LoadSceneNow("MainScene");
-        double slowest = 0.0;
-        double completing = 0.0;
-        bool saved = false;
-        ds::Subscription onSaved = game::GameManager::OnArtworkSaved.Subscribe(
-            [&](const game::LevelResult&) { saved = true; });
+        std::vector<double> frames;
+        long long captured = -1;
+        long long framed = -1;
         double last = ThreadSeconds();
         std::ostringstream out;
-        game::Autoplay::Run(engine, 1, out, [&](long long) {
+        game::Autoplay::Run(engine, 1, out, [&](long long frame) {
             const double now = ThreadSeconds();
-            slowest = std::max(slowest, now - last);
-            if (std::exchange(saved, false))
-                completing = now - last;
+            frames.push_back(now - last);
             last = now;
+            if (captured < 0 && handOff.artWorkOnlyPaint)
+                captured = frame;
+            if (framed < 0 && handOff.artWork)
+                framed = frame;
+            const game::GameManager* manager = game::GameManager::Instance();
+            const bool ending = manager && manager->completion.isLevelComplete;
+            render.SetDrawOnlyCaptures(!ending || (framed >= 0 && frame > framed));
         });
-        state.counters["completing_ms"] = completing * 1000.0;
-        state.counters["slowest_ms"] = slowest * 1000.0;
+        const auto ms = [&frames](long long frame) {
+            return frame >= 0 && frame < static_cast<long long>(frames.size())
+                       ? frames[static_cast<std::size_t>(frame)] * 1000.0
+                       : -1.0;
+        };
+        state.counters["capture_ms"] = ms(captured);
+        state.counters["after_capture_ms"] = ms(captured + 1);
+        state.counters["dialog_ms"] = ms(framed);
+        state.counters["after_dialog_ms"] = ms(framed + 1);
+        state.counters["slowest_ms"] =
+            frames.empty() ? 0.0 : *std::max_element(frames.begin(), frames.end()) * 1000.0;
         game::ProgressHelper::Instance().SetCurrentLevel(0);
     }
+    render.SetDrawOnlyCaptures(false);
     game::ServicesSdk::Reset();
 }
-BENCHMARK(BM_SlowestFrameOfALevel)->Iterations(2)->Unit(benchmark::kSecond);
+BENCHMARK(BM_LevelEndFrames)->Iterations(3)->Unit(benchmark::kSecond);
 
 // Peak resident memory (VmHWM) after 2 and after 20 levels played by autoplay in one process,
 // drawing only what a headless batch run draws; the peak is reset when the benchmark starts,
@@ -326,10 +358,18 @@ static void BM_PeakMemoryOverLevels(benchmark::State& state) {
         std::ofstream("/proc/self/clear_refs") << "5";
         engine.LoadSceneNow("MainScene");
         std::ostringstream out;
-        game::Autoplay::Run(engine, 2, out);
+        // A run that stops early would compare nothing.
+        const int played = game::Autoplay::Run(engine, 2, out);
         const long afterTwo = PeakResidentKb();
-        game::Autoplay::Run(engine, 18, out);
+        // The run ends on the menu, which only drives itself when autoplay was on as it was
+        // built: the next level is started directly, as the first was.
+        engine.LoadSceneNow("MainScene");
+        const int playedMore = played == 0 ? game::Autoplay::Run(engine, 18, out) : played;
         const long afterTwenty = PeakResidentKb();
+        if (playedMore != 0) {
+            state.SkipWithError(("autoplay stopped: " + out.str()).c_str());
+            break;
+        }
         state.counters["after2_MB"] = static_cast<double>(afterTwo) / 1024.0;
         state.counters["after20_MB"] = static_cast<double>(afterTwenty) / 1024.0;
         state.counters["ratio"] = static_cast<double>(afterTwenty) / static_cast<double>(afterTwo);
@@ -378,11 +418,7 @@ static void BM_StoreSceneLoad(benchmark::State& state) {
         ds::GameObject::Find("Canvas/StoreUI")->GetComponent<game::Tabs>()->SetActiveTab(1);
         engine.RunFrame(1.0 / 60.0);
         state.PauseTiming();
-        cells = 0;
-        ds::GameObject* panel = ds::GameObject::Find("Canvas/StoreUI");
-        for (const char* tab : {"FloorsTab", "BucketsTab"})
-            if (ds::GameObject* o = panel ? panel->FindChild(tab) : nullptr)
-                cells += o->GetComponent<game::StoreItemsUI>()->Cells().size();
+        cells = StoreCellCount(ds::GameObject::Find("Canvas/StoreUI"));
         state.ResumeTiming();
     }
     state.counters["cells"] = static_cast<double>(cells);
@@ -418,10 +454,7 @@ static void BM_StorePanelOpen(benchmark::State& state) {
         tabs->SetActiveTab(1);
         engine.RunFrame(1.0 / 60.0);
         state.PauseTiming();
-        cells = 0;
-        for (const char* tab : {"FloorsTab", "BucketsTab"})
-            if (ds::GameObject* o = panel->FindChild(tab))
-                cells += o->GetComponent<game::StoreItemsUI>()->Cells().size();
+        cells = StoreCellCount(panel);
         state.ResumeTiming();
     }
     state.counters["cells"] = static_cast<double>(cells);

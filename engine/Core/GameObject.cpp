@@ -131,7 +131,18 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     std::unique_ptr<GameObject> self =
         parentObject ? parentObject->DetachChild(*this) : ownerScene->DetachRoot(*this);
     if (newParent) {
+        Scene* scene = newParent->ownerScene;
+        // A subtree moved under an object of another scene now lives and ends with that scene.
+        std::vector<GameObject*> stack;
+        if (scene != ownerScene)
+            stack.push_back(this);
         newParent->AdoptChild(std::move(self));
+        while (!stack.empty()) {
+            GameObject* o = stack.back();
+            stack.pop_back();
+            o->ownerScene = scene;
+            stack.insert(stack.end(), o->childViews.begin(), o->childViews.end());
+        }
     } else {
         parentObject = nullptr;
         ownerScene->AddRoot(std::move(self));

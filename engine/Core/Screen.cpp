@@ -8,6 +8,7 @@ namespace {
 int gWidth = 540;
 int gHeight = 960;
 float gDpi = 96.0f;
+ScreenInsets gSafeInsets;
 }  // namespace
 
 int Screen::Width() {
@@ -26,6 +27,12 @@ float Screen::Dpi() {
 }
 void Screen::SetDpi(float dpi) {
     gDpi = dpi;
+}
+ScreenInsets Screen::SafeInsets() {
+    return gSafeInsets;
+}
+void Screen::SetSafeInsets(ScreenInsets insets) {
+    gSafeInsets = insets;
 }
 
 }  // namespace ds

@@ -80,10 +80,14 @@ void PaintCanvas::SetPicture(const Image& image) {
 }
 
 Image PaintCanvas::ToImage() const {
-    Image image(width_, height_);
-    for (int y = 0; y < height_; ++y) {
-        std::memcpy(image.Row(height_ - 1 - y), Row(y), static_cast<std::size_t>(width_) * 4);
-    }
+    // Rows appended top row first, so the 16 MB are written once rather than zeroed first.
+    Image image;
+    image.width = width_;
+    image.height = height_;
+    const std::size_t rowBytes = static_cast<std::size_t>(width_) * 4;
+    image.pixels.reserve(rowBytes * static_cast<std::size_t>(height_));
+    for (int y = height_ - 1; y >= 0; --y)
+        image.pixels.insert(image.pixels.end(), Row(y), Row(y) + rowBytes);
     return image;
 }
 

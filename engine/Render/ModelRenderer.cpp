@@ -1,13 +1,15 @@
 #include "engine/Render/ModelRenderer.h"
 
+#include "engine/Core/Engine.h"
+
 #include <algorithm>
 
 namespace ds {
 
 namespace {
+// The engine's list of enabled ModelRenderer components.
 std::vector<ModelRenderer*>& Registry() {
-    static std::vector<ModelRenderer*> renderers;
-    return renderers;
+    return Engine::Instance().Components().Of<ModelRenderer>();
 }
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "engine/Render/Material.h"
 #include "engine/Render/RenderSystem.h"
+#include "engine/Render/SpareTextures.h"
 #include "engine/Render/Texture.h"
 
 namespace game {
@@ -12,7 +13,10 @@ bool gpuUploads = false;
 
 DrawableObject::DrawableObject() = default;
 
-DrawableObject::~DrawableObject() = default;
+DrawableObject::~DrawableObject() {
+    // The next scene's canvas of the same size takes these over.
+    for (auto& texture : gpu_) ds::SpareTextures::Give(std::move(texture), textureOwner_);
+}
 
 void DrawableObject::SetGpuUploadEnabled(bool enabled) {
     gpuUploads = enabled;
@@ -46,18 +50,30 @@ void DrawableObject::LateUpdate() {
     if (!gpuUploads || material == nullptr || !canvas_)
         return;
     const ds::RenderSystem* render = ds::RenderSystem::Current();
-    if (render != nullptr && !render->DrawsThisFrame() && !textureReadBetweenFrames)
+    const bool drawn = render == nullptr || render->DrawsThisFrame();
+    if (drawn || (textureReadBetweenFrames && !gpu_[0]))
+        Upload();
+}
+
+void DrawableObject::UploadNow() {
+    if (!gpuUploads || material == nullptr || !canvas_)
         return;
-    Upload();
+    if (!gpu_[0]) {
+        Upload();
+        return;
+    }
+    GatherChanges();
+    UploadMissing();
 }
 
 void DrawableObject::Upload() {
     ds::PaintCanvas& c = *canvas_;
-    const ds::IntRect dirty = c.TakeDirtyRect();
     if (!gpu_[0]) {
+        c.TakeDirtyRect();
         // Both textures take the whole canvas once; from then on only the changes.
+        textureOwner_ = ds::SpareTextures::CurrentRenderer();
         for (auto& texture : gpu_) {
-            texture = std::make_unique<ds::Texture>(c.Width(), c.Height());
+            texture = ds::SpareTextures::Take(c.Width(), c.Height());
             texture->UploadRows(0, 0, c.Width(), c.Height(), c.Pixels(), c.Width());
         }
         missing_ = {};
@@ -66,17 +82,29 @@ void DrawableObject::Upload() {
         material->SetMainTexture(gpu_[0].get());
         return;
     }
-    if (dirty.Empty())
+    if (!GatherChanges())
         return;
+    current_ ^= 1;
+    UploadMissing();
+    material->SetMainTexture(GpuTexture());
+}
+
+bool DrawableObject::GatherChanges() {
+    const ds::IntRect dirty = canvas_->TakeDirtyRect();
     for (ds::IntRect& m : missing_) m = m.Union(dirty);
     shown_ = shown_.Union(dirty);
+    return !dirty.Empty();
+}
+
+void DrawableObject::UploadMissing() {
+    const ds::PaintCanvas& c = *canvas_;
+    ds::IntRect& r = missing_[static_cast<std::size_t>(current_)];
+    if (r.Empty())
+        return;
     // Canvas rows run bottom to top, as a texture's do: the rectangle goes up as it lies.
-    current_ ^= 1;
-    const ds::IntRect r = missing_[static_cast<std::size_t>(current_)];
     GpuTexture()->UploadRows(r.X(), r.Y(), r.Width(), r.Height(), c.PixelAt(r.X(), r.Y()),
                              c.Width());
-    missing_[static_cast<std::size_t>(current_)] = {};
-    material->SetMainTexture(GpuTexture());
+    r = {};
 }
 
 }  // namespace game

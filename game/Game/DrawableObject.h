@@ -13,6 +13,7 @@
 
 namespace ds {
 class Material;
+class Renderer;
 class Texture;
 }  // namespace ds
 
@@ -51,10 +52,15 @@ public:
     // the last call: the whole canvas after its textures were made.
     ds::IntRect TakeShownChanges() { return std::exchange(shown_, {}); }
 
-    // Something samples the GPU copy between frames (a 3D model's paint, the projector), so
-    // it is uploaded every frame; otherwise frames that are not drawn upload nothing and the
-    // changes gather in the canvas's dirty rectangle until a drawn frame.
+    // Something samples the GPU copy between frames (a 3D model's paint, the projector), so the
+    // textures exist from the first frame on and a photograph brings them up to date with
+    // UploadNow. Frames that are not drawn upload nothing; the changes gather in the canvas's
+    // dirty rectangle until a drawn frame or UploadNow.
     bool textureReadBetweenFrames = false;
+
+    // Brings the texture shown now up to date at once, without turning to the other one, so
+    // whatever holds it sees the changes (a photograph taken between frames).
+    void UploadNow();
 
     // GPU uploads need a graphics context; the windowed game switches them on.
     static void SetGpuUploadEnabled(bool enabled);
@@ -66,8 +72,14 @@ protected:
 
 private:
     void Upload();
+    // Adds the canvas's new changes to what each texture misses; false when there were none.
+    bool GatherChanges();
+    // Uploads what the texture shown now misses.
+    void UploadMissing();
     std::shared_ptr<ds::PaintCanvas> canvas_;
     std::array<std::unique_ptr<ds::Texture>, 2> gpu_;
+    // The renderer the textures were made with, which may keep them when the surface goes.
+    const ds::Renderer* textureOwner_ = nullptr;
     // The canvas changes each texture has not received yet.
     std::array<ds::IntRect, 2> missing_;
     ds::IntRect shown_;

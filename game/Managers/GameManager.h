@@ -1,12 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <future>
 #include <memory>
 #include <string>
-
-#include <glm/vec3.hpp>
 
 #include "engine/Core/Component.h"
 #include "engine/Core/Event.h"
@@ -16,47 +12,29 @@
 #include "game/Data/ThrowLog.h"
 #include "game/Game/PaintSession.h"
 #include "game/Managers/GameSceneWiring.h"
+#include "game/Managers/LevelCompletion.h"
+#include "game/Managers/SessionCan.h"
+#include "game/Managers/SessionSpeed.h"
 
 namespace ds {
-class Animator;
-class ColliderComponent;
-class Material;
-class MeshRenderer;
 class RopeJointComponent;
-class Text;
-class Texture;
 struct Image;
 }  // namespace ds
 
 namespace game {
 
 struct ArtworkSource;
-struct ColorPalette;
 class FastForwardControl;
 class LoopCounter;
 class PaintContainer;
-class PaintingModels3D;
-class PendulumSettings;
-class ProjectorScript;
 class SessionHud;
 class SessionServices;
 
-// What a finished level leaves behind, for the autoplay summary and tests.
-struct LevelResult {
-    int levelIndex = 0;
-    int levelNumber = 0;
-    LevelType levelType = LevelType::Normal;
-    int loops = 0;
-    double gameSeconds = 0.0;
-    std::int64_t galleryId = 0;
-    // The painting is in the gallery (false: it could not be written, or nothing was captured).
-    bool saved = false;
-};
-
-// Runs one level in the game scene: sets up the can, canvas, floor, skin and texts from the
-// current level row, keeps the tutorial timer, drives fast-forward and the time scale, pauses
-// and resumes, and ends the level (soft completion, completion, the extra-loops offer, the
-// unlock popup and the hand-off to the menu).
+// Runs one level in the game scene. It wakes with the scene's objects (one wiring record), has
+// LevelSetUp set the level up, keeps the tutorial timer, watches the loop goal and the
+// fast-forward button each frame, and hands speed and pauses to its SessionSpeed and the end of
+// the level to its LevelCompletion. Its operations are the ones the HUD, the paint tuner and the
+// scene's buttons call.
 class GameManager : public ds::Component, public PaintSession {
 public:
     GameManager();
@@ -79,13 +57,13 @@ public:
     ds::GameObject* PaintCanContainer() override { return wiring.PaintCanContainer.get(); }
     ds::RopeJointComponent* PaintCanJoint() override;
 
-    // Speed and pause.
-    void PauseGame();
-    void ResumeGame();
+    // Speed and pause (SessionSpeed).
+    void PauseGame() { speed.PauseGame(); }
+    void ResumeGame() { speed.ResumeGame(); }
     void PauseGameGradually();
-    void IncreaseSpeed();
-    void DecreaseSpeed();
-    void SetTimeScale(float scale);
+    void IncreaseSpeed() { speed.IncreaseSpeed(); }
+    void DecreaseSpeed() { speed.DecreaseSpeed(); }
+    void SetTimeScale(float scale) { speed.SetTimeScale(scale); }
     void ResetToDefault();
     void RestartScene();
     void ExitApp();
@@ -104,49 +82,42 @@ public:
     void ShowGoalText();
     void Localize();
 
-    // Completion and the extra-loops offer.
-    void SoftCompleteLevel();
-    void ContinueAfterSoftCompleteLevel();
-    void CompleteLevel();
-    bool ShouldLoopsRVButtonBeShown() const;
-    void WatchRVForLoops();
-    void SkipRVForLoops();
-    void ShowUnlockOrClaimScreen();
-    // Starts keeping a completed level at once (capturing its painting) if its save has not
-    // begun yet: the game is about to end.
-    void SaveBeforeQuit();
-    void ShowUnlockItemPopup();
-    void OnTapToContinueClicked();
-    // The finished painting, framed (flat canvases) or the paint layer of the model.
-    std::shared_ptr<ds::Image> GetArtworkTexture();
-    // What the capture of the finished painting reads; false without a painted canvas.
-    bool GetArtworkSource(ArtworkSource& source);
+    // Completion and the extra-loops offer (LevelCompletion).
+    void SoftCompleteLevel() { completion.SoftCompleteLevel(); }
+    void ContinueAfterSoftCompleteLevel() { completion.ContinueAfterSoftCompleteLevel(); }
+    void CompleteLevel() { completion.CompleteLevel(); }
+    bool ShouldLoopsRVButtonBeShown() const { return completion.ShouldLoopsRVButtonBeShown(); }
+    void WatchRVForLoops() { completion.WatchRVForLoops(); }
+    void SkipRVForLoops() { completion.SkipRVForLoops(); }
+    void ShowUnlockOrClaimScreen() { completion.ShowUnlockOrClaimScreen(); }
+    void SaveBeforeQuit() { completion.SaveBeforeQuit(); }
+    void ShowUnlockItemPopup() { completion.ShowUnlockItemPopup(); }
+    void OnTapToContinueClicked() { completion.OnTapToContinueClicked(); }
+    std::shared_ptr<ds::Image> GetArtworkTexture() { return completion.GetArtworkTexture(); }
+    bool GetArtworkSource(ArtworkSource& source) { return completion.GetArtworkSource(source); }
 
     void OnAndroidBackButtonPress(bool& isHandled);
     // A switch of the can or its painters from the throw log of a replay.
-    void ApplyLoggedEvent(const ThrowLog::Event& e);
-    // How a skin widens over a can of more than one hole, by the shape's name ("Flask" ...).
-    static glm::vec3 MultiHoleSkinScale(const std::string& modelName);
+    void ApplyLoggedEvent(const ThrowLog::Event& e) { can.Apply(e); }
+
+    // For the session's parts: the HUD, the level's loop goal, 1 when the services are online,
+    // and the game-clock time the scene started at.
+    SessionHud* Hud() const;
+    int GoalLoops() const;
+    int Online();
+    double SceneStartGameTime() const { return sceneStartGameTime; }
 
     // State, readable for the HUD, the tuner and tests.
     std::shared_ptr<LevelData> currentLevelData;
     PaintContainer* paintContainerObject = nullptr;
     LoopCounter* loopCounter = nullptr;
-    bool isGamePaused = false;
-    bool isGamePausedGradually = false;
-    bool isSoftLevelComplete = false;
-    bool isLevelComplete = false;
-    double softLevelCompleteTime = 0.0;
     bool didShowTutorial = false;
     float elapsedTime = 0.0f;
     float showTutorialTime = 5.0f;
-    float pauseTimeScale = 2.0f;
-    float defaultTimeScale = 2.0f;
-    float targetTimeScale = 2.0f;
-    bool configLonger20Loops = false;
-    bool configLoopsPause = false;
-    bool isRVLoopsSkipped = false;
-    LevelResult lastResult;
+    // The session's parts: the can's switches, the clock's speed and the end of the level.
+    SessionCan can;
+    SessionSpeed speed{can};
+    LevelCompletion completion{*this};
 
 protected:
     void Awake() override;
@@ -155,69 +126,24 @@ protected:
     void OnDestroy() override;
 
 private:
-    void SetUpColors();
-    void SetUpFloor();
-    void SetUpCanvasSprite();
-    void SetUpFastForward();
-    void SetUpBucketSkin();
     // The level's flow in a frame (not run in a replay).
     void UpdateSession();
+    void UpdateTutorial();
     void UpdateProjector();
-    // The session's switches of the can; the throw log records them.
-    void SetCanEnabled(bool enabled);
-    void SetCanEmitting(bool emitting);
     void UpdateFastForward();
-    void UpdateLoopsOffer();
-    void CompletionStep();
-    void SetPaintersEnabled(bool enabled);
-    void SetGrabColliderEnabled(bool enabled);
-    void ApplyPalette(const ColorPalette& palette);
-    SessionHud* Hud() const;
     FastForwardControl* FastForward() const;
-    ds::Routine MoveCameraTo3dView();
-    ds::Routine PauseGraduallyRoutine();
-    ds::Routine CompleteLevelRoutine();
-    // Captures the painting into the hand-off; false (logged) when the capture failed.
-    bool CaptureArtwork();
-    // The same in two halves: the picture is taken at once and framed on a worker, then the
-    // framed painting goes into the hand-off.
-    struct ArtworkFraming {
-        std::future<std::shared_ptr<const ds::Image>> framed;
-        bool failed = false;
-    };
-    ArtworkFraming BeginArtworkCapture();
-    bool FinishArtworkCapture(ArtworkFraming& framing);
-    // Hands the level's advance and its painting to the gallery, once.
-    void BeginSave();
-    void OnLevelSaved(std::int64_t galleryId);
-    // After the dialog and the save: the unlock popup or the menu.
-    void ContinueAfterSave();
-    int Online();
-    int GoalLoops() const;
+    // "Make N loops" for the current goal, or the tutorial's "Swipe to swing ..." form of it.
+    std::string GoalText(bool tutorial) const;
 
     static inline GameManager* instance = nullptr;
     GameSceneWiring wiring;
     int levelIndex = 0;
     bool isInstance = false;
-    bool fastForwardShown = false;
     // A first level's tutorial waits until the services' consent dialogs have closed.
     bool tutorialWaitsForDialogs = false;
-    bool loopsOfferShown = false;
-    int nextLevelIndex = 0;
-    bool saveBegun = false;
-    bool levelSaved = false;
-    // The dialog was closed; the game moves on once the save is settled.
-    bool continueRequested = false;
     double sceneStartGameTime = 0.0;
-    // The floor and skin set up, and the throw log ended at the capture (empty: none).
-    std::string floorName;
-    std::string skinName;
-    std::string replayRecipe;
     std::uint64_t recorderSerial = 0;
-    ds::RoutineHandle pauseGameGraduallyRoutine;
     ds::Subscription backButtonSubscription;
-    ds::Subscription doubleSpeedSubscription;
-    ds::Subscription normalSpeedSubscription;
 };
 
 }  // namespace game

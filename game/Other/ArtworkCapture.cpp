@@ -1,14 +1,17 @@
 #include "game/Other/ArtworkCapture.h"
 
 #include <algorithm>
+#include <future>
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
 #include "engine/Paint/PaintCanvas.h"
+#include "engine/Platform/SerialWorker.h"
 #include "engine/Render/CameraComponent.h"
 #include "engine/Render/RenderSystem.h"
 #include "engine/Render/RenderTarget.h"
 #include "engine/Render/Renderer.h"
+#include "game/Game/DrawableObject.h"
 #include "game/Other/ArtworkImageRenderer.h"
 #include "game/Utils/ExtensionMethod.h"
 
@@ -21,6 +24,12 @@ ds::Renderer* RendererOf(const ArtworkSource& source) {
         return source.renderer;
     ds::RenderSystem* system = ds::RenderSystem::Current();
     return system ? &system->renderer() : nullptr;
+}
+
+// One worker frames every finished painting in turn, rather than a thread per level end.
+ds::SerialWorker& FramingWorker() {
+    static ds::SerialWorker worker;
+    return worker;
 }
 
 }  // namespace
@@ -59,6 +68,11 @@ std::shared_ptr<const ds::Image> ArtworkCapture::CapturePicture(const ArtworkSou
     if (IsModelShape(source.canvasShape)) {
         ds::Renderer* renderer = RendererOf(source);
         if (source.modelCamera && renderer) {
+            // The model shows the canvas's GPU copy, which frames that were not drawn left
+            // behind.
+            if (source.drawingPlane)
+                if (auto* drawable = source.drawingPlane->GetComponent<DrawableObject>())
+                    drawable->UploadNow();
             if (source.paintCanContainer)
                 source.paintCanContainer->SetActive(false);
             if (source.drawingPlane)
@@ -74,13 +88,17 @@ std::shared_ptr<const ds::Image> ArtworkCapture::CapturePicture(const ArtworkSou
 
 std::future<std::shared_ptr<const ds::Image>> ArtworkCapture::FrameInBackground(
     std::shared_ptr<const ds::Image> picture, ds::Color canvasColor, CanvasShape canvasShape) {
-    return std::async(
-        std::launch::async,
-        [picture = std::move(picture), canvasColor,
-         canvasShape]() -> std::shared_ptr<const ds::Image> {
+    using Framed = std::shared_ptr<const ds::Image>;
+    // Shared, since a posted task must be copyable; a task the worker drops at exit leaves
+    // the future with a broken promise, which the caller reports as a failed framing.
+    auto task = std::make_shared<std::packaged_task<Framed()>>(
+        [picture = std::move(picture), canvasColor, canvasShape]() -> Framed {
             return std::make_shared<const ds::Image>(
                 ArtworkImageRenderer::GenerateArtworkTexture(*picture, canvasColor, canvasShape));
         });
+    std::future<Framed> framed = task->get_future();
+    FramingWorker().Post([task] { (*task)(); });
+    return framed;
 }
 
 }  // namespace game

@@ -206,10 +206,10 @@ ds::Routine AutoplayDriver::Play() {
     };
     const auto levelOver = [] {
         GameManager* manager = GameManager::Instance();
-        return manager == nullptr || manager->isSoftLevelComplete;
+        return manager == nullptr || manager->completion.isSoftLevelComplete;
     };
     while (GameManager* manager = GameManager::Instance()) {
-        if (manager->isSoftLevelComplete || manager->isLevelComplete)
+        if (manager->completion.isSoftLevelComplete || manager->completion.isLevelComplete)
             co_return;
         glm::vec2 start;
         if (ds::GameObject* can = canObject(); can && CanThrow::OnScreen(*can, start)) {

@@ -90,6 +90,16 @@ struct CanRigSpec {
     glm::vec4 background{1.0f};
     glm::vec3 lightAngles{0.0f};
     ds::DirectionalLight light;
+
+    // Sets the camera's place, aim, field of view and background, and the light's angles.
+    void SetView(glm::vec3 camera, glm::vec3 target, float fov, glm::vec4 clear, glm::vec3 sun) {
+        cameraPosition = camera;
+        cameraTarget = target;
+        fieldOfView = fov;
+        background = clear;
+        lightAngles = sun;
+    }
+
     std::shared_ptr<ds::Material> canvasMaterial;
     float canvasHeight = 0.0f;
     // Where the can's centre hangs at rest, and the rope from the pivot to the can's top: the

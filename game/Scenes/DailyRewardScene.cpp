@@ -70,19 +70,21 @@ void SlotFace(ds::GameObject& face) {
     rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
     rect.sizeDelta = {kWheel, kWheel};
     auto& view = face.AddComponent<DailyRewardItemComponent>();
+    // The icon out by the rim and the amount further in: the amount stays upright while the
+    // face turns, so on the slots beside the hub the two sit side by side and need the room.
     const glm::vec2 spot{0.0f, kWheel * 0.3f};
     view.CoinImage = &MetaWidgets::Art(
         face, "CoinImage", "coin", [] { return MetaArt::Coin(128); }, {0.5f, 0.5f}, {70, 70},
-        spot + glm::vec2(0, 34));
+        spot + glm::vec2(0, 58));
     view.LoopImage = &MetaWidgets::Art(
         face, "LoopImage", "loop", [] { return MetaArt::Loop(128); }, {0.5f, 0.5f}, {78, 78},
-        spot + glm::vec2(0, 34));
+        spot + glm::vec2(0, 58));
     ds::UIImage& item = ds::UIFactory::CreateImage(face, "ItemImage", {0.5f, 0.5f}, {130, 130},
                                                    ds::Color::White(), spot + glm::vec2(0, 10));
     item.raycastTarget = false;
     view.ItemImage = &item;
     ds::Text& text = ds::UIFactory::CreateText(face, "ItemText", "", 40, {0.5f, 0.5f}, {160, 56},
-                                               HudStyle::Ink(), spot + glm::vec2(0, -30));
+                                               HudStyle::Ink(), spot + glm::vec2(0, -44));
     text.bold = true;
     text.wrap = false;
     view.ItemText = &text;

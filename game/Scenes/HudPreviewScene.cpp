@@ -68,7 +68,7 @@ protected:
             for (const char* path : {"BucketRoot/PaintBottomImage", "BucketRoot/PaintTopImage"})
                 item.FindChild(path)->GetComponent<UIImage>()->color = HudStyle::Lilac();
             hud.NewItemText->text = l.GetString("congratulations.newColorUnlocked");
-            hud.UnlockItemName->text = "Lilac";
+            hud.UnlockItemName->text = l.GetString("unlockItem.LavenderMist");
             hud.NewItemCanvas->FindChild("Congratulations/Title Container")
                 ->GetComponent<Text>()
                 ->text = l.GetString("congratulations.title");

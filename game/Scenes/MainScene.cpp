@@ -274,12 +274,12 @@ void WireHud(GameManager& manager, GameSceneWiring& wiring, LoopCounter& counter
         clicks.items.push_back(hud.pauseButton->onClick.Subscribe([session, gui] {
             if (!session)
                 return;
-            if (session->isGamePaused)
+            if (session->speed.isGamePaused)
                 session->ResumeGame();
             else
                 session->PauseGame();
             if (gui)
-                gui->SetPauseAndPlayButtonIcon(session->isGamePaused);
+                gui->SetPauseAndPlayButtonIcon(session->speed.isGamePaused);
         }));
     }
     ExitAppPopup::PauseSession = [] {
@@ -330,11 +330,8 @@ std::shared_ptr<ds::Material> PaintPlaneMaterial(ds::Shader* masked) {
 CanRigSpec MainRigSpec(const LevelLook& look, std::shared_ptr<ds::Material> planeMaterial,
                        ds::GameObject*& skin) {
     CanRigSpec spec;
-    spec.cameraPosition = {0.0f, 12.0f, -8.2f};
-    spec.cameraTarget = {0.0f, 0.9f, 0.4f};
-    spec.fieldOfView = 52.0f;
-    spec.background = {0.99f, 0.90f, 0.84f, 1.0f};
-    spec.lightAngles = {55.0f, -25.0f, 0.0f};
+    spec.SetView({0.0f, 12.0f, -8.2f}, {0.0f, 0.9f, 0.4f}, 52.0f, {0.99f, 0.90f, 0.84f, 1.0f},
+                 {55.0f, -25.0f, 0.0f});
     spec.light.intensity = 0.65f;
     spec.light.ambient = {0.52f, 0.50f, 0.52f};
     spec.canvasMaterial = std::move(planeMaterial);
@@ -355,12 +352,31 @@ CanRigSpec MainRigSpec(const LevelLook& look, std::shared_ptr<ds::Material> plan
     return spec;
 }
 
+// Wears the material of its parent's renderer, whatever floor the level chose for it.
+class SameMaterialAsParent : public ds::Component {
+protected:
+    void LateUpdate() override {
+        const ds::GameObject* parent = gameObject().parent();
+        auto* own = gameObject().GetComponent<ds::MeshRenderer>();
+        const auto* source = parent ? parent->GetComponent<ds::MeshRenderer>() : nullptr;
+        if (own != nullptr && source != nullptr && own->material != source->material)
+            own->material = source->material;
+    }
+};
+
 // Floors: the room floor and the wider floor beyond it.
 void BuildFloors(GameSceneWiring& wiring) {
     auto& ground = ds::GameObject::Create("Ground");
     ground.transform().SetPosition({0.0f, -0.05f, 2.0f});
     auto& groundRenderer = AddMesh(ground, ds::Mesh::Plane(26.0f, 26.0f, 4),
                                    Colour(ds::ShaderKind::Lit, {0.93f, 0.82f, 0.68f, 1.0f}));
+    // A tile of the same floor on each side, so landscape screens see floor to their edges.
+    for (const float side : {-26.0f, 26.0f}) {
+        auto& tile = ds::GameObject::Create(side < 0.0f ? "GroundLeft" : "GroundRight", &ground);
+        tile.transform().SetLocalPosition({side, 0.0f, 0.0f});
+        AddMesh(tile, groundRenderer.mesh, groundRenderer.material);
+        tile.AddComponent<SameMaterialAsParent>();
+    }
     auto& groundExtended = ds::GameObject::Create("GroundExtended");
     groundExtended.transform().SetPosition({0.0f, -0.06f, 28.0f});
     auto& groundExtendedRenderer =
@@ -408,11 +424,12 @@ std::shared_ptr<ds::PaintCanvas> BuildCanvas(const LevelLook& look, CanRig& rig,
                 return OutlineShapes::Tinted(mask ? pair->mask : pair->outline, ds::Color::White());
             });
     };
-    for (int s = 0; s < 5; ++s) {
-        outlines[s] = keep(outlineTexture(s, false));
-        if (static_cast<CanvasShape>(s) == OutlineShapes::PairFor(look.shape))
-            paintMask = keep(outlineTexture(s, true));
-    }
+    // Only the level's own outline: the others are made when a level needs them.
+    if (!look.modelLevel)
+        outlines[static_cast<std::size_t>(look.shape)] =
+            keep(outlineTexture(static_cast<int>(look.shape), false));
+    const int maskShape = static_cast<int>(OutlineShapes::PairFor(look.shape));
+    paintMask = keep(outlineTexture(maskShape, true));
     auto& canvasSprite = ds::GameObject::Create("CanvasSprite");
     canvasSprite.transform().SetPosition({0.0f, 0.0f, 0.0f});
     auto spriteMaterial = std::make_shared<ds::Material>(ds::ShaderKind::Unlit);
@@ -451,7 +468,8 @@ std::shared_ptr<ds::PaintCanvas> BuildCanvas(const LevelLook& look, CanRig& rig,
         look.modelLevel ? glm::vec4(1.0f) : glm::vec4(ds::ToVec3(look.canvasColor), 0.0f));
     DrawableObject& drawable = *rig.drawable;
     drawable.SetCanvas(paintCanvas);
-    // A model's paint and the projector sample the canvas texture between frames.
+    // A model's paint and the projector sample the canvas texture, also in the photograph of
+    // the finished model taken between frames.
     drawable.textureReadBetweenFrames = look.modelLevel;
     DrawableObject::SetGpuUploadEnabled(SceneArt::HasGraphics());
     if (look.modelLevel)

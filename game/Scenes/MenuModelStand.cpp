@@ -15,6 +15,7 @@
 #include "game/CharacterGenerator/MenuCharacter.h"
 #include "game/Game/Models/CanvasModels.h"
 #include "game/Scenes/MenuRoom.h"
+#include "game/Scenes/PropPieces.h"
 #include "game/Scenes/SceneArt.h"
 #include "game/UI/Menu.h"
 
@@ -57,30 +58,18 @@ std::shared_ptr<ds::Mesh> CapMesh() {
     return mesh;
 }
 
-std::shared_ptr<ds::Material> Lit(glm::vec4 color) {
-    auto m = std::make_shared<ds::Material>(ds::ShaderKind::Lit);
-    m->SetColor(color);
-    return m;
-}
-
-void AddMesh(ds::GameObject& o, std::shared_ptr<ds::Mesh> mesh,
-             std::shared_ptr<ds::Material> material) {
-    auto& r = o.AddComponent<ds::MeshRenderer>();
-    r.mesh = std::move(mesh);
-    r.material = std::move(material);
-}
-
 }  // namespace
 
 ds::GameObject& MenuModelStand::Build(Menu& menu, ds::GameObject& easel) {
     ds::GameObject& stand = ds::GameObject::Create("ModelStand");
     stand.transform().SetPosition(easel.transform().position() + glm::vec3(0.0f, 0.0f, 0.2f));
-    ds::GameObject& plinth = ds::GameObject::Create("Plinth", &stand);
-    plinth.transform().SetLocalPosition({0.0f, kPlinthHeight * 0.5f, 0.0f});
-    AddMesh(plinth, PlinthMesh(), Lit({0.97f, 0.95f, 0.92f, 1.0f}));
-    ds::GameObject& cap = ds::GameObject::Create("Cap", &stand);
-    cap.transform().SetLocalPosition({0.0f, kPlinthHeight + 0.03f, 0.0f});
-    AddMesh(cap, CapMesh(), Lit({0.62f, 0.44f, 0.30f, 1.0f}));
+    // The stand itself stays active so the models container can be found by name (the VIP
+    // curator looks for it); only its base shows and hides with a model.
+    ds::GameObject& base = ds::GameObject::Create("Base", &stand);
+    PropPieces::Piece(&base, "Plinth", PlinthMesh(), PropPieces::Lit({0.97f, 0.95f, 0.92f, 1.0f}),
+                      {0.0f, kPlinthHeight * 0.5f, 0.0f});
+    PropPieces::Piece(&base, "Cap", CapMesh(), PropPieces::Lit({0.62f, 0.44f, 0.30f, 1.0f}),
+                      {0.0f, kPlinthHeight + 0.03f, 0.0f});
 
     // The scene's "3D painting models menu screen": the model shown is its only child.
     ds::GameObject& models = ds::GameObject::Create(MenuCharacter::kModelsObject, &stand);
@@ -88,7 +77,7 @@ ds::GameObject& MenuModelStand::Build(Menu& menu, ds::GameObject& easel) {
     models.transform().SetLocalScale(glm::vec3(kModelScale));
     // Turns slowly, so the player sees the paint all round.
     models.AddComponent<Rotator>().speed = {0.0f, 0.3f, 0.0f};
-    stand.SetActive(false);
+    base.SetActive(false);
 
     // The curator steps to the stand's left, turned towards the model.
     ds::GameObject& spot = ds::GameObject::Create("PaintingCharacterModelSpot", &stand);
@@ -96,9 +85,9 @@ ds::GameObject& MenuModelStand::Build(Menu& menu, ds::GameObject& easel) {
     spot.transform().SetLocalEulerAngles({0.0f, 32.0f, 0.0f});
     menu.PaintingCharacterModelSpot = &spot;
 
-    ds::Ref<ds::GameObject> easelRef(&easel), standRef(&stand), modelsRef(&models);
-    menu.showPaintingModel = [easelRef, standRef, modelsRef](CanvasShape shape,
-                                                             const ds::Image* paint) {
+    ds::Ref<ds::GameObject> easelRef(&easel), baseRef(&base), modelsRef(&models);
+    menu.showPaintingModel = [easelRef, baseRef, modelsRef](CanvasShape shape,
+                                                            const ds::Image* paint) {
         ds::GameObject* holder = modelsRef.get();
         if (holder == nullptr)
             return;
@@ -111,18 +100,17 @@ ds::GameObject& MenuModelStand::Build(Menu& menu, ds::GameObject& easel) {
         if (paint != nullptr && paint->width > 0 && paint->height > 0)
             layer.texture = SceneArt::Upload(*paint);
         for (const CanvasModelPiece& piece : model.pieces) {
-            ds::GameObject& part = ds::GameObject::Create(piece.materialName, &shown);
-            auto material = Lit(piece.color);
+            auto material = PropPieces::Lit(piece.color);
             if (layer.texture && IsPaintPiece(piece.materialName))
                 material->SetMainTexture(layer.texture.get());
-            AddMesh(part, piece.mesh, std::move(material));
+            PropPieces::Piece(&shown, piece.materialName, piece.mesh, std::move(material));
         }
         MenuRoom::OnLayer(shown, holder->layer());
         // The stand takes the easel's place.
         if (ds::GameObject* e = easelRef.get())
             e->SetActive(false);
-        if (ds::GameObject* s = standRef.get())
-            s->SetActive(true);
+        if (ds::GameObject* b = baseRef.get())
+            b->SetActive(true);
     };
     return stand;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "game/CharacterGenerator/MenuCharacter.h"
 #include "game/CharacterGenerator/RandomMaterialColors.h"
 #include "game/Scenes/MenuModelStand.h"
+#include "game/Scenes/PropPieces.h"
 #include "game/Scenes/SceneArt.h"
 #include "game/UI/CameraAspectRatioFov.h"
 #include "game/UI/Menu.h"
@@ -35,33 +37,16 @@ public:
     std::shared_ptr<ds::Texture> texture;
 };
 
-std::shared_ptr<ds::Material> Lit(ds::Color c) {
-    auto m = std::make_shared<ds::Material>(ds::ShaderKind::Lit);
-    m->SetColor(ds::ToVec4(c));
-    return m;
-}
-
-std::shared_ptr<ds::Mesh> SharedQuad() {
-    static std::shared_ptr<ds::Mesh> quad = ds::Mesh::Quad(1.0f, 1.0f);
-    return quad;
-}
-
-std::shared_ptr<ds::Mesh> SharedCube() {
-    static std::shared_ptr<ds::Mesh> cube = ds::Mesh::Cube(1.0f);
-    return cube;
-}
-
-ds::GameObject& Piece(ds::GameObject* parent, const std::string& name,
-                      std::shared_ptr<ds::Mesh> mesh, std::shared_ptr<ds::Material> material,
-                      vec3 position, vec3 scale, vec3 angles = vec3(0.0f)) {
-    ds::GameObject& o = ds::GameObject::Create(name, parent);
-    o.transform().SetLocalPosition(position);
-    o.transform().SetLocalScale(scale);
-    o.transform().SetLocalEulerAngles(angles);
-    auto& r = o.AddComponent<ds::MeshRenderer>();
-    r.mesh = std::move(mesh);
-    r.material = std::move(material);
-    return o;
+// A frame's four bars around a picture of `size`, made once per size.
+std::shared_ptr<ds::Mesh> Moulding(glm::vec2 size, float t) {
+    static std::map<std::pair<float, float>, std::shared_ptr<ds::Mesh>> made;
+    std::shared_ptr<ds::Mesh>& mesh = made[{size.x, size.y}];
+    if (!mesh)
+        mesh = PropPieces::Boxes({{{0, size.y / 2 + t / 2, 0}, {size.x + 2 * t, t, 0.08f}},
+                                  {{0, -size.y / 2 - t / 2, 0}, {size.x + 2 * t, t, 0.08f}},
+                                  {{-size.x / 2 - t / 2, 0, 0}, {t, size.y, 0.08f}},
+                                  {{size.x / 2 + t / 2, 0, 0}, {t, size.y, 0.08f}}});
+    return mesh;
 }
 
 // A wooden frame around a picture quad; returns what shows a picture in it.
@@ -69,18 +54,14 @@ std::function<void(const ds::Image*)> Frame(ds::GameObject& wall, const std::str
                                             vec3 centre, glm::vec2 size) {
     ds::GameObject& frame = ds::GameObject::Create(name, &wall);
     frame.transform().SetLocalPosition(centre);
-    const auto wood = Lit({0.45f, 0.31f, 0.22f, 1.0f});
+    const auto wood = PropPieces::Lit({0.45f, 0.31f, 0.22f, 1.0f});
     const float t = 0.09f;
-    Piece(&frame, "Top", SharedCube(), wood, {0, size.y / 2 + t / 2, 0},
-          {size.x + 2 * t, t, 0.08f});
-    Piece(&frame, "Bottom", SharedCube(), wood, {0, -size.y / 2 - t / 2, 0},
-          {size.x + 2 * t, t, 0.08f});
-    Piece(&frame, "Left", SharedCube(), wood, {-size.x / 2 - t / 2, 0, 0}, {t, size.y, 0.08f});
-    Piece(&frame, "Right", SharedCube(), wood, {size.x / 2 + t / 2, 0, 0}, {t, size.y, 0.08f});
+    // The four bars are one mesh: the wall's frames are drawn every menu frame.
+    PropPieces::Piece(&frame, "Moulding", Moulding(size, t), wood);
     auto canvasMaterial = std::make_shared<ds::Material>(ds::ShaderKind::Unlit);
     canvasMaterial->SetColor({0.96f, 0.94f, 0.90f, 1.0f});
-    ds::GameObject& picture =
-        Piece(&frame, "Picture", SharedQuad(), canvasMaterial, {0, 0, -0.01f}, {size.x, size.y, 1});
+    ds::GameObject& picture = PropPieces::Piece(
+        &frame, "Picture", PropPieces::Quad(), canvasMaterial, {0, 0, -0.01f}, {size.x, size.y, 1});
     auto& keeper = picture.AddComponent<TextureKeeper>();
     return [&keeper, canvasMaterial](const ds::Image* image) {
         keeper.texture = image ? SceneArt::Upload(*image) : nullptr;
@@ -238,7 +219,7 @@ void MenuRoom::Build(Menu& menu) {
     floor.transform().SetPosition({-5.0f, 0.0f, 0.0f});
     auto& floorView = floor.AddComponent<ds::MeshRenderer>();
     floorView.mesh = std::shared_ptr<ds::Mesh>(ds::Mesh::Plane(30.0f, 14.0f, 1));
-    floorView.material = Lit({0.80f, 0.66f, 0.52f, 1.0f});
+    floorView.material = PropPieces::Lit({0.80f, 0.66f, 0.52f, 1.0f});
     menu.floorObject = &floor;
     menu.updateFloor = [&floorView](const std::string& name) {
         if (auto material = SceneArt::FloorMaterial(name)) {
@@ -247,10 +228,12 @@ void MenuRoom::Build(Menu& menu) {
         }
     };
     ds::GameObject& wall = ds::GameObject::Create("Wall");
-    Piece(&wall, "WallFace", SharedQuad(), Lit({0.98f, 0.89f, 0.80f, 1.0f}), {-5.0f, 3.0f, 3.0f},
-          {30.0f, 6.0f, 1.0f});
-    Piece(&wall, "Skirting", SharedCube(), Lit({0.96f, 0.96f, 0.94f, 1.0f}), {-5.0f, 0.08f, 2.97f},
-          {30.0f, 0.16f, 0.06f});
+    PropPieces::Piece(&wall, "WallFace", PropPieces::Quad(),
+                      PropPieces::Lit({0.98f, 0.89f, 0.80f, 1.0f}), {-5.0f, 3.0f, 3.0f},
+                      {30.0f, 6.0f, 1.0f});
+    PropPieces::Piece(&wall, "Skirting", PropPieces::Cube(),
+                      PropPieces::Lit({0.96f, 0.96f, 0.94f, 1.0f}), {-5.0f, 0.08f, 2.97f},
+                      {30.0f, 0.16f, 0.06f});
     // The start screen's wall: three paintings, the middle one larger.
     menu.galleryFrames[0] = Frame(wall, "GalleryImage1", {-1.55f, 2.55f, 2.95f}, {0.8f, 1.08f});
     menu.galleryFrames[1] = Frame(wall, "GalleryImage2", {0.0f, 2.7f, 2.95f}, {1.02f, 1.4f});
@@ -259,18 +242,19 @@ void MenuRoom::Build(Menu& menu) {
     // The claim screen's easel, off to the side of the same room.
     ds::GameObject& easel = ds::GameObject::Create("Easel");
     easel.transform().SetPosition({-10.0f, 0.0f, 1.2f});
-    const auto wood = Lit({0.62f, 0.44f, 0.30f, 1.0f});
-    Piece(&easel, "LegLeft", SharedCube(), wood, {-0.42f, 0.9f, 0.05f}, {0.07f, 1.9f, 0.07f},
-          {-6, 0, -8});
-    Piece(&easel, "LegRight", SharedCube(), wood, {0.42f, 0.9f, 0.05f}, {0.07f, 1.9f, 0.07f},
-          {-6, 0, 8});
-    Piece(&easel, "LegBack", SharedCube(), wood, {0.0f, 0.85f, 0.45f}, {0.07f, 1.8f, 0.07f},
-          {22, 0, 0});
-    Piece(&easel, "Shelf", SharedCube(), wood, {0.0f, 0.62f, -0.06f}, {1.05f, 0.07f, 0.16f});
+    const auto wood = PropPieces::Lit({0.62f, 0.44f, 0.30f, 1.0f});
+    PropPieces::Piece(&easel, "LegLeft", PropPieces::Cube(), wood, {-0.42f, 0.9f, 0.05f},
+                      {0.07f, 1.9f, 0.07f}, {-6, 0, -8});
+    PropPieces::Piece(&easel, "LegRight", PropPieces::Cube(), wood, {0.42f, 0.9f, 0.05f},
+                      {0.07f, 1.9f, 0.07f}, {-6, 0, 8});
+    PropPieces::Piece(&easel, "LegBack", PropPieces::Cube(), wood, {0.0f, 0.85f, 0.45f},
+                      {0.07f, 1.8f, 0.07f}, {22, 0, 0});
+    PropPieces::Piece(&easel, "Shelf", PropPieces::Cube(), wood, {0.0f, 0.62f, -0.06f},
+                      {1.05f, 0.07f, 0.16f});
     auto canvasMaterial = std::make_shared<ds::Material>(ds::ShaderKind::Unlit);
     ds::GameObject& painting =
-        Piece(&easel, "Painting", SharedQuad(), canvasMaterial, {0.0f, 1.42f, -0.12f},
-              {1.02f, 1.0f * 1572 / 1086, 1.0f}, {-6, 0, 0});
+        PropPieces::Piece(&easel, "Painting", PropPieces::Quad(), canvasMaterial,
+                          {0.0f, 1.42f, -0.12f}, {1.02f, 1.0f * 1572 / 1086, 1.0f}, {-6, 0, 0});
     auto& keeper = painting.AddComponent<TextureKeeper>();
     menu.showPainting = [&keeper, &painting, canvasMaterial](const ds::Image& art, ds::Color) {
         keeper.texture = SceneArt::Upload(art);

@@ -17,9 +17,11 @@
 #include "engine/Render/MeshRenderer.h"
 #include "engine/Render/ParticleRenderer.h"
 #include "engine/UI/Animator.h"
+#include "game/Animation/TriggeredRoutine.h"
 #include "game/Game/Looks/ShapeKit.h"
 #include "game/Game/Looks/SkinParts.h"
 #include "game/Scenes/ParticleRendererLink.h"
+#include "game/Scenes/PourStream.h"
 #include "game/Scenes/SceneArt.h"
 #include "game/Scenes/WorkshopProps.h"
 #include "game/UI/CameraAspectRatioFov.h"
@@ -57,23 +59,15 @@ float Smooth(float t) {
 }
 
 // Eases the camera from the pour view to the hanging-can view on the animator's "move".
-class CameraMove : public ds::Component {
+class CameraMove : public TriggeredRoutine {
 public:
+    CameraMove() : TriggeredRoutine("move") {}
     vec3 toPosition{0.0f};
     glm::quat toRotation{1.0f, 0.0f, 0.0f, 0.0f};
     float seconds = 1.0f;
 
 protected:
-    void Awake() override {
-        if (auto* animator = gameObject().GetComponent<ds::Animator>())
-            animator->OnTrigger("move", [this] {
-                move.Stop();
-                move = StartRoutine(Move());
-            });
-    }
-
-private:
-    ds::Routine Move() {
+    ds::Routine Play() override {
         const vec3 from = transform().localPosition();
         const glm::quat fromRotation = transform().localRotation();
         for (float elapsed = 0.0f; elapsed < seconds; elapsed += ds::Time::DeltaTime()) {
@@ -85,26 +79,17 @@ private:
         transform().SetLocalPosition(toPosition);
         transform().SetLocalRotation(toRotation);
     }
-    ds::RoutineHandle move;
 };
 
 // Drops the lid onto the tin with a little bounce and lifts the bail, on "close".
-class LidClose : public ds::Component {
+class LidClose : public TriggeredRoutine {
 public:
+    LidClose() : TriggeredRoutine("close") {}
     ds::Ref<ds::GameObject> bail;
     float bailFolded = 80.0f;
 
 protected:
-    void Awake() override {
-        if (auto* animator = gameObject().GetComponent<ds::Animator>())
-            animator->OnTrigger("close", [this] {
-                closing.Stop();
-                closing = StartRoutine(Close());
-            });
-    }
-
-private:
-    ds::Routine Close() {
+    ds::Routine Play() override {
         const vec3 high{0.04f, 0.7f, -0.28f};
         for (float e = 0.0f; e < 0.3f; e += ds::Time::DeltaTime()) {
             const float s = e / 0.3f;
@@ -124,24 +109,16 @@ private:
         if (bail)
             bail->transform().SetLocalEulerAngles(vec3(0.0f));
     }
-    ds::RoutineHandle closing;
 };
 
 // A paint layer inside the tin whose height follows "AnimStateTime" (0 empty, 1 full).
-class FillLevel : public ds::Component {
+class FillLevel : public AnimStateFollower {
 public:
     float base = kInnerBottom;
     float depth = kFillDepth;
 
 protected:
-    void Awake() override {
-        Set(0.0f);
-        if (auto* animator = gameObject().GetComponent<ds::Animator>())
-            animator->OnFloat("AnimStateTime", [this](float t) { Set(t); });
-    }
-
-private:
-    void Set(float t) {
+    void Pose(float t) override {
         const float h = std::max(0.002f, std::clamp(t, 0.0f, 1.0f) * depth);
         transform().SetLocalPosition({0.0f, base, 0.0f});
         transform().SetLocalScale({kInnerRadius, h, kInnerRadius});
@@ -150,7 +127,7 @@ private:
 
 // The drill's travel along its axis and the spin of its bit, by "AnimStateTime": it comes up
 // to the tin, bores in between 0.25 and 0.55, then backs away.
-class DrillMotion : public ds::Component {
+class DrillMotion : public AnimStateFollower {
 public:
     ds::Ref<ds::GameObject> slide, spindle;
 
@@ -165,42 +142,11 @@ public:
     }
 
 protected:
-    void Awake() override {
-        Set(0.0f);
-        if (auto* animator = gameObject().GetComponent<ds::Animator>())
-            animator->OnFloat("AnimStateTime", [this](float t) { Set(t); });
-    }
-
-private:
-    void Set(float t) {
+    void Pose(float t) override {
         if (slide)
             slide->transform().SetLocalPosition({0.0f, Offset(t), 0.0f});
         if (spindle)
             spindle->transform().SetLocalEulerAngles({0.0f, t * 2600.0f, 0.0f});
-    }
-};
-
-// Lets the pour stream's drops die where they meet the paint: their lifetime is the fall from
-// the nozzle to the highest shown fill.
-class PourStream : public ds::Component {
-public:
-    std::vector<ds::Ref<ds::GameObject>> fills;
-    ds::Ref<ds::GameObject> tin;
-
-protected:
-    void Update() override {
-        auto* system = gameObject().GetComponent<ds::ParticleSystem>();
-        if (!system)
-            return;
-        float surface = tin ? tin->transform().TransformPoint({0, kInnerBottom, 0}).y : 0.0f;
-        for (const auto& fill : fills)
-            if (fill && fill->activeInHierarchy())
-                surface = std::max(surface, fill->transform().TransformPoint({0, 1, 0}).y);
-        auto& settings = system->Emitter().Settings();
-        const float h = std::max(0.01f, transform().position().y - surface);
-        const float v = settings.startSpeed;
-        const float g = -settings.gravity.y;
-        settings.startLifetime = (-v + std::sqrt(v * v + 2.0f * g * h)) / g;
     }
 };
 
@@ -392,9 +338,28 @@ void Stream(ds::GameObject& rig, LevelPreparation& prep) {
     auto& system = stream.AddComponent<ds::ParticleSystem>(pour);
     stream.AddComponent<ds::ParticleRenderer>();
     stream.AddComponent<ParticleRendererLink>();
+
+    // Droplets thrown up where the stream meets the paint; they fall back into it.
+    ds::ParticleEmitterSettings jump;
+    jump.rateOverTime = 90.0f;
+    jump.startSpeed = 1.2f;
+    jump.startSize = 0.05f;
+    jump.gravity = {0.0f, -7.0f, 0.0f};
+    jump.direction = {0.0f, 1.0f, 0.0f};
+    jump.coneAngle = 55.0f;
+    jump.coneRadius = 0.035f;
+    jump.collision = false;
+    jump.maxParticles = 60;
+    ds::GameObject& splash = ds::GameObject::Create("PourSplash", &rig);
+    auto& splashSystem = splash.AddComponent<ds::ParticleSystem>(jump);
+    splash.AddComponent<ds::ParticleRenderer>();
+    splash.AddComponent<ParticleRendererLink>();
+
     auto& follow = stream.AddComponent<PourStream>();
     follow.fills = {prep.paint, prep.paintBottom, prep.paintTop};
     follow.tin = prep.genericPaintCan;
+    follow.tinFloor = kInnerBottom;
+    follow.splash = &splashSystem;
     prep.paintParticleSystem = &system;
 }
 
@@ -474,7 +439,8 @@ void Camera(ds::GameObject& root, LevelPreparation& prep) {
     o.transform().LookAt(kSetOrigin + vec3(0.0f, 1.75f, 0.0f));
     move.toPosition = o.transform().localPosition();
     move.toRotation = o.transform().localRotation();
-    o.transform().SetPosition(kSetOrigin + vec3(0.0f, 2.9f, -3.3f));
+    // High enough to look into the open tin, so the layers are seen filling.
+    o.transform().SetPosition(kSetOrigin + vec3(0.0f, 3.45f, -2.6f));
     o.transform().LookAt(kSetOrigin + kTinCentre + vec3(0.0f, -0.3f, 0.0f));
     o.AddComponent<ScreenShake>().strength = 0.02f;
     prep.levelPreparationCamera = &o;

@@ -68,11 +68,8 @@ void BuildSandbox() {
     ds::Time::SetTimeScale(s.timeScale);
 
     CanRigSpec spec;
-    spec.cameraPosition = {0.0f, 7.0f, -5.2f};
-    spec.cameraTarget = {0.0f, 0.6f, 0.2f};
-    spec.fieldOfView = 50.0f;
-    spec.background = {0.93f, 0.90f, 0.86f, 1.0f};
-    spec.lightAngles = {60.0f, -25.0f, 0.0f};
+    spec.SetView({0.0f, 7.0f, -5.2f}, {0.0f, 0.6f, 0.2f}, 50.0f, {0.93f, 0.90f, 0.86f, 1.0f},
+                 {60.0f, -25.0f, 0.0f});
     spec.canvasMaterial = std::make_shared<ds::Material>(ds::ShaderKind::Unlit);
     spec.painter = &PainterTemplate;
     spec.canLook = &AddCanLook;

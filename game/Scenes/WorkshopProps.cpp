@@ -16,6 +16,7 @@
 #include "engine/Render/Texture.h"
 #include "game/Game/Looks/ShapeKit.h"
 #include "game/Game/Looks/SkinParts.h"
+#include "game/Scenes/PropPieces.h"
 #include "game/Scenes/SceneArt.h"
 
 namespace game {
@@ -218,14 +219,8 @@ ds::GameObject& WorkshopProps::Piece(ds::GameObject& parent, const std::string& 
                                      std::shared_ptr<ds::Mesh> mesh,
                                      std::shared_ptr<ds::Material> material, vec3 position,
                                      vec3 scale, vec3 angles) {
-    ds::GameObject& o = ds::GameObject::Create(name, &parent);
-    o.transform().SetLocalPosition(position);
-    o.transform().SetLocalScale(scale);
-    o.transform().SetLocalEulerAngles(angles);
-    auto& r = o.AddComponent<ds::MeshRenderer>();
-    r.mesh = std::move(mesh);
-    r.material = std::move(material);
-    return o;
+    return PropPieces::Piece(&parent, name, std::move(mesh), std::move(material), position, scale,
+                             angles);
 }
 
 void WorkshopProps::AddParts(ds::GameObject& parent, SkinParts& parts) {
@@ -238,9 +233,7 @@ void WorkshopProps::AddParts(ds::GameObject& parent, SkinParts& parts) {
 }
 
 std::shared_ptr<ds::Material> WorkshopProps::Lit(vec4 colour) {
-    auto m = std::make_shared<ds::Material>(ds::ShaderKind::Lit);
-    m->SetColor(colour);
-    return m;
+    return PropPieces::Lit(colour);
 }
 
 std::shared_ptr<ds::Mesh> WorkshopProps::Cube() {

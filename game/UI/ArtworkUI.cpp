@@ -19,6 +19,7 @@
 #include "game/Support/NFT/NFT_APIHelper.h"
 #include "game/Support/NVPAnalyticsService.h"
 #include "game/UI/KeepAboveBanner.h"
+#include "game/UI/RoundedSprite.h"
 #include "game/UI/UITextures.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -49,9 +50,13 @@ constexpr float kIconButtonSize = 140.0f;
 void Round(ds::UIImage& image, glm::vec2 size, float radius) {
     if (!UITextures::Available())
         return;
-    const ds::Image picture = UITextures::RoundedRect(
-        static_cast<int>(size.x / 4.0f), static_cast<int>(size.y / 4.0f), radius / 4.0f, kWhite);
-    image.sprite = UITextures::FromImage(picture);
+    const int w = static_cast<int>(size.x / 4.0f);
+    const int h = static_cast<int>(size.y / 4.0f);
+    // Made once per graphics context: every level's dialog has the same shapes.
+    image.sprite = ProceduralSprites::Sprite(
+        "artwork-rounded:" + std::to_string(w) + "x" + std::to_string(h) + "r" +
+            std::to_string(radius),
+        [&] { return UITextures::RoundedRect(w, h, radius / 4.0f, kWhite); });
 }
 
 ds::UIImage& RoundedImage(ds::GameObject& parent, const std::string& name, glm::vec2 anchor,
@@ -103,25 +108,6 @@ void ShareIcon(ds::GameObject& button) {
 ds::Event<>& ArtworkUI::PlaceInDigitalGalleryAction() {
     static ds::Event<> action;
     return action;
-}
-
-std::function<void(const std::string&, const nlohmann::json&)>& ArtworkUI::AnalyticsSink() {
-    // The services facade by default; an event without parameters goes without any.
-    static std::function<void(const std::string&, const nlohmann::json&)> sink =
-        [](const std::string& name, const nlohmann::json& parameters) {
-            NVPAnalyticsService::LogCustomEvent(
-                name, parameters.empty() ? EventParams() : EventParams(parameters));
-        };
-    return sink;
-}
-
-std::function<bool()>& ArtworkUI::NetworkReachable() {
-    // The NFT button talks to the NFT backend, so it is that host that must be reachable: a
-    // backend on this machine needs only the loopback interface.
-    static std::function<bool()> reachable = [] {
-        return ds::NetworkInterfaces::CanReach(NFT_APIHelper::Settings().baseUrl);
-    };
-    return reachable;
 }
 
 ArtworkUI& ArtworkUI::Create(ds::GameObject& parent, const std::string& name) {
@@ -259,7 +245,11 @@ void ArtworkUI::Show(bool animate) {
     const int sessions = prefs.GetInt(kDrawingSessionKey, 0) + 1;
     prefs.SetInt(kDrawingSessionKey, sessions);
 
-    const bool online = NetworkReachable() && NetworkReachable()();
+    // The NFT button talks to the NFT backend, so it is that host that must be reachable: a
+    // backend on this machine needs only the loopback interface.
+    const bool online = NetworkReachable
+                            ? NetworkReachable()
+                            : ds::NetworkInterfaces::CanReach(NFT_APIHelper::Settings().baseUrl);
     if (online && sessions > 0) {
         ds::Log::Info("NFT:: ArtworkUI: INTERNET ON -> enable NFT button");
         if (ds::GameObject* nft = PlaceInDigitalGalleryButton.get())
@@ -374,12 +364,14 @@ void ArtworkUI::PlaceInDigitalGalleryBtn() {
     PlaceInDigitalGalleryAction().Invoke();
 }
 
-void ArtworkUI::LogEvent(const std::string& name, const nlohmann::json& parameters) {
-    if (auto& sink = AnalyticsSink()) {
-        sink(name, parameters);
+void ArtworkUI::LogEvent(const std::string& name, const nlohmann::json& parameters) const {
+    if (AnalyticsSink) {
+        AnalyticsSink(name, parameters);
         return;
     }
-    NVPAnalyticsService::LogCustomEvent(name, EventParams(parameters));
+    // An event without parameters goes without any.
+    NVPAnalyticsService::LogCustomEvent(
+        name, parameters.empty() ? EventParams() : EventParams(parameters));
 }
 
 }  // namespace game

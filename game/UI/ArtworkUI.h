@@ -57,11 +57,12 @@ public:
     // Raised by the place-in-digital-gallery button; the minting flow subscribes.
     static ds::Event<>& PlaceInDigitalGalleryAction();
 
-    // Analytics events go to the services facade's LogCustomEvent unless a test replaces the sink.
-    static std::function<void(const std::string& eventName, const nlohmann::json& parameters)>&
-    AnalyticsSink();
-    // Whether the device can reach a network; the machine's interfaces unless replaced.
-    static std::function<bool()>& NetworkReachable();
+    // Where this view's analytics events go; unset, the services facade's LogCustomEvent.
+    std::function<void(const std::string& eventName, const nlohmann::json& parameters)>
+        AnalyticsSink;
+    // Whether the NFT backend can be reached; unset, whether the machine's interfaces reach
+    // the configured backend's host. Per view, so a test's stand-in ends with its view.
+    std::function<bool()> NetworkReachable;
 
     // Shows the view with the parts its flags ask for and counts the showing in
     // "DRAWING_SESSION"; with animate the card pops in and the view fades in.
@@ -94,7 +95,7 @@ protected:
 private:
     void Localize();
     void PlayEntrance();
-    static void LogEvent(const std::string& name, const nlohmann::json& parameters);
+    void LogEvent(const std::string& name, const nlohmann::json& parameters) const;
     // The number of the last completed level that is not a special level, or 0.
     static int LastMissionId();
 

@@ -168,6 +168,18 @@ void LikeButton(ArtworkUI& viewer) {
     root.AddComponent<LookOnEnable>().refresh = look;
 }
 
+// The viewer covers the whole panel with its own back, like and share row, so the gallery's
+// header (title and close button) steps out while it is up instead of showing through.
+struct HeaderAwayWhileShown : ds::Component {
+    ds::Ref<GameObject> header;
+    void OnEnable() override { Show(false); }
+    void OnDisable() override { Show(true); }
+    void Show(bool shown) {
+        if (GameObject* h = header.get())
+            h->SetActive(shown);
+    }
+};
+
 }  // namespace
 
 GalleryUI& GalleryScreen::Build(GameObject& panel, const MenuPanelHost& host) {
@@ -224,6 +236,7 @@ GalleryUI& GalleryScreen::Build(GameObject& panel, const MenuPanelHost& host) {
     viewer.ShowShareButton = true;
     viewer.ShowBackButton = true;
     LikeButton(viewer);
+    viewer.gameObject().AddComponent<HeaderAwayWhileShown>().header = &header.gameObject();
     ViewerReplay::Create(viewer);
     NFTController::Create(viewer);
 

@@ -8,11 +8,29 @@
 #include "engine/UI/UIFactory.h"
 #include "game/Game/LoopCounter.h"
 #include "game/UI/Confetti.h"
+#include "game/UI/ExitAppPopup.h"
 #include "game/UI/GUIManager.h"
 #include "game/UI/HudParts.h"
-#include "game/UI/ExitAppPopup.h"
+#include "game/UI/SafeArea.h"
 
 namespace game {
+
+namespace {
+
+// Closes the level-complete dialog when the unlock popup opens over it, so the two titles and
+// the two "Tap to continue" lines are never drawn over each other.
+class ClosesDialog : public ds::Component {
+public:
+    ds::Ref<ds::GameObject> dialog;
+
+protected:
+    void OnEnable() override {
+        if (ds::GameObject* d = dialog.get())
+            d->SetActive(false);
+    }
+};
+
+}  // namespace
 
 HudRefs HudFactory::Create(const DialogBuilder& buildDialog, ds::GameObject* parent) {
     // References must be in place before the manager wakes.
@@ -25,7 +43,9 @@ HudRefs HudFactory::Create(const DialogBuilder& buildDialog, ds::GameObject* par
     refs.gui = &gui;
     gui.GUICanvas = &canvas;
 
+    // The play interface keeps to the part of the screen nothing covers.
     ds::GameObject& hudGroup = ds::UIFactory::CreateStretched(root, "HUD").gameObject();
+    hudGroup.AddComponent<SafeArea>();
     gui.HUD = &hudGroup;
     hud::BuildPlayLayer(hudGroup, refs, gui);
     hud::BuildLastLoopsPrompt(hudGroup, gui);
@@ -44,6 +64,7 @@ HudRefs HudFactory::Create(const DialogBuilder& buildDialog, ds::GameObject* par
     refs.LevelCompleteDialogInstance = &dialog;
 
     hud::BuildUnlockPopup(root, refs);
+    refs.NewItemCanvas->AddComponent<ClosesDialog>().dialog = &dialog;
     refs.ExitPopup = &ExitAppPopup::Create(root);
     return refs;
 }

@@ -3,7 +3,14 @@
 #include "engine/Core/GameObject.h"
 #include "game/UI/HudFactory.h"
 
+namespace game {
+class SideColumnDock;
+}
+
 namespace game::hud {
+
+// The HUD group's landscape arrangement, made on first use.
+SideColumnDock& Dock(ds::GameObject& hud);
 
 // The pieces HudFactory puts together, each building under `parent` and filling its refs.
 void BuildPlayLayer(ds::GameObject& parent, HudRefs& refs, GUIManager& gui);

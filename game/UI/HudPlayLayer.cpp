@@ -13,6 +13,7 @@
 #include "game/UI/HudWidgets.h"
 #include "game/UI/RoundedSprite.h"
 #include "game/UI/ScaleButton.h"
+#include "game/UI/SideColumnDock.h"
 
 #include <memory>
 
@@ -39,16 +40,31 @@ void PunchScale(GameObject& object, float peak, float seconds) {
             .SetLink(object);
 }
 
+SideColumnDock& Dock(GameObject& hud) {
+    if (auto* dock = hud.GetComponent<SideColumnDock>())
+        return *dock;
+    return hud.AddComponent<SideColumnDock>();
+}
+
 namespace {
 
 void BuildTopBar(GameObject& parent, HudRefs& refs, GUIManager& gui) {
-    GameObject& levelPill = HudWidgets::Panel(parent, "LevelPill", {0.5f, 1.0f}, {420, 110},
+    // The level's name and its loops form one group, which moves beside the canvas on landscape
+    // screens; its top edge is the screen's.
+    ds::RectTransform& group =
+        ds::UIFactory::CreateRect(parent, "TopBar", {0.5f, 1.0f}, {560, 400});
+    group.pivot = {0.5f, 1.0f};
+    Dock(parent).Add(group, SideColumnDock::Side::Left, true, 120.0f);
+    GameObject& bar = group.gameObject();
+    GameObject& levelPill = HudWidgets::Panel(bar, "LevelPill", {0.5f, 1.0f}, {540, 110},
                                               HudStyle::Pill(), {0, -130}, 55.0f);
     refs.LevelText = &HudWidgets::Label(levelPill, "LevelText", "Level 1", 58, {0.5f, 0.5f},
-                                        {400, 100}, HudStyle::Ink(), {0, 2}, false);
+                                        {500, 100}, HudStyle::Ink(), {0, 2}, false);
+    // A long level name stays on one line and shrinks to the pill's width.
+    refs.LevelText->wrap = false;
 
     // Loops: "current / goal" in a soft card that pops on every loop.
-    GameObject& loopsCard = HudWidgets::Panel(parent, "LoopsCard", {0.5f, 1.0f}, {360, 170},
+    GameObject& loopsCard = HudWidgets::Panel(bar, "LoopsCard", {0.5f, 1.0f}, {360, 170},
                                               HudStyle::Card(), {0, -300}, 44.0f);
     GameObject& counter =
         ds::UIFactory::CreateRect(loopsCard, "LoopsCounter", {0.5f, 0.5f}, {340, 120}, {0, 14})
@@ -83,8 +99,9 @@ void BuildTopBar(GameObject& parent, HudRefs& refs, GUIManager& gui) {
 }
 
 void BuildTutorial(GameObject& parent, HudRefs& refs) {
+    // Two lines between the loops card and the canvas, with room to spare under a notice strip.
     refs.TutorialTextObject = &HudWidgets::Label(parent, "TutorialText", "", 72, {0.5f, 0.5f},
-                                                 {960, 240}, ds::Color::White(), {0, 420});
+                                                 {960, 200}, ds::Color::White(), {0, 400});
     ds::UIImage& arrow = HudWidgets::Icon(parent, "TutorialArrow", "arrowDown", {0.5f, 0.5f},
                                           {150, 150}, ds::Color{1.0f, 1.0f, 1.0f, 0.95f}, {0, 220});
     GameObject& arrowObject = arrow.gameObject();
@@ -99,6 +116,7 @@ void BuildFastForward(GameObject& parent, HudRefs& refs) {
     const glm::vec2 size{170, 170};
     ds::RectTransform& buttonRect =
         ds::UIFactory::CreateRect(parent, "FastForwardButton", {1.0f, 0.0f}, size, {-130, 260});
+    Dock(parent).Add(buttonRect, SideColumnDock::Side::Right, false, 300.0f);
     GameObject& button = buttonRect.gameObject();
     GameObject& container =
         ds::UIFactory::CreateRect(button, "FFWContainer", {0.5f, 0.5f}, size).gameObject();
@@ -132,8 +150,13 @@ void BuildFastForward(GameObject& parent, HudRefs& refs) {
 }
 
 void BuildLoopsOffer(GameObject& parent, HudRefs& refs) {
-    ds::Button& add = HudWidgets::PillButton(parent, "AddLoopsForRVButton", "", {0.5f, 0.0f},
-                                             {520, 150}, HudStyle::Coral(), {0, 300});
+    // The offer and its skip button move together beside the canvas on landscape screens.
+    ds::RectTransform& group =
+        ds::UIFactory::CreateRect(parent, "LoopsOffer", {0.5f, 0.0f}, {820, 300}, {0, 300});
+    Dock(parent).Add(group, SideColumnDock::Side::Right, false, 660.0f);
+    GameObject& offer = group.gameObject();
+    ds::Button& add = HudWidgets::PillButton(offer, "AddLoopsForRVButton", "", {0.5f, 0.5f},
+                                             {520, 150}, HudStyle::Coral(), {0, 0});
     GameObject& addObject = add.gameObject();
     ds::UIImage& badge = HudWidgets::Icon(addObject, "VideoBadge", "circle", {0.0f, 0.5f}, {96, 96},
                                           ds::Color{1, 1, 1, 0.95f}, {80, 0});
@@ -153,8 +176,8 @@ void BuildLoopsOffer(GameObject& parent, HudRefs& refs) {
     refs.AddLoopsForRVButton = &addObject;
     refs.addLoopsButton = &add;
 
-    ds::Button& skip = HudWidgets::PillButton(parent, "SkipLoopsForRVButton", "", {0.5f, 0.0f},
-                                              {110, 110}, HudStyle::Pill(), {350, 300});
+    ds::Button& skip = HudWidgets::PillButton(offer, "SkipLoopsForRVButton", "", {0.5f, 0.5f},
+                                              {110, 110}, HudStyle::Pill(), {350, 0});
     HudWidgets::Icon(skip.gameObject(), "Cross", "cross", {0.5f, 0.5f}, {60, 60},
                      HudStyle::InkSoft(), {0, 0});
     refs.SkipLoopsForRVButton = &skip.gameObject();

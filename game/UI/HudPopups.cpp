@@ -11,8 +11,10 @@
 #include "game/UI/GUIManager.h"
 #include "game/UI/HudParts.h"
 #include "game/UI/HudWidgets.h"
-#include "game/UI/RoundedSprite.h"
 #include "game/UI/MenuTransition.h"
+#include "game/UI/RoundedSprite.h"
+#include "game/UI/SafeArea.h"
+#include "game/UI/SideColumnDock.h"
 
 #include <memory>
 
@@ -112,9 +114,12 @@ void BuildCongratulations(GameObject& parent, HudRefs& refs, GUIManager& gui) {
 }
 
 void BuildLastLoopsPrompt(GameObject& parent, GUIManager& gui) {
+    // The prompt animates its own scale, so the landscape arrangement moves a holder.
+    ds::RectTransform& holder =
+        ds::UIFactory::CreateRect(parent, "LastLoopsDock", {0.5f, 0.5f}, {700, 300}, {0, 330});
+    Dock(parent).Add(holder, SideColumnDock::Side::Left, true, 920.0f);
     GameObject& prompt =
-        ds::UIFactory::CreateRect(parent, "LastLoops", {0.5f, 0.5f}, {700, 300}, {0, 330})
-            .gameObject();
+        ds::UIFactory::CreateStretched(holder.gameObject(), "LastLoops").gameObject();
     ds::CanvasGroup& group = prompt.AddComponent<ds::CanvasGroup>();
     group.blocksRaycasts = false;
     ds::UIImage& bubble = HudWidgets::Icon(prompt, "Bubble", "circle", {0.5f, 0.5f}, {210, 210},
@@ -207,7 +212,9 @@ void BuildUnlockPopup(GameObject& parent, HudRefs& refs) {
     tap.pressedTint = ds::Color::White();
     refs.newItemContinueButton = &tap;
 
+    // The backdrop covers the whole screen; what it shows keeps clear of the covered edges.
     GameObject& congrats = ds::UIFactory::CreateStretched(popup, "Congratulations").gameObject();
+    congrats.AddComponent<SafeArea>();
     HudWidgets::Label(congrats, "Title Container", "", 100, {0.5f, 1.0f}, {1000, 180},
                       ds::Color::White(), {0, -330});
     GameObject& card = HudWidgets::Panel(congrats, "Card", {0.5f, 0.5f}, {820, 820},

@@ -274,8 +274,9 @@ void Menu::Localize() {
     set(ProgressBarContainer.get(), "Text", "menu.nextUnlock");
     set(StartGameUI.get(), "NextLevelCard/ExtraLoopsText", "menu.extraLoops");
     set(endGameBonusDialog.get(), "BonusText", "levelComplete.bonus");
-    set(endGameDialogCrazy.get(), "endGameVipThanksText", "levelComplete.characterText.incredible");
-    set(endGameDialog3DPainting.get(), "endGame3DpaintingThanksText",
+    set(endGameDialogCrazy.get(), "Bubble/endGameVipThanksText",
+        "levelComplete.characterText.incredible");
+    set(endGameDialog3DPainting.get(), "Bubble/endGame3DpaintingThanksText",
         "levelComplete.characterText.incredible");
 }
 

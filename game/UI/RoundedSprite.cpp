@@ -1,5 +1,7 @@
 #include "game/UI/RoundedSprite.h"
 
+#include "game/UI/UITextures.h"
+
 #include "engine/Core/GameObject.h"
 #include "engine/Render/RenderSystem.h"
 #include "engine/Render/Renderer.h"
@@ -133,6 +135,20 @@ std::shared_ptr<ds::Texture> ProceduralSprites::Texture(const std::string& key,
         made->SetFilter(ds::TextureFilter::Linear);
         return made;
     });
+}
+
+ds::Sprite ProceduralSprites::Sprite(const std::string& key,
+                                     const std::function<ds::Image()>& make) {
+    ds::Sprite sprite;
+    sprite.texture = Texture(key, make);
+    if (sprite.texture) {
+        sprite.size = {static_cast<float>(sprite.texture->Width()),
+                       static_cast<float>(sprite.texture->Height())};
+    } else if (make) {
+        // A context without the running render system (a test's own) gets an uncached one.
+        sprite = UITextures::FromImage(make());
+    }
+    return sprite;
 }
 
 LazySprite& LazySprite::Rounded(ds::UIImage& image, glm::vec2 size, float radius) {

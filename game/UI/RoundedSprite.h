@@ -3,6 +3,7 @@
 #include "engine/Core/Component.h"
 #include "engine/Core/Ref.h"
 #include "engine/Platform/Image.h"
+#include "engine/UI/UIDrawList.h"
 
 #include <glm/vec2.hpp>
 
@@ -39,6 +40,9 @@ public:
     // GL context (headless runs), so callers keep a plain colour there.
     static std::shared_ptr<ds::Texture> Texture(const std::string& key,
                                                 const std::function<ds::Image()>& make);
+    // A sprite of the picture named key, its texture made once as above; without the render
+    // system the picture is made each time (and without a GL context has no texture).
+    static ds::Sprite Sprite(const std::string& key, const std::function<ds::Image()>& make);
 };
 
 // Gives its image a procedural sprite as soon as a GL context exists; until then the image

@@ -63,6 +63,16 @@ const char* StorageNotice::MessageKey(ds::StorageProblem problem) {
     }
 }
 
+float StorageNotice::CoveredTopPixels() {
+    if (gNotice == nullptr)
+        return 0.0f;
+    const ds::GameObject* s = gNotice->strip.get();
+    const ds::Canvas* canvas = gNotice->gameObject().GetComponent<ds::Canvas>();
+    if (s == nullptr || !s->activeInHierarchy() || canvas == nullptr)
+        return 0.0f;
+    return kStripHeight * canvas->ScaleFactor();
+}
+
 void StorageNotice::Update() {
     const ds::StorageProblem problem = ds::StorageHealth::Current();
     if (problem == shown)

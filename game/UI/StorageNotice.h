@@ -24,6 +24,8 @@ public:
 
     // The string-table key for a problem.
     static const char* MessageKey(ds::StorageProblem problem);
+    // The height in screen pixels the notice covers along the top edge; 0 while it is hidden.
+    static float CoveredTopPixels();
 
 protected:
     void Update() override;

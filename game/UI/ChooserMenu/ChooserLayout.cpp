@@ -85,7 +85,8 @@ ds::GameObject& AgentDialog(ds::GameObject& panel, ChooserUI& ui) {
                                                    HudStyle::Lilac(), {-320, 0});
     host.raycastTarget = false;
     if (UITextures::Available()) {
-        host.sprite = UITextures::FromImage(ChooserArt::Agent(256, false));
+        host.sprite = ProceduralSprites::Sprite("chooser:agent-male",
+                                                [] { return ChooserArt::Agent(256, false); });
         host.color = ds::Color::White();
     }
     ds::GameObject& ribbon =
@@ -135,7 +136,9 @@ void HoleBuckets(ds::GameObject& panel, ChooserUI& ui) {
         ui.buckets[i] =
             &MulticolorBucket::Create(row, "bucket" + std::to_string(holes), holes, 200);
         if (UITextures::Available())
-            ui.bucketSprites[i] = UITextures::FromImage(ChooserArt::HoleBucket(200, holes));
+            ui.bucketSprites[i] =
+                ProceduralSprites::Sprite("chooser:hole-bucket:" + std::to_string(holes),
+                                          [holes] { return ChooserArt::HoleBucket(200, holes); });
     }
     ui.multiholeBucketsContainer = &row;
 }
@@ -240,10 +243,13 @@ void ChooserLayout::Build(ds::GameObject& panel, const MenuPanelHost& host) {
         ui.adNotReadyTemplate = menu->adNotReadyPopup;
     }
     if (UITextures::Available()) {
-        ui.femaleSprite = UITextures::FromImage(ChooserArt::Agent(256, true));
-        ui.maleSprite = UITextures::FromImage(ChooserArt::Agent(256, false));
+        ui.femaleSprite = ProceduralSprites::Sprite("chooser:agent-female",
+                                                    [] { return ChooserArt::Agent(256, true); });
+        ui.maleSprite = ProceduralSprites::Sprite("chooser:agent-male",
+                                                  [] { return ChooserArt::Agent(256, false); });
         if (!ui.paintColorCircleStroke)
-            ui.paintColorCircleStroke = UITextures::FromImage(ChooserArt::StrokedDisc(128));
+            ui.paintColorCircleStroke = ProceduralSprites::Sprite(
+                "chooser:stroked-disc", [] { return ChooserArt::StrokedDisc(128); });
     }
     ui.arrange = [&panel](bool, bool landscape) { Arrange(panel, landscape); };
 }

@@ -504,7 +504,8 @@ ds::Routine ChooserUiV2::DrillStageFadeIn() {
     Show(pressAndHoldText, false);
     if (pressAndHoldText)
         if (auto* rect = pressAndHoldText->GetComponent<ds::RectTransform>())
-            rect->SetAnchoredPosition({270.0f, -300.0f});
+            // Below the drill, which comes up from the middle of the screen.
+            rect->SetAnchoredPosition({270.0f, -520.0f});
     co_await ds::WaitSeconds(0.5);
     Show(pressAndHoldText, true);
     co_await ds::WaitSeconds(0.5);

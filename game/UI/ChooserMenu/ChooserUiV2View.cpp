@@ -1,11 +1,13 @@
 #include "game/UI/ChooserMenu/ChooserUiV2View.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Time.h"
 #include "engine/UI/Animator.h"
 #include "engine/UI/Button.h"
+#include "engine/UI/Canvas.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/LayoutGroup.h"
 #include "engine/UI/PointerListener.h"
@@ -15,12 +17,14 @@
 #include "engine/UI/Text.h"
 #include "engine/UI/UIFactory.h"
 #include "engine/UI/UIImage.h"
+#include "game/Animation/TriggeredRoutine.h"
 #include "game/Data/LevelData.h"
 #include "game/Data/ProgressHelper.h"
-#include "game/Data/StoreItemType.h"
 #include "game/Localization/Localization.h"
+#include "game/Support/BackgroundController.h"
 #include "game/UI/BlackOverlay.h"
 #include "game/UI/ButtonSoundPlayer.h"
+#include "game/UI/ChooserMenu/BucketItemsUI.h"
 #include "game/UI/ChooserMenu/ChooserArt.h"
 #include "game/UI/ChooserMenu/ChooserUiV2.h"
 #include "game/UI/ChooserMenu/ColorPickV2.h"
@@ -37,6 +41,7 @@
 #include "game/UI/SoftShapes.h"
 #include "game/UI/Store/StoreCells.h"
 #include "game/UI/Store/StoreItemObject.h"
+#include "game/Utils/AspectRatio.h"
 
 namespace game {
 
@@ -52,15 +57,14 @@ std::string Text(const char* key) {
 }
 
 // Fades its subtree out on the animator's "FadeOut" and back in whenever it is shown again.
-class FadeOutOnTrigger : public ds::Component {
+class FadeOutOnTrigger : public TriggeredRoutine {
+public:
+    FadeOutOnTrigger() : TriggeredRoutine("FadeOut") {}
+
 protected:
     void Awake() override {
         group = &gameObject().AddComponent<ds::CanvasGroup>();
-        if (auto* animator = gameObject().GetComponent<ds::Animator>())
-            animator->OnTrigger("FadeOut", [this] {
-                fade.Stop();
-                fade = StartRoutine(Fade());
-            });
+        TriggeredRoutine::Awake();
     }
     void OnEnable() override {
         if (group) {
@@ -69,8 +73,7 @@ protected:
         }
     }
 
-private:
-    ds::Routine Fade() {
+    ds::Routine Play() override {
         group->blocksRaycasts = false;
         for (float e = 0.0f; e < 0.25f; e += ds::Time::DeltaTime()) {
             group->alpha = 1.0f - e / 0.25f;
@@ -78,8 +81,9 @@ private:
         }
         group->alpha = 0.0f;
     }
+
+private:
     ds::CanvasGroup* group = nullptr;
-    ds::RoutineHandle fade;
 };
 
 // A hint that breathes while waiting and squeezes while the finger holds ("Tap").
@@ -101,19 +105,17 @@ private:
 };
 
 // Slides the agent's card up and away on "move" (the can leaves the table).
-class AgentMove : public ds::Component {
+class AgentMove : public TriggeredRoutine {
+public:
+    AgentMove() : TriggeredRoutine("move") {}
+
 protected:
-    void Awake() override {
-        if (auto* animator = gameObject().GetComponent<ds::Animator>())
-            animator->OnTrigger("move", [this] { StartRoutine(Move()); });
-    }
     void OnEnable() override {
         if (auto* group = gameObject().GetComponent<ds::CanvasGroup>())
             group->alpha = 1.0f;
     }
 
-private:
-    ds::Routine Move() {
+    ds::Routine Play() override {
         auto* group = gameObject().GetComponent<ds::CanvasGroup>();
         for (float e = 0.0f; e < 0.3f && group; e += ds::Time::DeltaTime()) {
             group->alpha = 1.0f - e / 0.3f;
@@ -122,6 +124,50 @@ private:
         if (group)
             group->alpha = 0.0f;
     }
+};
+
+// Keeps the bottom stack clear of the banner ad on portrait screens: the Next buttons rise by
+// what the banner covers of them, the cards and titles above only once the gap between them
+// is used up. Landscape screens place the stack with the LandscapeDock instead.
+class BannerLift : public ds::Component {
+public:
+    // The Next buttons' lower edge above the screen's bottom, and the free gap above them,
+    // both in canvas units.
+    float lowestEdge = 95.0f;
+    float slack = 100.0f;
+
+    void Add(ds::GameObject& o, bool lowest) {
+        if (auto* rect = o.GetComponent<ds::RectTransform>())
+            entries.push_back({rect, rect->anchoredPosition(), lowest});
+    }
+
+protected:
+    void LateUpdate() override {
+        if (AspectRatio::GetAspectRatio() > 1.0f)
+            return;
+        float lift = 0.0f;
+        const ds::Canvas* canvas = gameObject().GetComponentInParent<ds::Canvas>();
+        const int banner = BackgroundController::backgroundLastHeight;
+        if (canvas && banner > 0 && canvas->ScaleFactor() > 0.0f)
+            lift = std::max(
+                0.0f, (static_cast<float>(banner) + 26.0f) / canvas->ScaleFactor() - lowestEdge);
+        // Only a widget that is off its place moves: moving one lays the canvas out again.
+        for (const Entry& e : entries)
+            if (ds::RectTransform* rect = e.rect.get()) {
+                const glm::vec2 at =
+                    e.base + glm::vec2(0.0f, e.lowest ? lift : std::max(0.0f, lift - slack));
+                if (rect->anchoredPosition() != at)
+                    rect->SetAnchoredPosition(at);
+            }
+    }
+
+private:
+    struct Entry {
+        ds::Ref<ds::RectTransform> rect;
+        glm::vec2 base{0.0f};
+        bool lowest = false;
+    };
+    std::vector<Entry> entries;
 };
 
 // A rounded card with its soft shadow inside one object, so that hiding it hides both; content
@@ -210,31 +256,27 @@ ds::GameObject& TouchHint(ds::GameObject& root, const std::string& name, vec2 po
     return o;
 }
 
-// Unlocked skins as store cells; a tap selects the skin and hangs it in the set piece.
-void SkinRow(ds::GameObject& row, ChooserUiV2& screen, LevelPreparation* prep) {
-    auto cells = std::make_shared<std::vector<StoreItemObject*>>();
-    ProgressHelper& progress = ProgressHelper::Instance();
-    for (const StoreItem& item : progress.StoreItems) {
-        if (item.Type != StoreItemType::Bucket || !progress.IsItemUnlocked(item.Name))
-            continue;
-        ds::GameObject& cell = ds::GameObject::Instantiate(&StoreCells::ItemCell, &row, item.Name);
-        auto* object = cell.GetComponent<StoreItemObject>();
-        if (!object)
-            continue;
-        object->SetButton(item, true);
-        object->UpdateState();
-        object->SetSelected(item.Name == progress.CurrentBucketName(), false);
-        cells->push_back(object);
-        const std::string name = item.Name;
-        ds::Ref<LevelPreparation> set(prep);
-        HudWidgets::KeepSubscription(
-            *object, object->OnSelected.Subscribe([cells, object, name, set, &screen] {
-                ProgressHelper::Instance().SetCurrentBucketName(name);
-                for (StoreItemObject* c : *cells) c->SetSelected(c == object, c == object);
-                if (set)
-                    set->SetPaintingObject();
-                screen.ChooseItemWithDelay(name);
-            }));
+// The skin list on the store's cells: owned skins and the ones a video claims. A pick hangs the
+// skin in the set piece and, in improved mode, moves on by itself.
+void SkinList(ds::GameObject& card, ds::GameObject& row, ChooserUiV2& screen,
+              LevelPreparation* prep, Menu* menu) {
+    auto& items = card.AddComponent<BucketItemsUI>();
+    items.ItemsPanel = &row;
+    items.ItemTemplate = &StoreCells::ItemCell;
+    items.UnlockFxTemplate = &StoreCells::UnlockFx;
+    items.RootUIObject = &screen.gameObject();
+    if (menu && menu->adNotReadyPopup)
+        items.AdNotReadyTemplate = menu->adNotReadyPopup;
+    items.currentLocation = "prelevel-bucket";
+    ds::Ref<LevelPreparation> set(prep);
+    items.onSkinPlaced = [set] {
+        if (LevelPreparation* p = set.get())
+            p->SetPaintingObject();
+    };
+    items.onPlayerChoice = [&screen](const std::string& name) { screen.ChooseItemWithDelay(name); };
+    if (menu) {
+        items.updateMenuCoins = [menu] { menu->UpdateCoinsText(); };
+        items.updateMenuFloor = [menu] { menu->UpdateFloor(); };
     }
 }
 
@@ -376,7 +418,7 @@ ChooserUiV2& ChooserUiV2View::Build(ds::GameObject& root, const MenuPanelHost& h
 
     // Stage 3: skins.
     ds::GameObject& skins = BottomCard(root, "SkinsContainerRoot", 380);
-    SkinRow(ScrollRow(skins, 360), screen, prep);
+    SkinList(skins, ScrollRow(skins, 360), screen, prep, menu);
     screen.skinsContainerRoot = &skins;
     screen.selectSkinTextContainer =
         &Title(root, "SelectSkinTextContainer", Text("levelPrep.selectSkin"), {0.5f, 0.0f},
@@ -419,6 +461,36 @@ ChooserUiV2& ChooserUiV2View::Build(ds::GameObject& root, const MenuPanelHost& h
 
     // Stage 5: hold to drill.
     screen.tutorialDrill = &TouchHint(root, "TutorialDrill", {-300, -120});
+
+    // Portrait: the stack along the bottom, above the banner. Landscape: the stack in a column
+    // at the right and the agent at the top left, so the set piece keeps the middle.
+    auto& lift = root.AddComponent<BannerLift>();
+    auto& dock = root.AddComponent<LandscapeDock>();
+    const auto dockAt = [&dock](ds::GameObject* o, vec2 anchor, vec2 position) {
+        if (auto* rect = o ? o->GetComponent<ds::RectTransform>() : nullptr)
+            dock.Add(*rect, anchor, position, 1.0f);
+    };
+    const vec2 right{1.0f, 0.5f};
+    constexpr float kColumn = -580.0f;
+    const struct {
+        ds::GameObject *card, *title, *next;
+        float height;
+    } stages[] = {
+        {&colours, screen.selectColorTextContainer.get(), screen.selectColorNextButton.get(),
+         kRowHeight},
+        {&skins, screen.selectSkinTextContainer.get(), screen.selectSkinNextButton.get(), 380.0f},
+        {&holes, screen.selectHoleSizeTextContainer.get(), screen.selectHoleSizeNextButton.get(),
+         330.0f}};
+    for (const auto& stage : stages) {
+        lift.Add(*stage.card, false);
+        lift.Add(*stage.title, false);
+        lift.Add(*stage.next, true);
+        dockAt(stage.card, right, {kColumn, 0.0f});
+        dockAt(stage.title, right, {kColumn, stage.height / 2 + 95.0f});
+        dockAt(stage.next, right, {kColumn, -300.0f});
+    }
+    dockAt(&agent, {0.0f, 1.0f}, {540.0f, -300.0f});
+    dockAt(&vip, {0.0f, 1.0f}, {540.0f, -300.0f});
 
     // Close: back to the start screen.
     SoftShapes::CloseButton(root, {-80, -200}, host.close);

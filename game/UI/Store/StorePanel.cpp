@@ -145,8 +145,9 @@ void StorePanel::Register() {
 void StorePanel::Build(ds::GameObject& panel, const MenuPanelHost& host) {
     ds::UIImage& back = panel.AddComponent<ds::UIImage>();
     back.color = {0.99f, 0.93f, 0.88f, 1.0f};
+    // Between the coin counter and the close button; a long title shrinks to fit.
     ds::Text& title =
-        ds::UIFactory::CreateText(panel, "Title", Text("store.title"), 84, {0.5f, 1.0f}, {700, 130},
+        ds::UIFactory::CreateText(panel, "Title", Text("store.title"), 84, {0.5f, 1.0f}, {340, 130},
                                   HudStyle::Coral(), {0, -90});
     title.bold = true;
     MetaWidgets::CoinCounter(panel, {0.0f, 1.0f}, {200, -90});

@@ -43,6 +43,34 @@ TEST(SceneManager, LoadReplacesAtEndOfFrameAndKeepsSurvivors) {
     EXPECT_EQ(SceneManager::ActiveScene().name(), "Game");
 }
 
+TEST(SceneManager, AReparentedSubtreeBelongsToItsNewParentsScene) {
+    TestLoop loop;
+    SceneManager::RegisterScene("Menu", [] {});
+    SceneManager::RegisterScene("Game", [] {});
+    loop.engine().LoadSceneNow("Menu");
+    GameObject& keeper = GameObject::Create("Keeper");
+    SceneManager::DontDestroyOnLoad(keeper);
+    GameObject& rescued = GameObject::Create("Rescued");
+    GameObject& rescuedChild = GameObject::Create("RescuedChild", &rescued);
+    GameObject& leaving = GameObject::Create("Leaving", &keeper);
+    GameObject& stage = GameObject::Create("Stage");
+
+    // Into the persistent scene, and out of it again.
+    rescued.SetParent(&keeper);
+    leaving.SetParent(&stage);
+    EXPECT_EQ(&rescuedChild.scene(), &keeper.scene());
+    EXPECT_EQ(&leaving.scene(), &stage.scene());
+
+    SceneManager::LoadScene("Game");
+    loop.Step();
+    EXPECT_EQ(GameObject::Find("Leaving"), nullptr);
+    ASSERT_EQ(GameObject::Find("RescuedChild"), &rescuedChild);
+    EXPECT_EQ(rescuedChild.scene().name(), "DontDestroyOnLoad");
+    // Back to the root of the scene it now belongs to.
+    rescued.SetParent(nullptr);
+    EXPECT_EQ(rescued.scene().name(), "DontDestroyOnLoad");
+}
+
 TEST(Time, FixedStepsFollowGameTimeAndScale) {
     TestLoop loop;
     struct Fixed : Component {

@@ -52,6 +52,20 @@ TEST_F(GameManagerTest, FirstLevelShowsTheTutorialAtOnceOthersAfterFiveSecondsWi
     }
 }
 
+TEST_F(GameManagerTest, ANewLoopGoalShowsInTheTutorialOrGoalTextOnShow) {
+    // The paint tuner sets the goal after the level has shown its text.
+    for (const auto& [index, key] : {std::pair{0, "game.tutorial.swipeToSwingAndMakeXLoops"},
+                                     std::pair{4, "game.tutorial.makeXLoops"}}) {
+        SCOPED_TRACE(index);
+        Reset();
+        Row(index).loopCount = 3;
+        Build();
+        manager->SetLoopCount(12);
+        EXPECT_EQ(Played().loopCount, 12);
+        EXPECT_EQ(tutorial->text, Expected(key, 12));
+    }
+}
+
 TEST_F(GameManagerTest, ATouchHidesTheTutorialForGood) {
     Row(4);
     Build();
@@ -181,7 +195,7 @@ TEST_F(GameManagerTest, APauseDuringFastForwardResumesAtFive) {
     EXPECT_FALSE(can->enabled());
     manager->ResumeGame();
     EXPECT_EQ(ds::Time::TimeScale(), 5.0f);
-    EXPECT_EQ(manager->defaultTimeScale, 5.0f);
+    EXPECT_EQ(manager->speed.defaultTimeScale, 5.0f);
     EXPECT_TRUE(can->enabled());
 }
 
@@ -203,17 +217,17 @@ TEST_F(GameManagerTest, CompletionFollowsTheGoalAfterTheShortOrLongWindow) {
         Build();
         Touch();
         Counted(5);
-        EXPECT_TRUE(manager->isSoftLevelComplete);
+        EXPECT_TRUE(manager->completion.isSoftLevelComplete);
         EXPECT_EQ(ds::Time::TimeScale(), 1.0f);
         EXPECT_EQ(hud->confetti, 1);
         EXPECT_EQ(services->vibrations, 1);
         loop.StepSeconds(c.window - 0.05);
-        EXPECT_FALSE(manager->isLevelComplete);
+        EXPECT_FALSE(manager->completion.isLevelComplete);
         if (c.longer20 && c.type == LevelType::Normal) {
             EXPECT_TRUE(addLoops->activeSelf()) << "the offer stays during the window";
         }
         loop.StepSeconds(0.1);
-        EXPECT_TRUE(manager->isLevelComplete);
+        EXPECT_TRUE(manager->completion.isLevelComplete);
         loop.StepSeconds(3.5);
         EXPECT_EQ(ProgressHelper::Instance().CurrentLevel(), 7) << "with the painting";
         EXPECT_EQ(services->Count(AnalyticsEventNames::MissionCompleted), 1);
@@ -249,12 +263,12 @@ TEST_F(GameManagerTest, AWatchedVideoInTheWindowAddsTwentyLoopsAndPaintsOn) {
     ASSERT_TRUE(services->pendingReward);
     services->pendingReward(true);
     EXPECT_EQ(Played().loopCount, 25);
-    EXPECT_FALSE(manager->isSoftLevelComplete);
+    EXPECT_FALSE(manager->completion.isSoftLevelComplete);
     EXPECT_TRUE(counter->enabled);
     EXPECT_EQ(ds::Time::TimeScale(), 2.0f);
     EXPECT_EQ(services->Count(AnalyticsEventNames::RVWatched), 1);
     loop.StepSeconds(3.0);
-    EXPECT_FALSE(manager->isLevelComplete);
+    EXPECT_FALSE(manager->completion.isLevelComplete);
 }
 
 TEST_F(GameManagerTest, AVideoWithoutRewardOrNotShownResumesAndTheLevelCompletes) {
@@ -269,10 +283,10 @@ TEST_F(GameManagerTest, AVideoWithoutRewardOrNotShownResumesAndTheLevelCompletes
         manager->WatchRVForLoops();
         if (shows)
             services->pendingReward(false);
-        EXPECT_FALSE(manager->isGamePaused);
+        EXPECT_FALSE(manager->speed.isGamePaused);
         EXPECT_EQ(Played().loopCount, 5);
         loop.StepSeconds(2.5);
-        EXPECT_TRUE(manager->isLevelComplete);
+        EXPECT_TRUE(manager->completion.isLevelComplete);
     }
 }
 
@@ -310,7 +324,7 @@ TEST_F(GameManagerTest, TheLevelAdvancesWithItsSavedPaintingAndTheMenuWaitsForTh
         GameManager::OnArtworkSaved.Subscribe([&](const LevelResult& r) { results.push_back(r); });
     Counted(2);
     loop.StepSeconds(0.5);
-    ASSERT_TRUE(manager->isLevelComplete);
+    ASSERT_TRUE(manager->completion.isLevelComplete);
     EXPECT_FALSE(services->pendingSave) << "nothing to save before the capture";
     loop.StepSeconds(3.0);
     ASSERT_TRUE(hud->dialogCompletion);

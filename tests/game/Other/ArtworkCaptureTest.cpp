@@ -15,6 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <future>
+#include <memory>
+#include <vector>
 
 namespace game {
 namespace {
@@ -52,6 +55,30 @@ TEST(ArtworkCaptureTest, FlatCanvasIsFramedFromTheCpuCanvas) {
         EXPECT_EQ(Pixel(art, 543, 786), (std::array{250, 210, 40, 255}));
         EXPECT_EQ(Pixel(art, 543, 600), (std::array{35, 33, 36, 255}));
         EXPECT_EQ(log.Contains("no camera or renderer"), shape == CanvasShape::Sneakers);
+    }
+}
+
+// Paintings framed on the worker are the same pictures as framed in place, several in flight
+// at once each getting its own, and the picture the canvas gave is its top row first.
+TEST(ArtworkCaptureTest, FramingOnTheWorkerGivesEachPaintingItsOwnFrame) {
+    ds::PaintCanvas canvas(40, 30);
+    canvas.Clear({0.0f, 0.0f, 1.0f, 1.0f});
+    // The canvas's first row is its bottom one: red there, blue above.
+    for (int x = 0; x < 40; ++x) canvas.Pixels()[x * 4] = 255;
+    const auto picture = std::make_shared<const ds::Image>(canvas.ToImage());
+    EXPECT_EQ(Pixel(*picture, 0, 29), (std::array{255, 0, 255, 255}));
+    EXPECT_EQ(Pixel(*picture, 0, 0), (std::array{0, 0, 255, 255}));
+
+    const CanvasShape shapes[] = {CanvasShape::Normal, CanvasShape::Heart, CanvasShape::Star};
+    std::vector<std::future<std::shared_ptr<const ds::Image>>> framed;
+    for (CanvasShape shape : shapes)
+        framed.push_back(ArtworkCapture::FrameInBackground(picture, kCanvas, shape));
+    for (std::size_t i = 0; i < framed.size(); ++i) {
+        const std::shared_ptr<const ds::Image> art = framed[i].get();
+        ASSERT_TRUE(art);
+        EXPECT_EQ(art->pixels,
+                  ArtworkImageRenderer::GenerateArtworkTexture(*picture, kCanvas, shapes[i]).pixels)
+            << "shape " << static_cast<int>(shapes[i]);
     }
 }
 

@@ -50,14 +50,12 @@ protected:
         loop.engine().AddSystem(std::make_unique<ds::EventSystem>());
         canvas = &ds::UIFactory::CreateCanvas("GUICanvas");
         view = &ArtworkUI::Create(canvas->gameObject(), "LevelCompleteDialog");
-        ArtworkUI::AnalyticsSink() = [this](const std::string& name, const nlohmann::json& p) {
+        view->AnalyticsSink = [this](const std::string& name, const nlohmann::json& p) {
             events.push_back({name, p});
         };
-        ArtworkUI::NetworkReachable() = [this] { return online; };
+        view->NetworkReachable = [this] { return online; };
     }
     void TearDown() override {
-        ArtworkUI::AnalyticsSink() = nullptr;
-        ArtworkUI::NetworkReachable() = [] { return false; };
         ProgressHelper::DestroyInstance();
         fs::remove_all(folder);
     }
@@ -81,7 +79,7 @@ protected:
 };
 
 TEST_F(ArtworkUITest, ImpressionsReachTheServicesAnalyticsLog) {
-    ArtworkUI::AnalyticsSink() = nullptr;
+    view->AnalyticsSink = nullptr;
     LocalServicesOptions options;
     options.dataFolder = folder;
     options.showDialogs = false;

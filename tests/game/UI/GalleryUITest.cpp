@@ -146,6 +146,9 @@ TEST_F(GalleryUITest, TappingAnItemOpensTheFullPaintingWhichCanBeLiked) {
     Click(*item);
     ArtworkUI& viewer = *gallery.ArtworkMenu;
     ASSERT_TRUE(viewer.IsShown());
+    // The viewer's own top row stands in for the header, which would show through under it.
+    ds::GameObject* header = panel->FindChild("Header");
+    EXPECT_FALSE(header->activeSelf());
     EXPECT_FALSE(viewer.ShowTapToContinue);
     EXPECT_TRUE(viewer.BackButton->activeSelf());
     EXPECT_TRUE(viewer.ShareButton->activeSelf());
@@ -166,6 +169,7 @@ TEST_F(GalleryUITest, TappingAnItemOpensTheFullPaintingWhichCanBeLiked) {
 
     Click(*viewer.BackButton->FindChild("Button"));
     EXPECT_FALSE(viewer.IsShown());
+    EXPECT_TRUE(header->activeSelf());
 }
 
 TEST_F(GalleryUITest, SharingAnItemHandsOverTheStoredFullImage) {

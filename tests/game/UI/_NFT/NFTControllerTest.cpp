@@ -33,8 +33,7 @@ protected:
         ds::GameObject& canvas = ds::UIFactory::CreateCanvas("Canvas").gameObject();
         view = &ArtworkUI::Create(canvas);
         view->ShowPlaceInDigitalGalleryButton = true;
-        reachable = ArtworkUI::NetworkReachable();
-        ArtworkUI::NetworkReachable() = [] { return true; };
+        view->NetworkReachable = [] { return true; };
         controller = &NFTController::Create(*view);
         ds::Image painting(40, 60);
         for (auto& byte : painting.pixels) byte = 200;
@@ -44,7 +43,6 @@ protected:
     }
     void TearDown() override {
         ds::SystemInfo::SetUrlOpener(nullptr);
-        ArtworkUI::NetworkReachable() = reachable;
         NFTBackendFixture::TearDown();
     }
 
@@ -85,7 +83,6 @@ protected:
     }
 
     ds::TestLoop loop;
-    std::function<bool()> reachable;
     ArtworkUI* view = nullptr;
     NFTController* controller = nullptr;
 };

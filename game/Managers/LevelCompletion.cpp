@@ -1,4 +1,5 @@
-// The end of a level: soft completion, completion, the extra-loops offer and the unlock popup.
+#include "game/Managers/LevelCompletion.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -46,93 +47,91 @@ std::string WithoutBlanks(std::string text) {
 
 }  // namespace
 
-void GameManager::CompletionStep() {
-    const LevelData& level = *currentLevelData;
+void LevelCompletion::Step() {
+    const LevelData& level = *session.currentLevelData;
     if (configLoopsPause && Constants::IsIOSTesting() && !isRVLoopsSkipped &&
         level.levelType == LevelType::Normal && ShouldLoopsRVButtonBeShown()) {
         // The offer's and the counter's animations are tweens on real time, so they keep
         // playing while the game slows to a stop.
-        if (!isGamePaused)
-            PauseGameGradually();
+        if (!session.speed.isGamePaused)
+            session.PauseGameGradually();
         return;
     }
     if (isSoftLevelComplete) {
         if (ds::Time::GameTime() - softLevelCompleteTime > kLongWindow) {
-            if (ds::GameObject* o = wiring.AddLoopsForRVButton.get())
+            if (ds::GameObject* o = session.Wiring().AddLoopsForRVButton.get())
                 o->SetActive(false);
             CompleteLevel();
-            if (loopCounter != nullptr)
-                loopCounter->enabled = false;
+            if (session.loopCounter != nullptr)
+                session.loopCounter->enabled = false;
         }
         return;
     }
     SoftCompleteLevel();
     softLevelCompleteTime = ds::Time::GameTime();
-    if (ds::GameObject* o = wiring.SkipLoopsForRVButton.get())
+    if (ds::GameObject* o = session.Wiring().SkipLoopsForRVButton.get())
         o->SetActive(false);
     if (!(configLonger20Loops && level.levelType == LevelType::Normal))
         softLevelCompleteTime -= kShortening;
-    services->Vibrate();
+    session.services->Vibrate();
 }
 
-void GameManager::SoftCompleteLevel() {
-    ds::Time::SetTimeScale(1.0f);
-    defaultTimeScale = 1.0f;
-    SetCanEmitting(false);
-    SetGrabColliderEnabled(false);
-    if (loopCounter != nullptr)
-        loopCounter->enabled = false;
+void LevelCompletion::SoftCompleteLevel() {
+    session.speed.SetTimeScale(1.0f);
+    session.can.SetEmitting(false);
+    session.can.SetGrabColliderEnabled(false);
+    if (session.loopCounter != nullptr)
+        session.loopCounter->enabled = false;
     isSoftLevelComplete = true;
-    services->PlaySoundLevelComplete();
-    if (SessionHud* hud = Hud())
+    session.services->PlaySoundLevelComplete();
+    if (SessionHud* hud = session.Hud())
         hud->ShowConfetti();
 }
 
-void GameManager::ContinueAfterSoftCompleteLevel() {
-    SetCanEmitting(true);
-    SetGrabColliderEnabled(true);
-    if (loopCounter != nullptr)
-        loopCounter->enabled = true;
+void LevelCompletion::ContinueAfterSoftCompleteLevel() {
+    session.can.SetEmitting(true);
+    session.can.SetGrabColliderEnabled(true);
+    if (session.loopCounter != nullptr)
+        session.loopCounter->enabled = true;
     isSoftLevelComplete = false;
-    ResetToDefault();
+    session.ResetToDefault();
 }
 
-void GameManager::CompleteLevel() {
-    ds::Time::SetTimeScale(1.0f);
-    defaultTimeScale = 1.0f;
-    isGamePaused = true;
+void LevelCompletion::CompleteLevel() {
+    session.speed.SetTimeScale(1.0f);
+    session.speed.isGamePaused = true;
     isLevelComplete = true;
-    SetCanEmitting(false);
-    SetGrabColliderEnabled(false);
+    session.can.SetEmitting(false);
+    session.can.SetGrabColliderEnabled(false);
 
-    const LevelData& level = *currentLevelData;
+    const LevelData& level = *session.currentLevelData;
     // The advance is stored with the painting (BeginSave), so neither is kept alone.
-    nextLevelIndex = ProgressHelper::NextLevelIndex(levelIndex);
-    lastResult.levelIndex = levelIndex;
+    nextLevelIndex = ProgressHelper::NextLevelIndex(session.LevelIndex());
+    lastResult.levelIndex = session.LevelIndex();
     lastResult.levelNumber = level.levelNumber;
     lastResult.levelType = level.levelType;
-    lastResult.loops = loopCounter != nullptr ? loopCounter->loopCount : 0;
-    lastResult.gameSeconds = ds::Time::GameTime() - sceneStartGameTime;
+    lastResult.loops = session.loopCounter != nullptr ? session.loopCounter->loopCount : 0;
+    lastResult.gameSeconds = ds::Time::GameTime() - session.SceneStartGameTime();
 
     EventParams params = EventParams::object();
     if (level.levelType == LevelType::CrazyCool) {
         params[AnalyticsParameterNames::VipLevelID] = level.levelNumber;
-        params[AnalyticsParameterNames::Online] = Online();
-        services->LogCustomEvent(AnalyticsEventNames::VipLevelCompleted, params);
+        params[AnalyticsParameterNames::Online] = session.Online();
+        session.services->LogCustomEvent(AnalyticsEventNames::VipLevelCompleted, params);
     } else {
         params[AnalyticsParameterNames::MissionID] = level.levelNumber;
         params[AnalyticsParameterNames::MissionType] = level.levelType == LevelType::Bonus
                                                            ? AnalyticsParameterValues::BonusLevel
                                                            : AnalyticsParameterValues::NormalLevel;
-        params[AnalyticsParameterNames::Online] = Online();
-        services->LogCustomEvent(AnalyticsEventNames::MissionCompleted, params);
+        params[AnalyticsParameterNames::Online] = session.Online();
+        session.services->LogCustomEvent(AnalyticsEventNames::MissionCompleted, params);
     }
-    StartRoutine(CompleteLevelRoutine());
+    session.StartRoutine(CompleteLevelRoutine());
 }
 
-ds::Routine GameManager::CompleteLevelRoutine() {
-    if (SessionHud* hud = Hud())
-        co_await hud->PlayEndAnimation(levelIndex == 0);
+ds::Routine LevelCompletion::CompleteLevelRoutine() {
+    if (SessionHud* hud = session.Hud())
+        co_await hud->PlayEndAnimation(session.LevelIndex() == 0);
     else
         co_await ds::WaitRealSeconds(3.0);
 
@@ -151,23 +150,23 @@ ds::Routine GameManager::CompleteLevelRoutine() {
         }
     }
 
-    auto continuation = [alive = Alive(), this] {
+    auto continuation = [alive = session.Alive(), this] {
         if (alive.expired())
             return;
-        if (SessionHud* hud = Hud())
+        if (SessionHud* hud = session.Hud())
             hud->ShowLevelCompleteDialog(LevelHandOff::Current().artWork,
-                                         currentLevelData->canvasShape,
+                                         session.currentLevelData->canvasShape,
                                          [this] { ShowUnlockOrClaimScreen(); });
         else
             ShowUnlockOrClaimScreen();
     };
-    if (services->HasFacade())
-        services->ShowInterstitialAd("mid_level", continuation);
+    if (session.services->HasFacade())
+        session.services->ShowInterstitialAd("mid_level", continuation);
     else
         continuation();
 }
 
-GameManager::ArtworkFraming GameManager::BeginArtworkCapture() {
+LevelCompletion::ArtworkFraming LevelCompletion::BeginArtworkCapture() {
     LevelHandOff& handOff = LevelHandOff::Current();
     handOff.showClaimScreen = true;
     ArtworkFraming framing;
@@ -187,19 +186,19 @@ GameManager::ArtworkFraming GameManager::BeginArtworkCapture() {
                                        ? std::make_shared<const ds::Image>(source.canvas->ToImage())
                                        : picture;
     } catch (const std::exception& e) {
-        ds::Log::Error("GameManager: artwork capture failed: {}", e.what());
+        ds::Log::Error("LevelCompletion: artwork capture failed: {}", e.what());
         framing.failed = true;
     }
     return framing;
 }
 
-bool GameManager::FinishArtworkCapture(ArtworkFraming& framing) {
+bool LevelCompletion::FinishArtworkCapture(ArtworkFraming& framing) {
     LevelHandOff& handOff = LevelHandOff::Current();
     if (!framing.failed && framing.framed.valid()) {
         try {
             handOff.artWork = framing.framed.get();
         } catch (const std::exception& e) {
-            ds::Log::Error("GameManager: artwork framing failed: {}", e.what());
+            ds::Log::Error("LevelCompletion: artwork framing failed: {}", e.what());
             framing.failed = true;
         }
     }
@@ -208,25 +207,26 @@ bool GameManager::FinishArtworkCapture(ArtworkFraming& framing) {
     return !framing.failed;
 }
 
-bool GameManager::CaptureArtwork() {
+bool LevelCompletion::CaptureArtwork() {
     ArtworkFraming framing = BeginArtworkCapture();
     return FinishArtworkCapture(framing);
 }
 
-void GameManager::BeginSave() {
+void LevelCompletion::BeginSave() {
     if (saveBegun)
         return;
     saveBegun = true;
     if (!isLevelComplete)
         nextLevelIndex = ProgressHelper::Instance().CurrentLevel();
-    services->SaveCompletedLevel(nextLevelIndex, LevelHandOff::Current().artWork, replayRecipe,
-                                 [alive = Alive(), this](std::int64_t galleryId) {
-                                     if (!alive.expired())
-                                         OnLevelSaved(galleryId);
-                                 });
+    session.services->SaveCompletedLevel(nextLevelIndex, LevelHandOff::Current().artWork,
+                                         replayRecipe,
+                                         [alive = session.Alive(), this](std::int64_t galleryId) {
+                                             if (!alive.expired())
+                                                 OnLevelSaved(galleryId);
+                                         });
 }
 
-void GameManager::OnLevelSaved(std::int64_t galleryId) {
+void LevelCompletion::OnLevelSaved(std::int64_t galleryId) {
     levelSaved = true;
     lastResult.galleryId = galleryId;
     lastResult.saved = galleryId != 0;
@@ -234,45 +234,46 @@ void GameManager::OnLevelSaved(std::int64_t galleryId) {
         ContinueAfterSave();
 }
 
-void GameManager::SaveBeforeQuit() {
+void LevelCompletion::SaveBeforeQuit() {
     if (!isLevelComplete || saveBegun)
         return;
     CaptureArtwork();
     BeginSave();
 }
 
-bool GameManager::GetArtworkSource(ArtworkSource& source) {
-    auto* drawable =
-        wiring.DrawingPlane ? wiring.DrawingPlane->GetComponent<DrawableObject>() : nullptr;
+bool LevelCompletion::GetArtworkSource(ArtworkSource& source) {
+    auto* drawable = session.Wiring().DrawingPlane
+                         ? session.Wiring().DrawingPlane->GetComponent<DrawableObject>()
+                         : nullptr;
     if (drawable == nullptr || drawable->Canvas() == nullptr)
         return false;
     source.canvas = drawable->Canvas();
-    source.canvasColor = currentLevelData->canvasColor;
-    source.canvasShape = currentLevelData->canvasShape;
-    source.paintCanContainer = wiring.PaintCanContainer.get();
-    source.drawingPlane = wiring.DrawingPlane.get();
-    if (ds::GameObject* camera = wiring.Custom3dPaintingModelCamera.get())
+    source.canvasColor = session.currentLevelData->canvasColor;
+    source.canvasShape = session.currentLevelData->canvasShape;
+    source.paintCanContainer = session.Wiring().PaintCanContainer.get();
+    source.drawingPlane = session.Wiring().DrawingPlane.get();
+    if (ds::GameObject* camera = session.Wiring().Custom3dPaintingModelCamera.get())
         source.modelCamera = camera->GetComponent<ds::CameraComponent>();
     return true;
 }
 
-std::shared_ptr<ds::Image> GameManager::GetArtworkTexture() {
+std::shared_ptr<ds::Image> LevelCompletion::GetArtworkTexture() {
     ArtworkSource source;
     if (!GetArtworkSource(source))
         return nullptr;
     return std::make_shared<ds::Image>(ArtworkCapture::GetArtworkTexture(source));
 }
 
-bool GameManager::ShouldLoopsRVButtonBeShown() const {
-    if (!currentLevelData || loopCounter == nullptr)
+bool LevelCompletion::ShouldLoopsRVButtonBeShown() const {
+    if (!session.currentLevelData || session.loopCounter == nullptr)
         return false;
-    const int left = GoalLoops() - loopCounter->loopCount;
-    return currentLevelData->levelNumber > 3 && left <= 2 &&
-           (loopCounter->enabled || (configLonger20Loops && !isLevelComplete));
+    const int left = session.GoalLoops() - session.loopCounter->loopCount;
+    return session.currentLevelData->levelNumber > 3 && left <= 2 &&
+           (session.loopCounter->enabled || (configLonger20Loops && !isLevelComplete));
 }
 
-void GameManager::UpdateLoopsOffer() {
-    ds::GameObject* button = wiring.AddLoopsForRVButton.get();
+void LevelCompletion::UpdateLoopsOffer() {
+    ds::GameObject* button = session.Wiring().AddLoopsForRVButton.get();
     if (button == nullptr)
         return;
     const bool should = ShouldLoopsRVButtonBeShown();
@@ -283,75 +284,74 @@ void GameManager::UpdateLoopsOffer() {
     }
     if (wasShown)
         return;
-    if (!services->HasFacade() || !services->IsRewardAdReady())
+    if (!session.services->HasFacade() || !session.services->IsRewardAdReady())
         return;
     button->SetActive(true);
     EventParams params = EventParams::object();
-    params[AnalyticsParameterNames::MissionID] = currentLevelData->levelNumber;
+    params[AnalyticsParameterNames::MissionID] = session.currentLevelData->levelNumber;
     params[AnalyticsParameterNames::AdReady] = 1;
     params[AnalyticsParameterNames::AwardType] = AnalyticsParameterValues::Loops;
     params[AnalyticsParameterNames::AwardName] = AnalyticsParameterValues::Loops20;
     params[AnalyticsParameterNames::Location] = AnalyticsScreenNames::GameMoreLoops;
     params[AnalyticsParameterNames::Amount] = kLoopsToAdd;
-    services->LogCustomEvent(AnalyticsEventNames::RVImpression, params);
+    session.services->LogCustomEvent(AnalyticsEventNames::RVImpression, params);
 }
 
-void GameManager::WatchRVForLoops() {
-    const bool ready = services->HasFacade() && services->IsRewardAdReady();
+void LevelCompletion::WatchRVForLoops() {
+    const bool ready = session.services->HasFacade() && session.services->IsRewardAdReady();
     EventParams params = EventParams::object();
-    params[AnalyticsParameterNames::MissionID] = currentLevelData->levelNumber;
+    params[AnalyticsParameterNames::MissionID] = session.currentLevelData->levelNumber;
     params[AnalyticsParameterNames::AdReady] = ready ? 1 : 0;
     params[AnalyticsParameterNames::AwardType] = AnalyticsParameterValues::Loops;
     params[AnalyticsParameterNames::AwardName] = AnalyticsParameterValues::Loops20;
     params[AnalyticsParameterNames::Location] = AnalyticsScreenNames::GameMoreLoops;
     params[AnalyticsParameterNames::Amount] = kLoopsToAdd;
-    services->LogCustomEvent(AnalyticsEventNames::RVClicked, params);
+    session.services->LogCustomEvent(AnalyticsEventNames::RVClicked, params);
     if (!ready)
         return;
-    PauseGame();
-    auto onComplete = [alive = Alive(), this](bool reward) {
+    session.PauseGame();
+    auto onComplete = [alive = session.Alive(), this](bool reward) {
         if (alive.expired())
             return;
         if (reward) {
             EventParams watched = EventParams::object();
-            watched[AnalyticsParameterNames::MissionID] = currentLevelData->levelNumber;
+            watched[AnalyticsParameterNames::MissionID] = session.currentLevelData->levelNumber;
             watched[AnalyticsParameterNames::AwardType] = AnalyticsParameterValues::Loops;
             watched[AnalyticsParameterNames::AwardName] = AnalyticsParameterValues::Loops20;
             watched[AnalyticsParameterNames::Location] = AnalyticsScreenNames::GameMoreLoops;
             watched[AnalyticsParameterNames::Amount] = kLoopsToAdd;
-            services->LogCustomEvent(AnalyticsEventNames::RVWatched, watched);
-            SetLoopCount(GoalLoops() + kLoopsToAdd);
+            session.services->LogCustomEvent(AnalyticsEventNames::RVWatched, watched);
+            session.SetLoopCount(session.GoalLoops() + kLoopsToAdd);
         }
-        ResumeGame();
+        session.ResumeGame();
         if (configLoopsPause && Constants::IsIOSTesting()) {
             if (reward) {
-                pauseGameGraduallyRoutine.Stop();
-                if (ds::GameObject* o = wiring.SkipLoopsForRVButton.get())
+                session.speed.StopGradualPause();
+                if (ds::GameObject* o = session.Wiring().SkipLoopsForRVButton.get())
                     o->SetActive(false);
-                isGamePausedGradually = false;
-            } else if (isGamePausedGradually) {
-                PauseGame();
-                if (ds::GameObject* o = wiring.SkipLoopsForRVButton.get())
+            } else if (session.speed.isGamePausedGradually) {
+                session.PauseGame();
+                if (ds::GameObject* o = session.Wiring().SkipLoopsForRVButton.get())
                     o->SetActive(true);
             }
         }
         if (reward && configLonger20Loops)
             ContinueAfterSoftCompleteLevel();
     };
-    if (!services->ShowRewardingAd(AnalyticsScreenNames::GameMoreLoops, onComplete))
-        ResumeGame();
+    if (!session.services->ShowRewardingAd(AnalyticsScreenNames::GameMoreLoops, onComplete))
+        session.ResumeGame();
 }
 
-void GameManager::SkipRVForLoops() {
-    ResumeGame();
+void LevelCompletion::SkipRVForLoops() {
+    session.ResumeGame();
     isRVLoopsSkipped = true;
-    if (ds::GameObject* o = wiring.SkipLoopsForRVButton.get())
+    if (ds::GameObject* o = session.Wiring().SkipLoopsForRVButton.get())
         o->SetActive(false);
-    if (ds::GameObject* o = wiring.AddLoopsForRVButton.get())
+    if (ds::GameObject* o = session.Wiring().AddLoopsForRVButton.get())
         o->SetActive(false);
 }
 
-void GameManager::ShowUnlockOrClaimScreen() {
+void LevelCompletion::ShowUnlockOrClaimScreen() {
     // The dialog's tap and the back key can both arrive; the game moves on once.
     if (continueRequested)
         return;
@@ -362,29 +362,29 @@ void GameManager::ShowUnlockOrClaimScreen() {
         ContinueAfterSave();
 }
 
-void GameManager::ContinueAfterSave() {
-    OnArtworkSaved.Invoke(lastResult);
+void LevelCompletion::ContinueAfterSave() {
+    GameManager::OnArtworkSaved.Invoke(lastResult);
     const int tableRows = static_cast<int>(LevelDataProvider::Instance().Levels().size());
-    if (currentLevelData->unlockData && nextLevelIndex < tableRows)
+    if (session.currentLevelData->unlockData && nextLevelIndex < tableRows)
         ShowUnlockItemPopup();
     else
         ds::Engine::Instance().LoadScene("MenuScene");
 }
 
-void GameManager::ShowUnlockItemPopup() {
-    const LevelUnlockData& unlock = *currentLevelData->unlockData;
+void LevelCompletion::ShowUnlockItemPopup() {
+    const LevelUnlockData& unlock = *session.currentLevelData->unlockData;
     EventParams params = EventParams::object();
-    params[AnalyticsParameterNames::MissionID] = currentLevelData->levelNumber;
+    params[AnalyticsParameterNames::MissionID] = session.currentLevelData->levelNumber;
     params[AnalyticsParameterNames::ItemType] = static_cast<int>(unlock.type);
     params[AnalyticsParameterNames::ItemName] = unlock.ItemName;
     params[AnalyticsParameterNames::TransactionType] = AnalyticsParameterValues::Receive;
     params[AnalyticsParameterNames::Location] = AnalyticsScreenNames::Congratulations;
     params[AnalyticsParameterNames::Amount] = 1;
-    services->LogCustomEvent(AnalyticsEventNames::IngameTransaction, params);
+    session.services->LogCustomEvent(AnalyticsEventNames::IngameTransaction, params);
 
     const std::string nameKey = "unlockItem." + WithoutBlanks(unlock.ItemName);
     std::string messageKey;
-    ds::GameObject* parent = wiring.NewItemParentObject.get();
+    ds::GameObject* parent = session.Wiring().NewItemParentObject.get();
     const auto tint = [&](ds::GameObject& item, const char* path) {
         if (ds::GameObject* o = item.FindChild(path))
             if (auto* g = o->GetComponent<ds::Graphic>())
@@ -392,39 +392,39 @@ void GameManager::ShowUnlockItemPopup() {
     };
     switch (unlock.type) {
         case LevelUnlockType::Color:
-            if (wiring.NewBucketItemTemplate) {
+            if (session.Wiring().NewBucketItemTemplate) {
                 ds::GameObject& item =
-                    ds::GameObject::Instantiate(wiring.NewBucketItemTemplate, parent);
+                    ds::GameObject::Instantiate(session.Wiring().NewBucketItemTemplate, parent);
                 tint(item, "BucketRoot/PaintBottomImage");
                 tint(item, "BucketRoot/PaintTopImage");
             }
             messageKey = "congratulations.newColorUnlocked";
             break;
         case LevelUnlockType::Canvas:
-            if (wiring.NewCanvasItemTemplate) {
+            if (session.Wiring().NewCanvasItemTemplate) {
                 ds::GameObject& item =
-                    ds::GameObject::Instantiate(wiring.NewCanvasItemTemplate, parent);
+                    ds::GameObject::Instantiate(session.Wiring().NewCanvasItemTemplate, parent);
                 tint(item, "Canvas");
             }
             ds::Log::Info("UnlockItem:{}", nameKey);
             messageKey = "congratulations.newCanvasUnlocked";
             break;
         case LevelUnlockType::Thickness:
-            if (wiring.NewThicknessItemTemplate)
-                ds::GameObject::Instantiate(wiring.NewThicknessItemTemplate, parent);
+            if (session.Wiring().NewThicknessItemTemplate)
+                ds::GameObject::Instantiate(session.Wiring().NewThicknessItemTemplate, parent);
             messageKey = "congratulations.newThicknessUnlocked";
             break;
     }
-    if (ds::Text* t = wiring.UnlockItemName.get())
+    if (ds::Text* t = session.Wiring().UnlockItemName.get())
         t->text = Loc(nameKey);
-    if (ds::Text* t = wiring.NewItemText.get())
+    if (ds::Text* t = session.Wiring().NewItemText.get())
         t->text = Loc(messageKey);
-    services->PlaySoundNewUnlock();
-    if (ds::GameObject* popup = wiring.NewItemCanvas.get())
+    session.services->PlaySoundNewUnlock();
+    if (ds::GameObject* popup = session.Wiring().NewItemCanvas.get())
         popup->SetActive(true);
 }
 
-void GameManager::OnTapToContinueClicked() {
+void LevelCompletion::OnTapToContinueClicked() {
     ds::Engine::Instance().LoadScene("MenuScene");
 }
 

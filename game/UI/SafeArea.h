@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/Core/Component.h"
+
+namespace game {
+
+// Keeps a widget that fills its parent inside the part of the screen nothing covers: the
+// device's safe area (a notch, rounded corners), the storage notice along the top edge and
+// the banner ad along the bottom one. Widgets anchored to its edges follow it.
+class SafeArea : public ds::Component {
+public:
+    // Edges in canvas units kept clear on each side.
+    struct Insets {
+        float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
+    };
+    // Whether the storage notice and the banner ad count as covered parts.
+    bool clearNotice = true;
+    bool clearBanner = true;
+
+    // What is covered now, in the units of a canvas drawn at this scale (pixels per unit).
+    static Insets Covered(float canvasScale, bool notice, bool banner);
+
+protected:
+    void Awake() override;
+    void LateUpdate() override;
+
+private:
+    void Apply();
+};
+
+}  // namespace game

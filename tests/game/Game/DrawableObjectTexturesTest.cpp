@@ -1,0 +1,60 @@
+#include "game/Game/DrawableObject.h"
+
+#include "engine/Core/GameObject.h"
+#include "engine/Render/Material.h"
+#include "engine/Render/RenderSystem.h"
+#include "engine/Render/SpareTextures.h"
+#include "engine/Render/Texture.h"
+#include "engine/Testing/TestLoop.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+// A painted surface whose canvas texture reached the GPU, in a loop that draws.
+DrawableObject& Surface(ds::Material& material, glm::ivec2 size, glm::vec4 colour) {
+    auto& surface = ds::GameObject::Create("Surface").AddComponent<DrawableObject>();
+    surface.size = size;
+    surface.fillColor = colour;
+    surface.material = &material;
+    return surface;
+}
+
+// When a surface goes (a scene change), the next surface of the same size takes over its GPU
+// textures instead of allocating new ones, and shows its own canvas, not the old paint; other
+// sizes get textures of their own.
+TEST(DrawableObjectTextures, TheNextSurfaceOfTheSameSizeReusesTheTextures) {
+    ds::TestLoop loop;
+    ds::WindowOptions options;
+    options.vsync = false;
+    auto created = ds::RenderSystem::Create(options);
+    ASSERT_TRUE(created);
+    loop.engine().AddSystem(std::move(created));
+    DrawableObject::SetGpuUploadEnabled(true);
+
+    ds::Material first(ds::ShaderKind::Unlit);
+    DrawableObject& old = Surface(first, {64, 48}, {1.0f, 0.0f, 0.0f, 1.0f});
+    loop.Step();
+    ASSERT_NE(first.mainTexture(), nullptr);
+    const unsigned oldId = first.mainTexture()->Id();
+    ds::GameObject::Destroy(old.gameObject());
+    loop.Step();
+    EXPECT_EQ(ds::SpareTextures::Count(), 2);
+
+    ds::Material second(ds::ShaderKind::Unlit);
+    DrawableObject& next = Surface(second, {64, 48}, {0.0f, 0.0f, 1.0f, 1.0f});
+    ds::Material third(ds::ShaderKind::Unlit);
+    Surface(third, {32, 32}, {0.0f, 1.0f, 0.0f, 1.0f});
+    loop.Step();
+    ASSERT_NE(second.mainTexture(), nullptr);
+    ASSERT_NE(third.mainTexture(), nullptr);
+    EXPECT_EQ(ds::SpareTextures::Count(), 0);
+    EXPECT_EQ(second.mainTexture()->Id(), oldId);
+    EXPECT_EQ(second.mainTexture()->ReadBack().pixels, next.Canvas()->ToImage().pixels);
+    EXPECT_EQ(third.mainTexture()->Width(), 32);
+    DrawableObject::SetGpuUploadEnabled(false);
+}
+
+}  // namespace
+}  // namespace game
