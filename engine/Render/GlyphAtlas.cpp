@@ -36,7 +36,6 @@ bool GlyphAtlas::Place(int w, int h, int& page, int& x, int& y) {
         for (std::size_t i = 0; i < fresh.pixels.pixels.size(); i += 4) {
             fresh.pixels.pixels[i] = fresh.pixels.pixels[i + 1] = fresh.pixels.pixels[i + 2] = 255;
         }
-        fresh.texture = Texture::FromImage(fresh.pixels);
         pages_.push_back(std::move(fresh));
     }
     return false;
@@ -73,8 +72,7 @@ const Glyph& GlyphAtlas::Get(const FontLibrary& fonts, int face, unsigned glyph,
                     const unsigned char* src =
                         bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
                     std::uint8_t* dst = p.pixels.Row(y + row) + x * 4;
-                    for (int col = 0; col < result.width; ++col)
-                        dst[col * 4 + 3] = src[col];
+                    for (int col = 0; col < result.width; ++col) dst[col * 4 + 3] = src[col];
                 }
                 if (p.dirtyBottom <= p.dirtyTop) {
                     p.dirtyTop = y;
@@ -96,14 +94,21 @@ const Glyph& GlyphAtlas::Get(const FontLibrary& fonts, int face, unsigned glyph,
 }
 
 void GlyphAtlas::Upload() {
-    for (Page& p : pages_) {
-        if (p.dirtyBottom <= p.dirtyTop)
-            continue;
+    for (int page = 0; page < PageCount(); ++page) PageTexture(page);
+}
+
+const Texture& GlyphAtlas::PageTexture(int page) {
+    Page& p = pages_[static_cast<std::size_t>(page)];
+    if (!p.texture || !p.texture->InCurrentContext()) {
+        p.texture = Texture::FromImage(p.pixels);
+        p.dirtyTop = p.dirtyBottom = 0;
+    } else if (p.dirtyBottom > p.dirtyTop) {
         // Whole rows: the dirty band is narrow in height and uploads as one rectangle.
         p.texture->UpdateRegion(0, p.dirtyTop, pageSize_, p.dirtyBottom - p.dirtyTop,
                                 p.pixels.Row(p.dirtyTop), pageSize_ * 4);
         p.dirtyTop = p.dirtyBottom = 0;
     }
+    return *p.texture;
 }
 
 }  // namespace ds

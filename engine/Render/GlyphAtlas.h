@@ -24,20 +24,21 @@ struct Glyph {
     float advance = 0.0f;
 };
 
-// Glyphs rasterised on demand into texture pages (white, coverage in alpha); a new page opens
-// when one is full. New glyphs reach the GPU as dirty rectangles on Upload().
+// Glyphs rasterised on demand into pages (white, coverage in alpha); a new page opens when one
+// is full. Laying text out needs no graphics context: a page's texture is made, in the context
+// current then, the first time it is drawn from, and new glyphs reach it as dirty rows.
 class GlyphAtlas {
 public:
     explicit GlyphAtlas(int pageSize = 1024) : pageSize_(pageSize) {}
 
     const Glyph& Get(const FontLibrary& fonts, int face, unsigned glyph, int pixelSize, bool bold);
-    // Sends the glyphs added since the last call to their textures.
+    // Brings every page's texture up to date in the current context.
     void Upload();
 
     int PageCount() const { return static_cast<int>(pages_.size()); }
-    const Texture& PageTexture(int page) const {
-        return *pages_[static_cast<std::size_t>(page)].texture;
-    }
+    // The page's texture, up to date in the current context (made again when it belongs to
+    // another context or to none).
+    const Texture& PageTexture(int page);
     int PageSize() const { return pageSize_; }
 
 private:

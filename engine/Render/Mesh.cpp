@@ -48,7 +48,7 @@ void AddGrid(Mesh& mesh, glm::vec3 origin, glm::vec3 u, glm::vec3 v, glm::vec3 n
 
 Mesh::~Mesh() {
     // Buffers of a context that is gone went with it.
-    if (context_ != Window::ContextGeneration())
+    if (!Window::IsCurrentContext(context_))
         return;
     if (vao_ != 0)
         glDeleteVertexArrays(1, &vao_);
@@ -134,10 +134,10 @@ void Mesh::Upload() const {
 void Mesh::Draw() const {
     if (indices.empty())
         return;
-    if (context_ != Window::ContextGeneration()) {
+    if (context_ != Window::CurrentContext()) {
         // First drawn in an earlier context: its buffer names mean nothing here.
         vao_ = vbo_ = ibo_ = 0;
-        context_ = Window::ContextGeneration();
+        context_ = Window::CurrentContext();
         dirty_ = true;
     }
     if (dirty_) {

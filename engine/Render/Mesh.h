@@ -61,7 +61,7 @@ private:
     mutable unsigned vbo_ = 0;
     mutable unsigned ibo_ = 0;
     mutable std::size_t uploadedIndices_ = 0;
-    // The graphics context the buffers were made in (Window::ContextGeneration).
+    // The graphics context the buffers were made in (Window::CurrentContext).
     mutable unsigned context_ = 0;
     mutable bool dirty_ = true;
     mutable bool boundsValid_ = false;

@@ -1,6 +1,7 @@
 #include "engine/Render/ParticleBuffer.h"
 
 #include "engine/Render/ShaderLibrary.h"
+#include "engine/Render/Window.h"
 
 #include <epoxy/gl.h>
 #include <glm/common.hpp>
@@ -10,6 +11,7 @@ namespace ds {
 ParticleBuffer::ParticleBuffer() {
     // Two triangles of the unit square around the centre, as a strip.
     static constexpr float kCorners[] = {-0.5f, -0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f, 0.5f};
+    context_ = Window::CurrentContext();
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &cornerVbo_);
     glGenBuffers(1, &instanceVbo_);
@@ -36,6 +38,8 @@ ParticleBuffer::ParticleBuffer() {
 }
 
 ParticleBuffer::~ParticleBuffer() {
+    if (!Window::IsCurrentContext(context_))
+        return;
     glDeleteVertexArrays(1, &vao_);
     glDeleteBuffers(1, &cornerVbo_);
     glDeleteBuffers(1, &instanceVbo_);
@@ -54,8 +58,7 @@ glm::vec3 ParticleBuffer::Center() const {
     if (instances_.empty())
         return glm::vec3(0.0f);
     glm::vec3 sum(0.0f);
-    for (const Instance& i : instances_)
-        sum += i.position;
+    for (const Instance& i : instances_) sum += i.position;
     return sum / static_cast<float>(instances_.size());
 }
 

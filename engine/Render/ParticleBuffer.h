@@ -35,6 +35,8 @@ private:
     };
     std::vector<Instance> instances_;
     unsigned vao_ = 0;
+    // The context the names belong to (Window::CurrentContext when made).
+    unsigned context_ = 0;
     unsigned cornerVbo_ = 0;
     unsigned instanceVbo_ = 0;
 };

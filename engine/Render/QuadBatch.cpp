@@ -3,6 +3,7 @@
 #include "engine/Render/Shader.h"
 #include "engine/Render/ShaderLibrary.h"
 #include "engine/Render/Texture.h"
+#include "engine/Render/Window.h"
 
 #include <epoxy/gl.h>
 #include <glm/common.hpp>
@@ -37,6 +38,7 @@ QuadBatch::QuadBatch(const Shader& shader, const Texture& white) : shader_(shade
         i[4] = static_cast<std::uint16_t>(v + 2);
         i[5] = static_cast<std::uint16_t>(v + 1);
     }
+    context_ = Window::CurrentContext();
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ibo_);
@@ -64,6 +66,8 @@ QuadBatch::QuadBatch(const Shader& shader, const Texture& white) : shader_(shade
 
 QuadBatch::~QuadBatch() {
     eightSamplers_.reset();
+    if (!Window::IsCurrentContext(context_))
+        return;
     glDeleteVertexArrays(1, &vao_);
     glDeleteBuffers(1, &vbo_);
     glDeleteBuffers(1, &ibo_);

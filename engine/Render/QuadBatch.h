@@ -72,6 +72,8 @@ private:
     unsigned vao_ = 0;
     unsigned vbo_ = 0;
     unsigned ibo_ = 0;
+    // The context the names belong to (Window::CurrentContext when made).
+    unsigned context_ = 0;
     std::vector<Vertex> vertices_;
     std::array<unsigned, kSlots> slots_{};
     int slotCount_ = 0;

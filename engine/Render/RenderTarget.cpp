@@ -1,6 +1,7 @@
 #include "engine/Render/RenderTarget.h"
 
 #include "engine/Core/Log.h"
+#include "engine/Render/Window.h"
 
 #include <epoxy/gl.h>
 
@@ -10,7 +11,7 @@
 namespace ds {
 
 RenderTarget::RenderTarget(int width, int height, bool depth)
-    : color_(std::make_unique<Texture>(width, height)) {
+    : color_(std::make_unique<Texture>(width, height)), context_(Window::CurrentContext()) {
     glGenFramebuffers(1, &fbo_);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_->Id(), 0);
@@ -29,6 +30,8 @@ RenderTarget::RenderTarget(int width, int height, bool depth)
 }
 
 RenderTarget::~RenderTarget() {
+    if (!Window::IsCurrentContext(context_))
+        return;
     if (depth_ != 0)
         glDeleteRenderbuffers(1, &depth_);
     if (fbo_ != 0)

@@ -44,6 +44,8 @@ private:
     std::unique_ptr<Texture> color_;
     unsigned fbo_ = 0;
     unsigned depth_ = 0;
+    // The context the names belong to (Window::CurrentContext when made).
+    unsigned context_ = 0;
 };
 
 }  // namespace ds

@@ -1,6 +1,7 @@
 #include "engine/Render/Shader.h"
 
 #include "engine/Core/Log.h"
+#include "engine/Render/Window.h"
 
 #include <epoxy/gl.h>
 
@@ -64,6 +65,7 @@ std::unique_ptr<Shader> Shader::Create(std::string_view name, std::string_view v
     std::unique_ptr<Shader> shader(new Shader());
     shader->name_ = std::string(name);
     shader->program_ = program;
+    shader->context_ = Window::CurrentContext();
     GLint count = 0;
     glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
     for (GLint i = 0; i < count; ++i) {
@@ -84,7 +86,7 @@ std::unique_ptr<Shader> Shader::Create(std::string_view name, std::string_view v
 }
 
 Shader::~Shader() {
-    if (program_ != 0)
+    if (program_ != 0 && Window::IsCurrentContext(context_))
         glDeleteProgram(program_);
 }
 

@@ -38,6 +38,8 @@ private:
 
     std::string name_;
     unsigned program_ = 0;
+    // The context the program belongs to (Window::CurrentContext when made).
+    unsigned context_ = 0;
     std::vector<ShaderUniform> uniforms_;
 };
 

@@ -47,7 +47,8 @@ std::unique_ptr<Texture> SpareTextures::Take(int width, int height) {
 
 void SpareTextures::Give(std::unique_ptr<Texture> texture, const Renderer* owner) {
     Renderer* current = CurrentRenderer();
-    if (!texture || current == nullptr || current != owner)
+    // A renderer made after the owner went may sit at its address: the context tells them apart.
+    if (!texture || current == nullptr || current != owner || !texture->InCurrentContext())
         return;
     Kept* kept = KeptOf(current);
     if (static_cast<int>(kept->textures.size()) >= kMaxKept)

@@ -68,7 +68,6 @@ TextLayout TextRenderer::Layout(std::string_view utf8, const TextStyle& style, f
         FontLibrary::Lookup found = fonts_->Find(cp == U'\t' ? U' ' : cp, style.bold);
         items.push_back({cp, &atlas_.Get(*fonts_, found.face, found.glyph, px, style.bold)});
     }
-    atlas_.Upload();
 
     // Break into lines [begin, end).
     std::vector<std::pair<std::size_t, std::size_t>> lines;

@@ -1,5 +1,7 @@
 #include "engine/Render/Texture.h"
 
+#include "engine/Render/Window.h"
+
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -45,7 +47,7 @@ bool ClipToTexture(int& x, int& y, int& w, int& h, const std::uint8_t*& source,
 }  // namespace
 
 Texture::Texture(int width, int height, const std::uint8_t* rgba)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)) {
+    : context_(Window::CurrentContext()), width_(std::max(width, 1)), height_(std::max(height, 1)) {
     glGenTextures(1, &id_);
     glBindTexture(GL_TEXTURE_2D, id_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -66,8 +68,13 @@ std::unique_ptr<Texture> Texture::FromImage(const Image& image) {
 }
 
 Texture::~Texture() {
-    if (id_ != 0)
+    // A name of a context that is gone went with it; in another context it names a stranger.
+    if (id_ != 0 && InCurrentContext())
         glDeleteTextures(1, &id_);
+}
+
+bool Texture::InCurrentContext() const {
+    return Window::IsCurrentContext(context_);
 }
 
 void Texture::Allocate(const std::uint8_t* bottomUpRgba) {

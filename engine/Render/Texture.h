@@ -40,12 +40,17 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     unsigned Id() const { return id_; }
+    // False when the texture was made under another graphics context than the current one (or
+    // none): its name means nothing here.
+    bool InCurrentContext() const;
 
 private:
     friend class RenderTarget;
     void Allocate(const std::uint8_t* bottomUpRgba);
 
     unsigned id_ = 0;
+    // The context the name belongs to (Window::CurrentContext when made).
+    unsigned context_ = 0;
     int width_ = 0;
     int height_ = 0;
 };

@@ -48,11 +48,12 @@ bool Window::ChooseVideoDriver() {
 }
 
 namespace {
-unsigned gContextGeneration = 0;
+unsigned gContextsMade = 0;
+unsigned gCurrentContext = 0;
 }  // namespace
 
-unsigned Window::ContextGeneration() {
-    return gContextGeneration;
+unsigned Window::CurrentContext() {
+    return gCurrentContext;
 }
 
 std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
@@ -93,7 +94,9 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
         }
         self->window_ = window;
         self->context_ = context;
-        ++gContextGeneration;
+        // A new context is current once made.
+        self->contextId_ = ++gContextsMade;
+        gCurrentContext = self->contextId_;
         self->glEs_ = !epoxy_is_desktop_gl();
         break;
     }
@@ -115,9 +118,10 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
 
 Window::~Window() {
     if (context_ != nullptr) {
+        // What was made in it goes with it; when it was current, none is current after.
         SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
-        // What was made in it went with it.
-        ++gContextGeneration;
+        if (gCurrentContext == contextId_)
+            gCurrentContext = 0;
     }
     if (window_ != nullptr)
         SDL_DestroyWindow(window_);
@@ -205,7 +209,8 @@ bool Window::HandleEvent(const SDL_Event& event) {
 }
 
 void Window::MakeCurrent() {
-    SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
+    if (SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_)) == 0)
+        gCurrentContext = contextId_;
 }
 
 void Window::Swap() {

@@ -56,9 +56,14 @@ public:
 
     SDL_Window* Handle() const { return window_; }
     void* Context() const { return context_; }
-    // Counts the graphics contexts made so far in this process; GPU objects made under one
-    // context are of no use in the next.
-    static unsigned ContextGeneration();
+    // Names the graphics context current now (0: none). Every context gets a number of its
+    // own, never reused, so a GPU object can tell whether its names belong to the current one.
+    static unsigned CurrentContext();
+    // True when context (a CurrentContext number) is a real context and the current one:
+    // only then may names made in it be used or deleted.
+    static bool IsCurrentContext(unsigned context) {
+        return context != 0 && context == CurrentContext();
+    }
     const std::string& GlVersion() const { return glVersion_; }
     bool IsGlEs() const { return glEs_; }
 
@@ -72,6 +77,8 @@ private:
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    // This window's context number (see CurrentContext).
+    unsigned contextId_ = 0;
     bool fullscreen_ = false;
     bool focused_ = true;
     bool offscreen_ = false;

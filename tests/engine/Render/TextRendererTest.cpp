@@ -205,6 +205,23 @@ TEST_F(RenderTest, AlignsWithinTheBox) {
     EXPECT_GT(bot1, 188);
 }
 
+// Laying text out (measuring it for a layout) needs no graphics context; the glyphs still draw
+// once one is current, from a page texture made in that context.
+TEST_F(RenderTest, TextLaidOutWithoutAContextDrawsLater) {
+    TextRenderer fresh(FontLibrary::Create());
+    {
+        // Closing a window leaves no context current, as after a test that ran the game.
+        WindowOptions options;
+        options.vsync = false;
+        ASSERT_NE(Window::Create(options), nullptr);
+    }
+    ASSERT_EQ(Window::CurrentContext(), 0u);
+    TextStyle style;
+    EXPECT_GT(fresh.Layout("Paint the canvas", style).glyphs.size(), 10u);
+    SharedRenderContext().window->MakeCurrent();
+    EXPECT_GT(DrawAndCountInk(fresh, renderer().Quads(), "Paint the canvas", style), 150);
+}
+
 // A text with more glyphs than one atlas page holds opens further pages and still draws.
 TEST(GlyphAtlasTest, OpensNewPagesWhenFull) {
     RenderContext& context = SharedRenderContext();

@@ -1,6 +1,9 @@
 #include "tests/engine/Render/RenderTestContext.h"
 
+#include "engine/Render/Texture.h"
+
 #include <SDL2/SDL.h>
+#include <epoxy/gl.h>
 
 namespace ds::test {
 namespace {
@@ -77,6 +80,28 @@ TEST_F(WindowTest, LeavingFullScreenRestoresTheWindowedSize) {
     EXPECT_FALSE(window.IsFullscreen());
     EXPECT_EQ(window.DrawableSize(), glm::ivec2(540, 960));
     EXPECT_EQ(reported, glm::ivec2(540, 960));
+}
+
+// A texture made under a window that has closed since, freed while another context is current,
+// leaves that context's texture of the same name alone (names are per context, and a fresh
+// context numbers them from 1 again).
+TEST_F(WindowTest, AClosedContextsTextureLeavesTheCurrentOnesAlone) {
+    std::unique_ptr<Texture> stray;
+    {
+        WindowOptions options;
+        options.vsync = false;
+        std::unique_ptr<Window> other = Window::Create(options);
+        ASSERT_NE(other, nullptr);
+        EXPECT_NE(Window::CurrentContext(), 0u);
+        stray = std::make_unique<Texture>(1, 1);
+    }
+    EXPECT_EQ(Window::CurrentContext(), 0u) << "closing the current context leaves none current";
+    SharedRenderContext().window->MakeCurrent();
+    EXPECT_FALSE(stray->InCurrentContext());
+    const GLuint name = stray->Id();
+    ASSERT_TRUE(glIsTexture(name)) << "the shared context has a texture named " << name;
+    stray.reset();
+    EXPECT_TRUE(glIsTexture(name));
 }
 
 }  // namespace
