@@ -8,6 +8,7 @@
 #include "engine/Core/Scene.h"
 #include "engine/Platform/DataFolder.h"
 #include "engine/Platform/PreferenceStore.h"
+#include "engine/Render/MeshRenderer.h"
 #include "engine/Render/QuadBatch.h"
 #include "engine/Render/RenderSystem.h"
 #include "engine/Render/Renderer.h"
@@ -221,6 +222,63 @@ BENCHMARK(BM_GameSceneFrame)
     ->Args({0, 1, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// How far a game frame drawn through the screen caches is from the same frame drawn directly:
+// after the given number of autoplayed frames, one frame is drawn twice, with the caches and
+// without them (the simulation does not step in between). Reports the largest channel
+// difference, the mean over all channels and how many channels differ at all.
+static void BM_ScreenCacheDifference(benchmark::State& state) {
+    auto owned = GameEngine(state, "dripswing_bench_cache_difference");
+    if (!owned)
+        return;
+    ds::Engine& engine = *owned;
+    const int level = static_cast<int>(state.range(0));
+    game::ProgressHelper::Instance().SetCurrentLevel(level);
+    auto row = game::LevelDataProvider::Instance().GetLevel(level);
+    const int goal = std::exchange(row->loopCount, 100000);
+    game::RegisterGameScenes();
+    game::Autoplay::SetActive(true);
+    engine.LoadSceneNow("MainScene");
+    for (int i = 0; i < state.range(1); ++i) engine.RunFrame(1.0 / 60.0);
+    ds::RenderSystem& render = *ds::RenderSystem::Current();
+    auto drawn = [&render] {
+        render.CaptureNextFrame();
+        render.Render();
+        return *render.LastCapture();
+    };
+    for (auto _ : state) {
+        const ds::Image cached = drawn();
+        std::vector<std::pair<ds::MeshRenderer*, ds::ScreenCache*>> caches;
+        for (ds::MeshRenderer* r : ds::MeshRenderer::All())
+            if (r->screenCache != nullptr)
+                caches.emplace_back(r, std::exchange(r->screenCache, nullptr));
+        const ds::Image direct = drawn();
+        for (auto& [r, cache] : caches) r->screenCache = cache;
+        long total = 0;
+        long differing = 0;
+        int most = 0;
+        for (std::size_t i = 0; i < cached.pixels.size(); ++i) {
+            const int d = std::abs(int(cached.pixels[i]) - int(direct.pixels[i]));
+            total += d;
+            differing += d != 0 ? 1 : 0;
+            most = std::max(most, d);
+        }
+        state.counters["caches"] = static_cast<double>(caches.size());
+        state.counters["maxDiff"] = most;
+        state.counters["meanDiff"] =
+            static_cast<double>(total) / static_cast<double>(cached.pixels.size());
+        state.counters["channelsDiffering"] = static_cast<double>(differing);
+    }
+    row->loopCount = goal;
+    game::Autoplay::SetActive(false);
+    game::ServicesSdk::Reset();
+}
+BENCHMARK(BM_ScreenCacheDifference)
+    ->ArgNames({"level", "frames"})
+    ->Args({0, 240})
+    ->Args({kEightHoleLevel, 240})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // Loading the game scene and drawing its first frame (which takes the canvas texture), waited
 // out on the rasteriser: the first load of the process as a counter, each later load timed.
