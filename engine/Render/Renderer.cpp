@@ -6,6 +6,7 @@
 #include "engine/Render/ParticleBuffer.h"
 #include "engine/Render/Projector.h"
 #include "engine/Render/RenderTarget.h"
+#include "engine/Render/SpriteAtlas.h"
 
 #include <epoxy/gl.h>
 #include <glm/geometric.hpp>
@@ -50,6 +51,14 @@ Renderer::Renderer() : shaders_(std::make_unique<ShaderLibrary>()) {
 }
 
 Renderer::~Renderer() = default;
+
+SpriteAtlas& Renderer::Atlas() {
+    if (!atlas_) {
+        atlas_ = std::make_unique<SpriteAtlas>();
+        quads_->SetPlainTexture(&atlas_->PlainTexture(), atlas_->PlainUv());
+    }
+    return *atlas_;
+}
 
 void Renderer::BeginFrame() {
     items_.clear();
@@ -328,13 +337,11 @@ void Renderer::Render(const Camera& camera) {
            !items_[order[firstTransparent]].material->IsTransparent()) {
         ++firstTransparent;
     }
-    for (std::size_t k = 0; k < firstTransparent; ++k)
-        DrawItem(items_[order[k]], camera);
+    for (std::size_t k = 0; k < firstTransparent; ++k) DrawItem(items_[order[k]], camera);
     if (!projectors_.empty()) {
         std::vector<std::size_t> opaque(
             order.begin(), order.begin() + static_cast<std::ptrdiff_t>(firstTransparent));
-        for (const Projector* p : projectors_)
-            DrawProjector(*p, opaque, camera);
+        for (const Projector* p : projectors_) DrawProjector(*p, opaque, camera);
         boundShader_ = nullptr;
         boundMaterial_ = nullptr;
     }
