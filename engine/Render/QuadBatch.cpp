@@ -143,10 +143,20 @@ void QuadBatch::Draw(const Texture* texture, const Rect& rect, const glm::vec4& 
              color, uv);
 }
 
+void QuadBatch::SetPlainTexture(const Texture* texture, glm::vec2 uv) {
+    plain_ = texture;
+    plainUv_ = uv;
+}
+
 void QuadBatch::DrawQuad(const Texture* texture, const std::array<glm::vec3, 4>& corners,
-                         const glm::vec4& color, const Rect& uv) {
+                         const glm::vec4& color, const Rect& givenUv) {
     if (!active_)
         return;
+    Rect uv = givenUv;
+    if (texture == nullptr && plain_ != nullptr) {
+        texture = plain_;
+        uv = Rect::FromCorners(plainUv_, plainUv_);
+    }
     if (regroup_ && !useEight_) {
         AddRegrouped(texture, corners, color, uv);
         return;

@@ -54,6 +54,10 @@ public:
                   const glm::vec4& color, const Rect& uv = {0.0f, 0.0f, 1.0f, 1.0f});
     void End();
 
+    // Plain-colour quads (null texture) sample this texture at uv, a white texel, so they can
+    // share a call with pictures on it; null goes back to the batch's own white texture.
+    void SetPlainTexture(const Texture* texture, glm::vec2 uv);
+
     // Draw calls and quads since the last ResetStats().
     int DrawCalls() const { return drawCalls_; }
     int QuadCount() const { return quadCount_; }
@@ -87,6 +91,8 @@ private:
     std::unique_ptr<Shader> eightSamplers_;
     bool useEight_ = false;
     const Texture& white_;
+    const Texture* plain_ = nullptr;
+    glm::vec2 plainUv_{0.0f};
     unsigned vao_ = 0;
     unsigned vbo_ = 0;
     unsigned ibo_ = 0;

@@ -7,6 +7,7 @@
 #include "engine/Render/Projector.h"
 #include "engine/Render/RenderTarget.h"
 #include "engine/Render/ScreenCache.h"
+#include "engine/Render/SpriteAtlas.h"
 
 #include <epoxy/gl.h>
 #include <glm/geometric.hpp>
@@ -51,6 +52,14 @@ Renderer::Renderer() : shaders_(std::make_unique<ShaderLibrary>()) {
 }
 
 Renderer::~Renderer() = default;
+
+SpriteAtlas& Renderer::Atlas() {
+    if (!atlas_) {
+        atlas_ = std::make_unique<SpriteAtlas>();
+        quads_->SetPlainTexture(&atlas_->PlainTexture(), atlas_->PlainUv());
+    }
+    return *atlas_;
+}
 
 void Renderer::BeginFrame() {
     items_.clear();

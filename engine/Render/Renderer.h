@@ -20,6 +20,7 @@ class Mesh;
 class ParticleBuffer;
 class Projector;
 class ScreenCache;
+class SpriteAtlas;
 
 // The scene's one directional light and its ambient term.
 struct DirectionalLight {
@@ -75,6 +76,9 @@ public:
     Texture& ParticleTexture() { return *particleTexture_; }
     // Generated objects kept for the life of this renderer's context.
     GpuCache& Cache() { return cache_; }
+    // Shared pages for small interface pictures, made on first use; from then on plain quads
+    // draw from its white patch, so they batch with those pictures.
+    SpriteAtlas& Atlas();
     RenderStats Stats() const;
 
 private:
@@ -100,6 +104,7 @@ private:
     std::unique_ptr<Texture> white_;
     std::unique_ptr<Texture> particleTexture_;
     std::unique_ptr<QuadBatch> quads_;
+    std::unique_ptr<SpriteAtlas> atlas_;
     GpuCache cache_;
     std::vector<Item> items_;
     std::vector<const Projector*> projectors_;

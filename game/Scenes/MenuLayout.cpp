@@ -165,24 +165,30 @@ void Previews(Menu& menu, ds::GameObject& card) {
     menu.NextLevelDialogObject = &normal;
     if (UITextures::Available()) {
         for (int s = 0; s < 5; ++s) {
-            const OutlinePair pair = OutlineShapes::Make(static_cast<CanvasShape>(s), 150, 190);
             menu.canvasSprites[s] =
-                UITextures::FromImage(OutlineShapes::Tinted(pair.outline, Color::White()));
+                ProceduralSprites::Sprite("menu:canvas-shape:" + std::to_string(s), [s] {
+                    const OutlinePair pair =
+                        OutlineShapes::Make(static_cast<CanvasShape>(s), 150, 190);
+                    return OutlineShapes::Tinted(pair.outline, Color::White());
+                });
         }
-        ds::Image ring = ProceduralSprites::Circle(128);
-        ds::Image disc = ring;
-        // The stroked swatch: a soft grey rim around the colour.
-        for (int y = 0; y < ring.height; ++y) {
-            for (int x = 0; x < ring.width; ++x) {
-                const float dx = x - 63.5f, dy = y - 63.5f;
-                const float r = std::sqrt(dx * dx + dy * dy);
-                std::uint8_t* p = &ring.pixels[(static_cast<std::size_t>(y) * ring.width + x) * 4];
-                if (r > 54 && r < 64)
-                    p[0] = p[1] = p[2] = 170;
+        menu.paintColorCircleStroke = ProceduralSprites::Sprite("menu:swatch-ring", [] {
+            ds::Image ring = ProceduralSprites::Circle(128);
+            // The stroked swatch: a soft grey rim around the colour.
+            for (int y = 0; y < ring.height; ++y) {
+                for (int x = 0; x < ring.width; ++x) {
+                    const float dx = x - 63.5f, dy = y - 63.5f;
+                    const float r = std::sqrt(dx * dx + dy * dy);
+                    std::uint8_t* p =
+                        &ring.pixels[(static_cast<std::size_t>(y) * ring.width + x) * 4];
+                    if (r > 54 && r < 64)
+                        p[0] = p[1] = p[2] = 170;
+                }
             }
-        }
-        menu.paintColorCircleStroke = UITextures::FromImage(ring);
-        menu.paintColorCircleNoStroke = UITextures::FromImage(disc);
+            return ring;
+        });
+        menu.paintColorCircleNoStroke =
+            ProceduralSprites::Sprite("icon:circle", [] { return ProceduralSprites::Circle(128); });
     }
     auto special = [&](const char* name, const std::string& title, Color color) {
         ds::GameObject& o =

@@ -1,6 +1,7 @@
 #include "game/UI/HudWidgets.h"
 
 #include "engine/Core/GameObject.h"
+#include "engine/Render/RenderSystem.h"
 #include "engine/Render/Texture.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/RectTransform.h"
@@ -104,12 +105,11 @@ std::optional<ds::Sprite> HudWidgets::IconSprite(const std::string& iconName) {
     const auto it = Icons().find(iconName);
     if (it == Icons().end())
         return std::nullopt;
-    std::shared_ptr<ds::Texture> texture =
-        ProceduralSprites::Texture("icon:" + iconName, it->second);
-    if (!texture)
+    if (!ds::RenderSystem::Current())
         return std::nullopt;
-    ds::Sprite sprite;
-    sprite.texture = texture;
+    ds::Sprite sprite = ProceduralSprites::Sprite("icon:" + iconName, it->second);
+    if (!sprite.texture)
+        return std::nullopt;
     sprite.size = {128.0f, 128.0f};
     return sprite;
 }

@@ -5,13 +5,14 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Render/RenderSystem.h"
 #include "engine/Render/Renderer.h"
-#include "engine/Render/Texture.h"
+#include "engine/Render/SpriteAtlas.h"
 #include "engine/UI/UIImage.h"
 
 #include <glm/glm.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace game {
 
@@ -124,31 +125,24 @@ ds::Image ProceduralSprites::Cross(int size) {
     });
 }
 
-std::shared_ptr<ds::Texture> ProceduralSprites::Texture(const std::string& key,
-                                                        const std::function<ds::Image()>& make) {
-    ds::RenderSystem* render = ds::RenderSystem::Current();
-    if (render == nullptr || !make)
-        return nullptr;
-    // Kept for the life of the graphics context: screens opened again reuse them.
-    return render->renderer().Cache().Get<ds::Texture>("sprite:" + key, [&] {
-        std::shared_ptr<ds::Texture> made = ds::Texture::FromImage(make());
-        made->SetFilter(ds::TextureFilter::Linear);
-        return made;
-    });
-}
-
 ds::Sprite ProceduralSprites::Sprite(const std::string& key,
                                      const std::function<ds::Image()>& make) {
-    ds::Sprite sprite;
-    sprite.texture = Texture(key, make);
-    if (sprite.texture) {
-        sprite.size = {static_cast<float>(sprite.texture->Width()),
-                       static_cast<float>(sprite.texture->Height())};
-    } else if (make) {
+    if (!make)
+        return {};
+    ds::RenderSystem* render = ds::RenderSystem::Current();
+    if (render == nullptr) {
         // A context without the running render system (a test's own) gets an uncached one.
-        sprite = UITextures::FromImage(make());
+        return UITextures::FromImage(make());
     }
-    return sprite;
+    ds::Renderer& renderer = render->renderer();
+    // Kept for the life of the graphics context: screens opened again reuse them. Pictures
+    // share the atlas's pages, so the interface draws them in few calls.
+    return *renderer.Cache().Get<ds::Sprite>("sprite:" + key, [&] {
+        const ds::Image image = make();
+        if (std::optional<ds::Sprite> placed = renderer.Atlas().Add(image))
+            return std::make_shared<ds::Sprite>(*placed);
+        return std::make_shared<ds::Sprite>(UITextures::FromImage(image));
+    });
 }
 
 LazySprite& LazySprite::Rounded(ds::UIImage& image, glm::vec2 size, float radius) {
@@ -173,18 +167,17 @@ LazySprite& LazySprite::Icon(ds::UIImage& image, const std::string& name,
 }
 
 void LazySprite::TryApply() {
-    if (texture)
+    if (applied)
         return;
     auto* image = gameObject().GetComponent<ds::UIImage>();
-    if (image == nullptr || image->sprite)
+    if (image == nullptr || image->sprite || !ds::RenderSystem::Current())
         return;
-    texture = ProceduralSprites::Texture(key, make);
-    if (!texture)
+    ds::Sprite sprite = ProceduralSprites::Sprite(key, make);
+    if (!sprite.texture)
         return;
-    ds::Sprite sprite;
-    sprite.texture = texture;
     sprite.size = pixelSize;
     image->sprite = sprite;
+    applied = true;
 }
 
 }  // namespace game

@@ -36,12 +36,9 @@ public:
     // A diagonal cross.
     static ds::Image Cross(int size);
 
-    // A texture for the picture named key, made once and shared while in use; null without a
-    // GL context (headless runs), so callers keep a plain colour there.
-    static std::shared_ptr<ds::Texture> Texture(const std::string& key,
-                                                const std::function<ds::Image()>& make);
-    // A sprite of the picture named key, its texture made once as above; without the render
-    // system the picture is made each time (and without a GL context has no texture).
+    // A sprite of the picture named key, made once per graphics context on the render
+    // system's atlas (or a texture of its own when too large); without the render system the
+    // picture is made each time (and without a GL context has no texture).
     static ds::Sprite Sprite(const std::string& key, const std::function<ds::Image()>& make);
 };
 
@@ -64,7 +61,7 @@ protected:
 
 private:
     void TryApply();
-    std::shared_ptr<ds::Texture> texture;
+    bool applied = false;
 };
 
 }  // namespace game
