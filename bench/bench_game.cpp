@@ -126,6 +126,15 @@ game::ChooserUiV2* StagedPreparation(ds::Engine& engine) {
     return menu->ChooserUiV2->GetComponent<game::ChooserUiV2>();
 }
 
+// The last frame's draw calls, mesh draws and interface quads, as counters.
+void CountDraws(benchmark::State& state) {
+    ds::Renderer& renderer = ds::RenderSystem::Current()->renderer();
+    const ds::RenderStats stats = renderer.Stats();
+    state.counters["drawCalls"] = stats.drawCalls;
+    state.counters["meshes"] = stats.meshes;
+    state.counters["quads"] = renderer.Quads().QuadCount();
+}
+
 }  // namespace
 
 // Loading the menu scene on its start screen: the room, both presenters with their four
@@ -542,6 +551,7 @@ static void BM_PreparationPourFrame(benchmark::State& state) {
         bench::FinishDrawing();
     }
     state.counters["progress"] = screen->Progress();
+    CountDraws(state);
     game::ServicesSdk::Reset();
 }
 // One run each: a second engine in the process would draw the menu room's meshes, which are
@@ -580,6 +590,7 @@ static void BM_PreparationDrillFrame(benchmark::State& state) {
         bench::FinishDrawing();
     }
     state.counters["drill"] = screen->DrillProgress();
+    CountDraws(state);
     game::ServicesSdk::Reset();
 }
 BENCHMARK(BM_PreparationDrillFrame)->Unit(benchmark::kMillisecond)->Iterations(600);

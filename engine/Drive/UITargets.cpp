@@ -156,9 +156,13 @@ std::string UITargets::TapProblem(const GameObject& object) {
 const std::string* UITargets::TextOf(const GameObject& object) {
     if (const auto* field = object.GetComponent<InputField>())
         return &field->text();
-    if (const auto* text = object.GetComponentInChildren<Text>())
-        return &text->text;
-    return nullptr;
+    // A text drawn fully transparent shows nothing (a drop shadow before its first copy of
+    // the label): the label is the first text that shows.
+    const std::vector<Text*> texts = object.GetComponentsInChildren<Text>();
+    for (const Text* text : texts)
+        if (text->color.a > 0.0f)
+            return &text->text;
+    return texts.empty() ? nullptr : &texts.front()->text;
 }
 
 std::string UITargets::PathOf(const GameObject& object) {

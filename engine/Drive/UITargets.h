@@ -31,7 +31,8 @@ public:
     static bool IsVisible(const GameObject& object);
     // Why a tap at the object's centre would not reach it; empty when it would.
     static std::string TapProblem(const GameObject& object);
-    // The text the object shows: its own text, else the first active text below it.
+    // The text the object shows: its own text, else the first active text below it that is not
+    // fully transparent (else the first active one).
     static const std::string* TextOf(const GameObject& object);
     // Names from the scene root down, joined by '/'.
     static std::string PathOf(const GameObject& object);

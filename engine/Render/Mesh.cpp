@@ -56,6 +56,8 @@ Mesh::~Mesh() {
         glDeleteBuffers(1, &vbo_);
     if (ibo_ != 0)
         glDeleteBuffers(1, &ibo_);
+    if (colorVbo_ != 0)
+        glDeleteBuffers(1, &colorVbo_);
 }
 
 void Mesh::UpdateBounds() const {
@@ -124,6 +126,19 @@ void Mesh::Upload() const {
     }
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
                  vertices.data(), GL_STATIC_DRAW);
+    // Colours, when the mesh has one per vertex, in a buffer of their own, so meshes without
+    // them keep the plain layout.
+    if (!colors.empty() && colors.size() == positions.size()) {
+        if (colorVbo_ == 0)
+            glGenBuffers(1, &colorVbo_);
+        glBindBuffer(GL_ARRAY_BUFFER, colorVbo_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(colors.size() * sizeof(glm::vec4)),
+                     colors.data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(attrib::kColor);
+        glVertexAttribPointer(attrib::kColor, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
+    } else {
+        glDisableVertexAttribArray(attrib::kColor);
+    }
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
                  GL_STATIC_DRAW);
@@ -136,7 +151,7 @@ void Mesh::Draw() const {
         return;
     if (context_ != Window::CurrentContext()) {
         // First drawn in an earlier context: its buffer names mean nothing here.
-        vao_ = vbo_ = ibo_ = 0;
+        vao_ = vbo_ = ibo_ = colorVbo_ = 0;
         context_ = Window::CurrentContext();
         dirty_ = true;
     }

@@ -2,6 +2,7 @@
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include <cstdint>
 #include <memory>
@@ -23,6 +24,9 @@ public:
     std::vector<glm::vec3> positions;
     std::vector<glm::vec3> normals;
     std::vector<glm::vec2> uvs;
+    // Per-vertex colours, for the vertex-colour shaders; empty for meshes that have none (the
+    // other shaders ignore them).
+    std::vector<glm::vec4> colors;
     std::vector<std::uint32_t> indices;
 
     // Call after changing the CPU data; the next draw uploads it and bounds are recomputed.
@@ -60,6 +64,7 @@ private:
     mutable unsigned vao_ = 0;
     mutable unsigned vbo_ = 0;
     mutable unsigned ibo_ = 0;
+    mutable unsigned colorVbo_ = 0;
     mutable std::size_t uploadedIndices_ = 0;
     // The graphics context the buffers were made in (Window::CurrentContext).
     mutable unsigned context_ = 0;

@@ -17,7 +17,14 @@ uniform vec4 _MainTex_ST;
 out vec2 v_UV;
 out vec3 v_Normal;
 out vec4 v_ProjPos;
+#ifdef VERTEX_COLOR
+layout(location = 3) in vec4 a_Color;
+out vec4 v_Color;
+#endif
 void main() {
+#ifdef VERTEX_COLOR
+    v_Color = a_Color;
+#endif
     vec4 world = u_Model * vec4(a_Position, 1.0);
     v_UV = a_UV * _MainTex_ST.xy + _MainTex_ST.zw;
     v_Normal = u_NormalMatrix * a_Normal;
@@ -31,7 +38,12 @@ in vec2 v_UV;
 uniform sampler2D _MainTex;
 uniform vec4 _Color;
 out vec4 o_Color;
+#ifdef VERTEX_COLOR
+in vec4 v_Color;
+void main() { o_Color = texture(_MainTex, v_UV) * _Color * v_Color; }
+#else
 void main() { o_Color = texture(_MainTex, v_UV) * _Color; }
+#endif
 )";
 
 // Lambert diffuse plus an ambient term that is a little brighter facing up, so unlit sides
@@ -55,8 +67,14 @@ in vec3 v_Normal;
 uniform sampler2D _MainTex;
 uniform vec4 _Color;
 out vec4 o_Color;
+#ifdef VERTEX_COLOR
+in vec4 v_Color;
+#endif
 void main() {
     vec4 base = texture(_MainTex, v_UV) * _Color;
+#ifdef VERTEX_COLOR
+    base *= v_Color;
+#endif
     o_Color = vec4(base.rgb * Lighting(v_Normal), base.a);
 }
 )";
@@ -168,6 +186,13 @@ ShaderLibrary::ShaderLibrary() {
         Shader::Create("Unlit", kMeshVertex, kUnlitFragment);
     shaders_[static_cast<int>(ShaderKind::Lit)] =
         Shader::Create("Lit", kMeshVertex, lighting + kLitFragment);
+    // The same two with the mesh's vertex colours multiplied in, for merged meshes whose
+    // pieces differed only in colour.
+    const std::string vertexColor = "#define VERTEX_COLOR\n";
+    shaders_[static_cast<int>(ShaderKind::UnlitVertexColor)] =
+        Shader::Create("UnlitVertexColor", vertexColor + kMeshVertex, vertexColor + kUnlitFragment);
+    shaders_[static_cast<int>(ShaderKind::LitVertexColor)] = Shader::Create(
+        "LitVertexColor", vertexColor + kMeshVertex, vertexColor + lighting + kLitFragment);
     shaders_[static_cast<int>(ShaderKind::Projector)] =
         Shader::Create("Projector", kMeshVertex, lighting + kProjectorFragment);
     shaders_[static_cast<int>(ShaderKind::Quad)] =

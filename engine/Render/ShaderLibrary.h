@@ -9,13 +9,15 @@ namespace ds {
 
 // The engine's built-in shaders.
 enum class ShaderKind {
-    Unlit,      // _MainTex * _Color
-    Lit,        // _MainTex * _Color, one directional light and a soft ambient term
-    Projector,  // receives a projector's _ShadowTex over a lit surface
-    Quad,       // the sprite/text batch: vertex colour times the call's one texture
-    Particle,   // camera-facing instanced particles
+    Unlit,             // _MainTex * _Color
+    Lit,               // _MainTex * _Color, one directional light and a soft ambient term
+    Projector,         // receives a projector's _ShadowTex over a lit surface
+    Quad,              // the sprite/text batch: vertex colour times the call's one texture
+    Particle,          // camera-facing instanced particles
+    UnlitVertexColor,  // Unlit times the mesh's vertex colours
+    LitVertexColor,    // Lit times the mesh's vertex colours
 };
-inline constexpr int kShaderKindCount = 5;
+inline constexpr int kShaderKindCount = 7;
 
 // Vertex attribute slots shared by the built-in shaders and the vertex layouts.
 namespace attrib {

@@ -337,7 +337,7 @@ void Stream(ds::GameObject& rig, LevelPreparation& prep) {
     ds::GameObject& stream = ds::GameObject::Create("PaintParticleSystem", &frame);
     auto& system = stream.AddComponent<ds::ParticleSystem>(pour);
     stream.AddComponent<ds::ParticleRenderer>();
-    stream.AddComponent<ParticleRendererLink>();
+    auto& link = stream.AddComponent<ParticleRendererLink>();
 
     // Droplets thrown up where the stream meets the paint; they fall back into it.
     ds::ParticleEmitterSettings jump;
@@ -352,8 +352,9 @@ void Stream(ds::GameObject& rig, LevelPreparation& prep) {
     jump.maxParticles = 60;
     ds::GameObject& splash = ds::GameObject::Create("PourSplash", &rig);
     auto& splashSystem = splash.AddComponent<ds::ParticleSystem>(jump);
-    splash.AddComponent<ds::ParticleRenderer>();
-    splash.AddComponent<ParticleRendererLink>();
+    // The stream's renderer draws the splash too, in the same call: the splash lies below the
+    // stream, farther from the camera, so it goes first.
+    link.before = {&splashSystem};
 
     auto& follow = stream.AddComponent<PourStream>();
     follow.fills = {prep.paint, prep.paintBottom, prep.paintTop};

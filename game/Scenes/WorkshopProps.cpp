@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -13,6 +15,7 @@
 #include "engine/Render/MeshRenderer.h"
 #include "engine/Render/RenderSystem.h"
 #include "engine/Render/Renderer.h"
+#include "engine/Render/StaticBatch.h"
 #include "engine/Render/Texture.h"
 #include "game/Game/Looks/ShapeKit.h"
 #include "game/Game/Looks/SkinParts.h"
@@ -136,10 +139,12 @@ void Pegboard(ds::GameObject& root) {
     // Tools on the board: a hammer, a wrench, brushes and a saw.
     SkinParts tools;
     ds::Mesh& wood = tools.Part("Wood", {0.72f, 0.50f, 0.32f});
-    ds::Mesh& steel = tools.Part("Steel", {0.70f, 0.73f, 0.78f});
     ds::Mesh& red = tools.Part("Red", {0.93f, 0.36f, 0.36f});
     ds::Mesh& yellow = tools.Part("Yellow", {0.99f, 0.78f, 0.30f});
     ds::Mesh& blue = tools.Part("Blue", {0.36f, 0.58f, 0.92f});
+    // Steel last: the merged mesh draws it over the handles where the wrench's head meets its
+    // handle face to face.
+    ds::Mesh& steel = tools.Part("Steel", {0.70f, 0.73f, 0.78f});
     K::Box(wood, {0.025f, 0.22f, 0.02f}, K::At({-0.8f, -0.05f, -0.05f}));
     K::Box(steel, {0.11f, 0.04f, 0.035f}, K::At({-0.8f, 0.2f, -0.05f}));
     K::Box(red, {0.02f, 0.2f, 0.015f}, K::At({-0.45f, 0.0f, -0.05f}, vec3(1), {0, 0, 8}));
@@ -203,16 +208,19 @@ void Table(ds::GameObject& root) {
 }  // namespace
 
 void WorkshopProps::Build(ds::GameObject& root) {
-    Piece(root, "Floor", std::shared_ptr<ds::Mesh>(ds::Mesh::Plane(12.0f, 10.0f, 1)),
+    ds::GameObject& room = ds::GameObject::Create("Workshop", &root);
+    Piece(room, "Floor", std::shared_ptr<ds::Mesh>(ds::Mesh::Plane(12.0f, 10.0f, 1)),
           Lit({0.90f, 0.74f, 0.58f, 1}), {0, 0, 0});
-    Piece(root, "Wall", FlatQuad(), Lit({0.80f, 0.93f, 0.88f, 1}), {0, 3.0f, 2.2f},
+    Piece(room, "Wall", FlatQuad(), Lit({0.80f, 0.93f, 0.88f, 1}), {0, 3.0f, 2.2f},
           {12.0f, 6.0f, 1});
-    Piece(root, "Skirting", Cube(), Lit({0.98f, 0.97f, 0.94f, 1}), {0, 0.08f, 2.17f},
+    Piece(room, "Skirting", Cube(), Lit({0.98f, 0.97f, 0.94f, 1}), {0, 0.08f, 2.17f},
           {12.0f, 0.16f, 0.06f});
-    Window(root);
-    Pegboard(root);
-    Shelf(root);
-    Table(root);
+    Window(room);
+    Pegboard(room);
+    Shelf(room);
+    Table(room);
+    // Nothing in the room moves: it draws as one mesh per look.
+    ds::StaticBatch::Merge(room);
 }
 
 ds::GameObject& WorkshopProps::Piece(ds::GameObject& parent, const std::string& name,
@@ -224,11 +232,24 @@ ds::GameObject& WorkshopProps::Piece(ds::GameObject& parent, const std::string& 
 }
 
 void WorkshopProps::AddParts(ds::GameObject& parent, SkinParts& parts) {
+    // The opaque parts move together and differ only in colour: one mesh draws them.
+    std::vector<ds::StaticBatch::Item> items;
+    std::vector<std::string> names;
     for (ds::ModelPart& part : parts.Take()) {
-        ds::GameObject& o = ds::GameObject::Create(part.materialName, &parent);
+        items.push_back({std::move(part.mesh), std::move(part.material)});
+        names.push_back(std::move(part.materialName));
+    }
+    const std::vector<ds::StaticBatch::Item> grouped = ds::StaticBatch::Group(items);
+    for (const ds::StaticBatch::Item& item : grouped) {
+        // A part left alone keeps its material's name; a merged mesh is named "Parts".
+        std::string name = "Parts";
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (items[i].mesh == item.mesh)
+                name = names[i];
+        ds::GameObject& o = ds::GameObject::Create(name, &parent);
         auto& r = o.AddComponent<ds::MeshRenderer>();
-        r.mesh = std::move(part.mesh);
-        r.material = std::move(part.material);
+        r.mesh = item.mesh;
+        r.material = item.material;
     }
 }
 

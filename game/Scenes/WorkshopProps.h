@@ -30,7 +30,8 @@ public:
                                  std::shared_ptr<ds::Material> material, glm::vec3 position,
                                  glm::vec3 scale = glm::vec3(1.0f),
                                  glm::vec3 angles = glm::vec3(0.0f));
-    // The parts of a SkinParts build as renderer children of `parent`.
+    // The parts of a SkinParts build as renderer children of `parent`: the opaque ones merged
+    // into one mesh, each glass part on its own.
     static void AddParts(ds::GameObject& parent, SkinParts& parts);
     static std::shared_ptr<ds::Material> Lit(glm::vec4 colour);
     static std::shared_ptr<ds::Mesh> Cube();

@@ -16,7 +16,20 @@ void LandscapeDock::Add(ds::RectTransform& rect, glm::vec2 anchor, glm::vec2 pos
     entries.push_back(e);
 }
 
+void LandscapeDock::OnEnable() {
+    if (!entries.empty())
+        Apply();
+}
+
+void LandscapeDock::Start() {
+    Apply();
+}
+
 void LandscapeDock::LateUpdate() {
+    Apply();
+}
+
+void LandscapeDock::Apply() {
     const int landscape = AspectRatio::GetAspectRatio() > 1.0f ? 1 : 0;
     if (landscape == applied)
         return;

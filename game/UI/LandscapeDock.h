@@ -27,9 +27,15 @@ public:
     void Add(ds::RectTransform& rect, glm::vec2 anchor, glm::vec2 position, float scale);
 
 protected:
+    // The placement holds from the first frame the widgets show, before anything reads their
+    // rectangles (a tap on that frame lands where the button is drawn), and follows a resize.
+    void OnEnable() override;
+    void Start() override;
     void LateUpdate() override;
 
 private:
+    void Apply();
+
     struct Entry {
         Placement landscape;
         glm::vec2 anchor{0.5f};

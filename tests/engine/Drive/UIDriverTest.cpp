@@ -12,6 +12,7 @@
 #include "engine/UI/EventSystem.h"
 #include "engine/UI/InputField.h"
 #include "engine/UI/RectTransform.h"
+#include "engine/UI/Text.h"
 #include "engine/UI/UIFactory.h"
 #include "engine/UI/UIImage.h"
 #include "tests/engine/Platform/TempFolder.h"
@@ -67,6 +68,23 @@ TEST_F(UIDriverTest, TapsReachButtonsByNamePathAndLabel) {
               "");
     EXPECT_EQ(playClicks, 2);
     EXPECT_EQ(shopClicks, 1);
+}
+
+// A button's label is the text a player sees: a fully transparent text before it (a drop
+// shadow that has not yet copied the label) is passed over.
+TEST_F(UIDriverTest, ALabelIsTheFirstTextThatShows) {
+    Button& sale = UIFactory::CreateButton(canvas->gameObject(), "SaleButton", "", {0.5f, 0.8f},
+                                           {400, 150}, Color::White());
+    UIFactory::CreateText(sale.gameObject(), "Shadow", "Sold out", 40, {0.5f, 0.5f}, {300, 100},
+                          Color::Black())
+        .color.a = 0.0f;
+    UIFactory::CreateText(sale.gameObject(), "Label", "Sale", 40, {0.5f, 0.5f}, {300, 100},
+                          Color::White());
+    int clicks = 0;
+    Subscription counted = sale.onClick.Subscribe([&] { ++clicks; });
+    loop.Step();
+    EXPECT_EQ(Drive("expect-text SaleButton Sale\ntap text:Sale\n"), "");
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(UIDriverTest, ATapAPlayerCouldNotMakeFailsAndSaysWhy) {
