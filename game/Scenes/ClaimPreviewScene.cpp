@@ -9,6 +9,7 @@
 #include "engine/Render/CameraComponent.h"
 #include "game/Data/LevelHandOff.h"
 #include "game/Data/ProgressHelper.h"
+#include "game/Support/ServiceObjects.h"
 
 namespace game {
 
@@ -51,6 +52,9 @@ ds::Image Loops(int width, int height, const LevelData& level) {
 void BuildClaimPreview() {
     ds::GameObject& camera = ds::GameObject::Create("Main Camera");
     camera.AddComponent<ds::CameraComponent>().camera.backgroundColor = {0.99f, 0.92f, 0.86f, 1};
+    // This scene stands in for the start-up scene, so the long-lived services (the back key
+    // among them) wake here.
+    ServiceObjects::Create();
     ProgressHelper& progress = ProgressHelper::Instance();
     const std::shared_ptr<LevelData> level = progress.GetCurrentLevel();
     if (level) {

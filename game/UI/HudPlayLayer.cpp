@@ -99,9 +99,15 @@ void BuildTopBar(GameObject& parent, HudRefs& refs, GUIManager& gui) {
 }
 
 void BuildTutorial(GameObject& parent, HudRefs& refs) {
-    // Two lines between the loops card and the canvas, with room to spare under a notice strip.
+    // Two lines between the loops card and the arrow: the box hangs 460 below the top edge the
+    // card hangs from and ends 300 above the middle, so when a notch or a notice strip pushes
+    // the card down the box gets shorter and the text shrinks instead of running into either.
     refs.TutorialTextObject = &HudWidgets::Label(parent, "TutorialText", "", 72, {0.5f, 0.5f},
                                                  {960, 200}, ds::Color::White(), {0, 400});
+    auto* tutorialBox = refs.TutorialTextObject->gameObject().GetComponent<ds::RectTransform>();
+    tutorialBox->anchorMax = {0.5f, 1.0f};
+    tutorialBox->sizeDelta = {960, -760};
+    tutorialBox->SetAnchoredPosition({0, -80});
     ds::UIImage& arrow = HudWidgets::Icon(parent, "TutorialArrow", "arrowDown", {0.5f, 0.5f},
                                           {150, 150}, ds::Color{1.0f, 1.0f, 1.0f, 0.95f}, {0, 220});
     GameObject& arrowObject = arrow.gameObject();

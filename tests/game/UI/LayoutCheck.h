@@ -1,0 +1,55 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/Core/Screen.h"
+
+namespace game::test {
+
+// A screen a layout must fit: its size, the language, and whether the device covers some of
+// its edges (a notch and a gesture bar, as the safe-area option gives them) while a banner ad
+// runs along the bottom.
+struct ScreenCase {
+    int width;
+    int height;
+    const char* language;
+    bool covered;
+};
+
+// Names the case in failure messages.
+void PrintTo(const ScreenCase& c, std::ostream* out);
+
+// The phone, tall phone, tablet and landscape sizes in a short, two long and a CJK language,
+// each bare and covered.
+std::vector<ScreenCase> EveryScreen();
+std::string ScreenCaseName(const ::testing::TestParamInfo<ScreenCase>& info);
+
+// The banner height of a covered screen, in pixels.
+inline constexpr int kCoveredBanner = 50;
+
+// Sets the screen of a case (size, language, device insets, banner) and puts it back.
+class ScreenSetting {
+public:
+    explicit ScreenSetting(const ScreenCase& c);
+    ~ScreenSetting();
+    ScreenSetting(const ScreenSetting&) = delete;
+    ScreenSetting& operator=(const ScreenSetting&) = delete;
+
+    // The insets a covered screen of this shape reports.
+    static ds::ScreenInsets InsetsFor(int width, int height);
+
+private:
+    std::string language;
+};
+
+// What a player sees now on every enabled canvas: each text within its box, clear of the
+// other texts and of buttons, and nothing of them on a covered part of the screen (outside
+// the safe insets, under the banner and its backdrop, under the storage notice). The banner's
+// and the notice's own labels are the covered parts, not things covered.
+void ExpectReadable(const std::string& state);
+
+}  // namespace game::test
