@@ -12,9 +12,11 @@ struct Bin {
     std::vector<std::uint8_t> kept;
 };
 
+// Never destroyed: a picture held by another static (the level hand-off) may be let go
+// after this one's destructor would have run.
 Bin& TheBin() {
-    static Bin bin;
-    return bin;
+    static Bin* const bin = new Bin;
+    return *bin;
 }
 
 }  // namespace
