@@ -5,6 +5,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/MainThreadQueue.h"
+#include "engine/Core/Random.h"
 #include "engine/Core/Scene.h"
 #include "engine/Platform/DataFolder.h"
 #include "engine/Platform/PreferenceStore.h"
@@ -444,6 +445,41 @@ static void BM_PeakMemoryOverLevels(benchmark::State& state) {
     game::ServicesSdk::Reset();
 }
 BENCHMARK(BM_PeakMemoryOverLevels)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Five levels played by autoplay from the first, as `--headless --autoplay 5 --seed 11` plays
+// them: frames simulated, only captures drawn. The ratio is the game time of the levels
+// played (as each level's summary counts it) over the wall time of the whole run, chooser,
+// claims and scene loads included; run it with the rasteriser on 2 cores for the goal.
+static void BM_HeadlessAutoplayFiveLevels(benchmark::State& state) {
+    auto owned = GameEngine(state, "dripswing_bench_autoplay");
+    if (!owned)
+        return;
+    ds::Engine& engine = *owned;
+    ds::RenderSystem::Current()->SetDrawOnlyCaptures(true);
+    game::RegisterGameScenes();
+    for (auto _ : state) {
+        game::ProgressHelper::Instance().SetCurrentLevel(0);
+        ds::Random::InitState(11);
+        const auto start = std::chrono::steady_clock::now();
+        engine.LoadSceneNow("MainScene");
+        std::ostringstream out;
+        const int status = game::Autoplay::Run(engine, 5, out);
+        const double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (status != 0 || game::Autoplay::Results().size() < 5) {
+            state.SkipWithError(("autoplay stopped: " + out.str()).c_str());
+            break;
+        }
+        double played = 0.0;
+        for (const game::LevelResult& r : game::Autoplay::Results()) played += r.gameSeconds;
+        state.SetIterationTime(wall);
+        state.counters["game_s"] = played;
+        state.counters["ratio"] = played / wall;
+    }
+    ds::RenderSystem::Current()->SetDrawOnlyCaptures(false);
+    game::ServicesSdk::Reset();
+}
+BENCHMARK(BM_HeadlessAutoplayFiveLevels)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 // One frame of the daily wheel mid-spin: the eased turn, the pointer's 2D body among the pegs,
 // the slot faces and drawing.

@@ -16,8 +16,12 @@ const AlphaMask& Brush::AtSize(int width, int height) {
         static_cast<std::uint32_t>(height);
     if (auto it = cache_.find(key); it != cache_.end())
         return it->second;
-    if (cache_.size() >= kMaxCachedSizes)
+    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (cache_.size() >= kMaxCachedSizes || cachedBytes_ + bytes > kMaxCachedBytes) {
         cache_.clear();
+        cachedBytes_ = 0;
+    }
+    cachedBytes_ += bytes;
     return cache_.emplace(key, source_.Resampled(width, height)).first->second;
 }
 

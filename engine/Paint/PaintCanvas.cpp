@@ -79,9 +79,11 @@ void PaintCanvas::SetPicture(const Image& image) {
     dirty_ = Bounds();
 }
 
-Image PaintCanvas::ToImage() const {
+Image PaintCanvas::ToImage(std::vector<std::uint8_t> storage) const {
     // Rows appended top row first, so the 16 MB are written once rather than zeroed first.
     Image image;
+    storage.clear();
+    image.pixels = std::move(storage);
     image.width = width_;
     image.height = height_;
     const std::size_t rowBytes = static_cast<std::size_t>(width_) * 4;

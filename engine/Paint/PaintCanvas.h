@@ -49,7 +49,9 @@ public:
     // Makes the picture the starting canvas, resampled bilinearly when the sizes differ.
     void SetPicture(const Image& image);
     // The canvas as an image, rows top to bottom.
-    Image ToImage() const;
+    // `storage` (emptied first) holds the pixels when it has the room: a recycled buffer
+    // spares the copy its page faults.
+    Image ToImage(std::vector<std::uint8_t> storage = {}) const;
 
     // Blends the mask in the brush colour with its lower-left corner at pixel (x, y),
     // clipped to the canvas.

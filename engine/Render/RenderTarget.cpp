@@ -5,8 +5,7 @@
 
 #include <epoxy/gl.h>
 
-#include <cstring>
-#include <vector>
+#include <algorithm>
 
 namespace ds {
 
@@ -82,17 +81,16 @@ Image RenderTarget::ReadPixels(unsigned framebuffer, int w, int h) {
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    std::vector<std::uint8_t> raw(static_cast<std::size_t>(w) * h * 4);
+    // Read straight into the picture and turn it upright in place: a 2024² photograph would
+    // otherwise hold a second 16 MB copy at the level's end.
+    Image image(w, h);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     // GL rows run bottom to top; images run top to bottom.
-    Image image(w, h);
     const std::size_t rowBytes = static_cast<std::size_t>(w) * 4;
-    for (int row = 0; row < h; ++row) {
-        std::memcpy(image.Row(row), raw.data() + static_cast<std::size_t>(h - 1 - row) * rowBytes,
-                    rowBytes);
-    }
+    for (int top = 0, bottom = h - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(image.Row(top), image.Row(top) + rowBytes, image.Row(bottom));
     return image;
 }
 

@@ -41,6 +41,9 @@ std::unique_ptr<Texture> SpareTextures::Take(int width, int height) {
             list.erase(match);
             return texture;
         }
+        // A canvas of another size: the kept ones would only add to the new pair's memory
+        // (two 2000² textures are 32 MB), so they go before it is made.
+        list.clear();
     }
     return std::make_unique<Texture>(width, height);
 }

@@ -15,7 +15,7 @@ public:
     // The renderer whose context is current, or null without one.
     static Renderer* CurrentRenderer();
     // A width × height texture of the current renderer: a kept one (with old content, to be
-    // overwritten) or a new one.
+    // overwritten) or a new one, made after every kept texture (none of that size) is deleted.
     static std::unique_ptr<Texture> Take(int width, int height);
     // Keeps a texture for a later Take when `owner` (the renderer it was made with) is still
     // the current one; otherwise the texture is simply deleted.

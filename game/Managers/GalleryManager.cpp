@@ -492,7 +492,15 @@ std::optional<GalleryImage> GalleryManager::SaveImage(int level, const ds::Image
 std::int64_t GalleryManager::SaveImageInBackground(
     int level, ds::Image texture, std::function<void(std::optional<GalleryImage>)> done,
     nlohmann::json writes, std::string recipe) {
-    if (!IsWholeImage(texture)) {
+    return SaveImageInBackground(level, std::make_shared<const ds::Image>(std::move(texture)),
+                                 std::move(done), std::move(writes), std::move(recipe));
+}
+
+std::int64_t GalleryManager::SaveImageInBackground(
+    int level, std::shared_ptr<const ds::Image> texture,
+    std::function<void(std::optional<GalleryImage>)> done, nlohmann::json writes,
+    std::string recipe) {
+    if (!texture || !IsWholeImage(*texture)) {
         ds::Log::Error("Gallery: not saving an empty painting");
         try {
             Store().Batch([&] { Apply(writes); });
@@ -518,7 +526,7 @@ std::int64_t GalleryManager::SaveImageInBackground(
     workers.push_back(std::async(
         std::launch::async,
         [this, id = entry->id, results, texture = std::move(texture), recipe = std::move(recipe)] {
-            const bool written = WriteFiles(id, texture, recipe);
+            const bool written = WriteFiles(id, *texture, recipe);
             if (const auto box = results.lock()) {
                 std::lock_guard lock(box->mutex);
                 box->results.emplace_back(id, written);

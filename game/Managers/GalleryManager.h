@@ -82,6 +82,11 @@ public:
     std::int64_t SaveImageInBackground(int level, ds::Image texture,
                                        std::function<void(std::optional<GalleryImage>)> done = {},
                                        nlohmann::json then = {}, std::string recipe = {});
+    // The same for a picture others hold too (the level's framed painting): it is shared with
+    // the worker rather than copied on the completing frame. Null is an empty picture.
+    std::int64_t SaveImageInBackground(int level, std::shared_ptr<const ds::Image> texture,
+                                       std::function<void(std::optional<GalleryImage>)> done = {},
+                                       nlohmann::json then = {}, std::string recipe = {});
     // Blocks until background saves have written their files, then completes them (main
     // thread only).
     void FinishBackgroundSaves();

@@ -172,6 +172,10 @@ LevelCompletion::ArtworkFraming LevelCompletion::BeginArtworkCapture() {
     ArtworkFraming framing;
     // The painting is finished: its throw log ends here and goes into the saved picture.
     replayRecipe = ThrowRecorder::Instance().FinishRecording();
+    // The last level's pictures (the menu is long gone) are let go first, so the new ones
+    // reuse their storage.
+    handOff.artWork.reset();
+    handOff.artWorkOnlyPaint.reset();
     try {
         ArtworkSource source;
         if (!GetArtworkSource(source)) {
@@ -182,9 +186,8 @@ LevelCompletion::ArtworkFraming LevelCompletion::BeginArtworkCapture() {
         framing.framed =
             ArtworkCapture::FrameInBackground(picture, source.canvasColor, source.canvasShape);
         // A flat level's picture is the canvas's paint already.
-        handOff.artWorkOnlyPaint = IsModelShape(source.canvasShape)
-                                       ? std::make_shared<const ds::Image>(source.canvas->ToImage())
-                                       : picture;
+        handOff.artWorkOnlyPaint =
+            IsModelShape(source.canvasShape) ? ArtworkCapture::PaintOf(*source.canvas) : picture;
     } catch (const std::exception& e) {
         ds::Log::Error("LevelCompletion: artwork capture failed: {}", e.what());
         framing.failed = true;

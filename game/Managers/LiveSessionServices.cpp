@@ -74,7 +74,7 @@ void LiveSessionServices::SaveCompletedLevel(int nextLevel,
     // level advance is stored with the painting's entry, or alone when there is no painting.
     nlohmann::json writes = {{ProgressHelper::CURRENT_LEVEL_KEY, nextLevel}};
     GalleryManager::Instance().SaveImageInBackground(
-        nextLevel, painting ? *painting : ds::Image{},
+        nextLevel, std::move(painting),
         [done = std::move(done)](std::optional<GalleryImage> saved) {
             if (done)
                 done(saved ? saved->id : 0);

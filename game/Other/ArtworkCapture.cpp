@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <future>
+#include <memory>
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
 #include "engine/Paint/PaintCanvas.h"
+#include "engine/Platform/ImageRecycler.h"
 #include "engine/Platform/SerialWorker.h"
 #include "engine/Render/CameraComponent.h"
 #include "engine/Render/RenderSystem.h"
@@ -44,7 +46,14 @@ ds::Image ArtworkCapture::PhotographModel(ds::CameraComponent& camera, ds::Rende
     ds::GameObject& object = camera.gameObject();
     const bool wasActive = object.activeSelf();
     object.SetActive(true);
-    ds::RenderTarget target(size, size, true);
+    // The game's photographs share one target per graphics context: a new 2024² colour and
+    // depth pair each time costs 33 MB more while the last one's is still being let go, and
+    // first-touch faults on the completing frame. Larger prints (replays) use their own.
+    const auto make = [size] { return std::make_shared<ds::RenderTarget>(size, size, true); };
+    const std::shared_ptr<ds::RenderTarget> kept =
+        size == kPhotoSize ? renderer.Cache().Get<ds::RenderTarget>("photo-target", make) : make();
+    // The model camera clears it (solid colour) before drawing.
+    ds::RenderTarget& target = *kept;
     ds::RenderTarget* previousTarget = camera.camera.target;
     camera.camera.target = &target;
     renderer.BeginFrame();
@@ -82,8 +91,13 @@ std::shared_ptr<const ds::Image> ArtworkCapture::CapturePicture(const ArtworkSou
         }
         ds::Log::Warning("Artwork: no camera or renderer for the 3D model, framing the flat paint");
     }
-    return std::make_shared<const ds::Image>(source.canvas ? source.canvas->ToImage()
-                                                           : ds::Image{});
+    return source.canvas ? PaintOf(*source.canvas) : std::make_shared<const ds::Image>();
+}
+
+std::shared_ptr<const ds::Image> ArtworkCapture::PaintOf(const ds::PaintCanvas& canvas) {
+    const std::size_t bytes =
+        static_cast<std::size_t>(canvas.Width()) * static_cast<std::size_t>(canvas.Height()) * 4;
+    return ds::ImageRecycler::Share(canvas.ToImage(ds::ImageRecycler::Take(bytes)));
 }
 
 std::future<std::shared_ptr<const ds::Image>> ArtworkCapture::FrameInBackground(

@@ -45,6 +45,9 @@ public:
     // photograph draws: the canvas's paint, or the model's photograph.
     static std::shared_ptr<const ds::Image> CapturePicture(const ArtworkSource& source,
                                                            int scale = 1);
+    // The canvas's paint as a picture, written into the storage of an earlier one that every
+    // holder has let go (ds::ImageRecycler), so the completing frame faults in no new pages.
+    static std::shared_ptr<const ds::Image> PaintOf(const ds::PaintCanvas& canvas);
     // Frames a captured picture on a worker thread (it takes some tens of milliseconds).
     static std::future<std::shared_ptr<const ds::Image>> FrameInBackground(
         std::shared_ptr<const ds::Image> picture, ds::Color canvasColor, CanvasShape canvasShape);

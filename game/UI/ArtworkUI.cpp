@@ -337,7 +337,9 @@ void ArtworkUI::SetArtworkImage(std::shared_ptr<const ds::Image> image) {
         picture->SetEnabled(false);
         return;
     }
-    picture->sprite = UITextures::FromImage(*shownImage);
+    // The old picture lets go of the kept texture first, so the new one can reuse it.
+    picture->sprite.reset();
+    picture->sprite = UITextures::FromImageInSlot(*shownImage, "artwork");
     picture->SetEnabled(true);
 }
 

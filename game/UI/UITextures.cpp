@@ -1,5 +1,7 @@
 #include "game/UI/UITextures.h"
 
+#include "engine/Render/RenderSystem.h"
+#include "engine/Render/Renderer.h"
 #include "engine/Render/Texture.h"
 
 #include <SDL_video.h>
@@ -21,6 +23,29 @@ ds::Sprite UITextures::FromImage(const ds::Image& image) {
         texture->SetFilter(ds::TextureFilter::Linear);
         sprite.texture = std::move(texture);
     }
+    return sprite;
+}
+
+ds::Sprite UITextures::FromImageInSlot(const ds::Image& image, const std::string& slot) {
+    ds::RenderSystem* render = ds::RenderSystem::Current();
+    if (!Available() || image.Empty() || render == nullptr)
+        return FromImage(image);
+    std::shared_ptr<ds::Texture> kept = render->renderer().Cache().Get<ds::Texture>(
+        "ui-slot:" + slot + ":" + std::to_string(image.width) + "x" + std::to_string(image.height),
+        [&image] { return std::make_shared<ds::Texture>(image.width, image.height); });
+    // Shown elsewhere still (only the cache and this function hold a free one): a texture of
+    // its own.
+    if (kept.use_count() > 2)
+        return FromImage(image);
+    // The rows go up as they are, top row first, so the texture holds the picture upside
+    // down and the sprite's coordinates turn it back: no flipped copy on the frame.
+    kept->UploadRows(0, 0, image.width, image.height, image.pixels.data(), image.width);
+    kept->SetFilter(ds::TextureFilter::Linear);
+    ds::Sprite sprite;
+    sprite.uvMin = {0.0f, 1.0f};
+    sprite.uvMax = {1.0f, 0.0f};
+    sprite.size = {static_cast<float>(image.width), static_cast<float>(image.height)};
+    sprite.texture = std::move(kept);
     return sprite;
 }
 

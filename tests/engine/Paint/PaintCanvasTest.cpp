@@ -267,3 +267,22 @@ TEST(PaintCanvas, ScaledStampUsesCachedResampledBrush) {
     canvas.StampBrush(brush, {50.0f, 50.0f}, std::nanf(""), {1, 1, 1, 1});
     EXPECT_TRUE(canvas.TakeDirtyRect().Empty());
 }
+
+// Large sizes do not pile up: past the byte budget the cache starts over, and a size made
+// again is the same mask.
+TEST(PaintCanvas, BrushCacheKeepsWithinItsByteBudget) {
+    ds::Brush brush(SolidMask(64, 64, 200));
+    const int side = 800;  // 640 000 bytes a size
+    const ds::AlphaMask first = brush.AtSize(side, side);
+    std::size_t most = 0;
+    for (int i = 1; i <= 6; ++i) {
+        brush.AtSize(side, side - i);
+        most = std::max(most, brush.CachedBytes());
+    }
+    EXPECT_LE(most, ds::Brush::kMaxCachedBytes);
+    EXPECT_LT(brush.CachedSizes(), 7u);
+    const ds::AlphaMask& again = brush.AtSize(side, side);
+    ASSERT_EQ(again.Width(), first.Width());
+    ASSERT_EQ(again.Height(), first.Height());
+    EXPECT_TRUE(std::equal(again.Row(0), again.Row(0) + side * side, first.Row(0)));
+}

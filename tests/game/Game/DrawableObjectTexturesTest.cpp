@@ -23,7 +23,7 @@ DrawableObject& Surface(ds::Material& material, glm::ivec2 size, glm::vec4 colou
 
 // When a surface goes (a scene change), the next surface of the same size takes over its GPU
 // textures instead of allocating new ones, and shows its own canvas, not the old paint; other
-// sizes get textures of their own.
+// sizes get textures of their own, and the kept ones go when none fits.
 TEST(DrawableObjectTextures, TheNextSurfaceOfTheSameSizeReusesTheTextures) {
     ds::TestLoop loop;
     ds::WindowOptions options;
@@ -53,6 +53,17 @@ TEST(DrawableObjectTextures, TheNextSurfaceOfTheSameSizeReusesTheTextures) {
     EXPECT_EQ(second.mainTexture()->Id(), oldId);
     EXPECT_EQ(second.mainTexture()->ReadBack().pixels, next.Canvas()->ToImage().pixels);
     EXPECT_EQ(third.mainTexture()->Width(), 32);
+
+    // A surface of a size nobody left behind: the kept textures are deleted, not kept beside
+    // its new ones.
+    ds::GameObject::Destroy(next.gameObject());
+    loop.Step();
+    ASSERT_EQ(ds::SpareTextures::Count(), 2);
+    ds::Material fourth(ds::ShaderKind::Unlit);
+    Surface(fourth, {16, 16}, {1.0f, 1.0f, 0.0f, 1.0f});
+    loop.Step();
+    EXPECT_EQ(fourth.mainTexture()->Width(), 16);
+    EXPECT_EQ(ds::SpareTextures::Count(), 0);
     DrawableObject::SetGpuUploadEnabled(false);
 }
 
