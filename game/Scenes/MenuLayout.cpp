@@ -298,13 +298,20 @@ void StartButtons(Menu& menu, ds::GameObject& screen) {
 // video button keeps the skip button's room under it and the card the room of both buttons,
 // so the column rises together.
 void KeepStartButtonsAboveBanner(Menu& menu, ds::GameObject& card, ds::GameObject& cardShadow) {
+    // Lifted at once, so the first frame is laid out (and tapped) where the player sees it.
+    auto keep = [](ds::GameObject& o, float stackBelow) {
+        const glm::vec2 base = o.GetComponent<ds::RectTransform>()->anchoredPosition();
+        auto& k = o.AddComponent<KeepAboveBanner>();
+        k.stackBelow = stackBelow;
+        k.SetBase(base);
+    };
     for (ds::Button* b :
          {menu.StartLevelButton.get(), menu.BonusStartButton.get(), menu.SkipVipLevelButton.get()})
-        b->gameObject().AddComponent<KeepAboveBanner>();
-    menu.StartVipLevelButton->gameObject().AddComponent<KeepAboveBanner>().stackBelow = 120.0f;
-    card.AddComponent<KeepAboveBanner>().stackBelow = 355.0f;
+        keep(b->gameObject(), 0.0f);
+    keep(menu.StartVipLevelButton->gameObject(), 120.0f);
+    keep(card, 355.0f);
     // The shadow hangs 9 below the card.
-    cardShadow.AddComponent<KeepAboveBanner>().stackBelow = 346.0f;
+    keep(cardShadow, 346.0f);
 }
 
 void StartScreen(Menu& menu, ds::GameObject& canvas) {

@@ -17,11 +17,13 @@ void KeepAboveBanner::SetBase(glm::vec2 position) {
     LateUpdate();
 }
 
-void KeepAboveBanner::Start() {
-    if (baseSet)
-        return;
-    if (auto* rect = gameObject().GetComponent<ds::RectTransform>())
-        basePosition = rect->anchoredPosition();
+void KeepAboveBanner::Awake() {
+    // Lifted from the first frame, so nothing is ever laid out under the banner.
+    if (!baseSet) {
+        if (auto* rect = gameObject().GetComponent<ds::RectTransform>())
+            basePosition = rect->anchoredPosition();
+    }
+    LateUpdate();
 }
 
 void KeepAboveBanner::LateUpdate() {
@@ -44,7 +46,11 @@ void KeepAboveBanner::LateUpdate() {
         // Where the element's anchor lies above the parent's bottom edge (0 when it is
         // anchored to that edge), as of the last layout.
         const auto* parentRect = parent ? parent->GetComponent<ds::RectTransform>() : nullptr;
-        const float anchor = parentRect ? rect->anchorMin.y * parentRect->rect().Size().y : 0.0f;
+        float parentHeight = parentRect ? parentRect->rect().Size().y : 0.0f;
+        // Before the first layout the parent is taken to fill the canvas.
+        if (parentHeight <= 0.0f)
+            parentHeight = canvas->Size().y;
+        const float anchor = rect->anchorMin.y * parentHeight;
         if (covered > 0.0f)
             position.y = std::max(position.y, covered / scale + stackBelow +
                                                   rect->pivot.y * rect->sizeDelta.y - anchor);

@@ -22,7 +22,7 @@ public:
     void SetBase(glm::vec2 position);
 
 protected:
-    void Start() override;
+    void Awake() override;
     void LateUpdate() override;
 
 private:
