@@ -9,6 +9,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ds {
@@ -74,23 +75,36 @@ glm::mat4 QuadBatch::PixelMatrix(int width, int height) {
                            1.0f);
 }
 
-void QuadBatch::Begin(const glm::mat4& viewProjection, bool depthTest) {
+void QuadBatch::Begin(const glm::mat4& viewProjection, bool depthTest, Order order) {
     if (active_)
         End();
     viewProjection_ = viewProjection;
     depthTest_ = depthTest;
+    regroup_ = order == Order::Regroup;
     clip_.reset();
+    clips_.assign(1, std::nullopt);
+    clipIndex_ = 0;
+    regrouper_.Clear();
     active_ = true;
 }
 
 void QuadBatch::SetClipRect(std::optional<Rect> pixels) {
     if (clip_ == pixels)
         return;
-    Flush();
+    if (!regroup_ || useEight_)
+        Flush();
     clip_ = pixels;
+    if (regroup_) {
+        // Quads under equal clips may share a call, however the clips came and went.
+        const auto found = std::find(clips_.begin(), clips_.end(), pixels);
+        clipIndex_ = static_cast<int>(found - clips_.begin());
+        if (found == clips_.end())
+            clips_.push_back(pixels);
+    }
 }
 
 void QuadBatch::SetEightSamplers(bool on) {
+    FlushRegrouped();
     Flush();
     if (on && !eightSamplers_)
         eightSamplers_ = ShaderLibrary::CreateQuadEightSamplers();
@@ -129,6 +143,10 @@ void QuadBatch::DrawQuad(const Texture* texture, const std::array<glm::vec3, 4>&
                          const glm::vec4& color, const Rect& uv) {
     if (!active_)
         return;
+    if (regroup_ && !useEight_) {
+        AddRegrouped(texture, corners, color, uv);
+        return;
+    }
     if (vertices_.size() >= static_cast<std::size_t>(kMaxQuads) * 4)
         Flush();
     const float slot = SlotFor(texture);
@@ -140,23 +158,33 @@ void QuadBatch::DrawQuad(const Texture* texture, const std::array<glm::vec3, 4>&
     ++quadCount_;
 }
 
-void QuadBatch::Flush() {
-    if (vertices_.empty()) {
-        slotCount_ = 0;
-        return;
+void QuadBatch::AddRegrouped(const Texture* texture, const std::array<glm::vec3, 4>& corners,
+                             const glm::vec4& color, const Rect& uv) {
+    if (vertices_.size() >= static_cast<std::size_t>(kMaxQuads) * 4)
+        FlushRegrouped();
+    // The pixels the quad can touch: its corners' box, inside the scissor box of its clip.
+    glm::vec2 lo(corners[0]);
+    glm::vec2 hi(corners[0]);
+    for (const glm::vec3& c : corners) {
+        lo = glm::min(lo, glm::vec2(c));
+        hi = glm::max(hi, glm::vec2(c));
     }
-    const Shader& shader = useEight_ ? *eightSamplers_ : shader_;
+    Rect bounds = Rect::FromCorners(lo, hi);
+    if (clip_)
+        bounds = bounds.Intersect(Rect::FromCorners(glm::floor(clip_->min), glm::ceil(clip_->max)));
+    const unsigned id = texture != nullptr ? texture->Id() : white_.Id();
+    regrouper_.Add({id, clipIndex_}, bounds);
+    const std::uint32_t c = PackColor(color);
+    vertices_.push_back({corners[0], {uv.X(), uv.Y()}, c, 0.0f});
+    vertices_.push_back({corners[1], {uv.Right(), uv.Y()}, c, 0.0f});
+    vertices_.push_back({corners[2], {uv.Right(), uv.Top()}, c, 0.0f});
+    vertices_.push_back({corners[3], {uv.X(), uv.Top()}, c, 0.0f});
+    ++quadCount_;
+}
+
+void QuadBatch::Prepare(const Shader& shader) {
     shader.Use();
     glUniformMatrix4fv(shader.Location("u_ViewProj"), 1, GL_FALSE, glm::value_ptr(viewProjection_));
-    const int units = useEight_ ? kSlots : 1;
-    static constexpr GLint kUnits[kSlots] = {0, 1, 2, 3, 4, 5, 6, 7};
-    glUniform1iv(shader.Location("u_Tex"), units, kUnits);
-    for (int i = 0; i < units; ++i) {
-        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(i));
-        glBindTexture(GL_TEXTURE_2D,
-                      i < slotCount_ ? slots_[static_cast<std::size_t>(i)] : white_.Id());
-    }
-    glActiveTexture(GL_TEXTURE0);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);
@@ -167,17 +195,39 @@ void QuadBatch::Flush() {
     } else {
         glDisable(GL_DEPTH_TEST);
     }
-    if (clip_) {
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+}
+
+void QuadBatch::Scissor(const std::optional<Rect>& clip) const {
+    if (clip) {
         glEnable(GL_SCISSOR_TEST);
-        const int x = static_cast<int>(std::floor(clip_->X()));
-        const int y = static_cast<int>(std::floor(clip_->Y()));
-        glScissor(x, y, std::max(0, static_cast<int>(std::ceil(clip_->Right())) - x),
-                  std::max(0, static_cast<int>(std::ceil(clip_->Top())) - y));
+        const int x = static_cast<int>(std::floor(clip->X()));
+        const int y = static_cast<int>(std::floor(clip->Y()));
+        glScissor(x, y, std::max(0, static_cast<int>(std::ceil(clip->Right())) - x),
+                  std::max(0, static_cast<int>(std::ceil(clip->Top())) - y));
     } else {
         glDisable(GL_SCISSOR_TEST);
     }
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+}
+
+void QuadBatch::Flush() {
+    if (vertices_.empty()) {
+        slotCount_ = 0;
+        return;
+    }
+    const Shader& shader = useEight_ ? *eightSamplers_ : shader_;
+    Prepare(shader);
+    const int units = useEight_ ? kSlots : 1;
+    static constexpr GLint kUnits[kSlots] = {0, 1, 2, 3, 4, 5, 6, 7};
+    glUniform1iv(shader.Location("u_Tex"), units, kUnits);
+    for (int i = 0; i < units; ++i) {
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(i));
+        glBindTexture(GL_TEXTURE_2D,
+                      i < slotCount_ ? slots_[static_cast<std::size_t>(i)] : white_.Id());
+    }
+    glActiveTexture(GL_TEXTURE0);
+    Scissor(clip_);
     const auto bytes = static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex));
     glBufferData(GL_ARRAY_BUFFER, bytes, vertices_.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT,
@@ -189,9 +239,42 @@ void QuadBatch::Flush() {
     slotCount_ = 0;
 }
 
+void QuadBatch::FlushRegrouped() {
+    if (regrouper_.QuadCount() == 0)
+        return;
+    regrouper_.Plan();
+    // One upload of every quad in call order, then one draw per call over its range.
+    ordered_.clear();
+    for (const std::uint32_t q : regrouper_.Order()) {
+        const auto first = vertices_.begin() + static_cast<std::ptrdiff_t>(q) * 4;
+        ordered_.insert(ordered_.end(), first, first + 4);
+    }
+    Prepare(shader_);
+    glUniform1i(shader_.Location("u_Tex"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    const auto bytes = static_cast<GLsizeiptr>(ordered_.size() * sizeof(Vertex));
+    glBufferData(GL_ARRAY_BUFFER, bytes, ordered_.data(), GL_STREAM_DRAW);
+    for (const QuadRegrouper::Call& call : regrouper_.Calls()) {
+        glBindTexture(GL_TEXTURE_2D, call.key.texture);
+        Scissor(clips_[static_cast<std::size_t>(call.key.clip)]);
+        const std::size_t offset = call.first * 6 * sizeof(std::uint16_t);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.count * 6), GL_UNSIGNED_SHORT,
+                       reinterpret_cast<void*>(offset));
+        ++drawCalls_;
+    }
+    glBindVertexArray(0);
+    glDisable(GL_SCISSOR_TEST);
+    vertices_.clear();
+    regrouper_.Clear();
+    // Later quads keep numbering clips from the one in force.
+    clips_.assign(1, clip_);
+    clipIndex_ = 0;
+}
+
 void QuadBatch::End() {
     if (!active_)
         return;
+    FlushRegrouped();
     Flush();
     active_ = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Core/Rect.h"
+#include "engine/Render/QuadRegrouper.h"
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
@@ -19,8 +20,9 @@ class Shader;
 class Texture;
 
 // Draws many coloured, textured quads in few draw calls: a call ends when the texture or the
-// clip rectangle changes, or at End(). Quads are alpha-blended in the order given. Used for
-// the UI (pixel space), text and world sprites.
+// clip rectangle changes, or at End(). Quads are alpha-blended in the order given, or, for a
+// flat 2D run begun with Regroup, in an order that draws the same picture with fewer calls.
+// Used for the UI (pixel space), text and world sprites.
 class QuadBatch {
 public:
     QuadBatch(const Shader& shader, const Texture& white);
@@ -31,8 +33,17 @@ public:
     // Pixel space of a width x height target: (0, 0) at the lower-left, y up.
     static glm::mat4 PixelMatrix(int width, int height);
 
+    // How quads between Begin() and End() may be ordered.
+    enum class Order {
+        AsGiven,
+        // Quads in the z = 0 plane that share no pixel with the quads between may be drawn
+        // out of order, so calls of one texture and clip merge.
+        Regroup,
+    };
+
     // Starts drawing into the bound target with this matrix; depth testing for world sprites.
-    void Begin(const glm::mat4& viewProjection, bool depthTest = false);
+    void Begin(const glm::mat4& viewProjection, bool depthTest = false,
+               Order order = Order::AsGiven);
     // Limits drawing to a rectangle of target pixels (lower-left origin); none for no limit.
     void SetClipRect(std::optional<Rect> pixels);
     // A quad in the z = 0 plane of the batch's space; null texture draws plain colour.
@@ -63,7 +74,14 @@ private:
     static constexpr int kSlots = 8;
 
     float SlotFor(const Texture* texture);
+    // Binds the shader, matrix and blend state for the next calls.
+    void Prepare(const Shader& shader);
+    void Scissor(const std::optional<Rect>& clip) const;
     void Flush();
+    // Draws the quads gathered for regrouping, in the calls their plan gives.
+    void FlushRegrouped();
+    void AddRegrouped(const Texture* texture, const std::array<glm::vec3, 4>& corners,
+                      const glm::vec4& color, const Rect& uv);
 
     const Shader& shader_;
     std::unique_ptr<Shader> eightSamplers_;
@@ -78,6 +96,12 @@ private:
     glm::mat4 viewProjection_{1.0f};
     std::optional<Rect> clip_;
     bool depthTest_ = false;
+    bool regroup_ = false;
+    // Regrouping: the clip rectangles in use (numbered for the plan) and the plan itself.
+    std::vector<std::optional<Rect>> clips_;
+    int clipIndex_ = 0;
+    QuadRegrouper regrouper_;
+    std::vector<Vertex> ordered_;
     bool active_ = false;
     int drawCalls_ = 0;
     int quadCount_ = 0;

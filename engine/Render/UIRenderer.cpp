@@ -27,7 +27,7 @@ TextStyle StyleOf(const UITextCommand& t) {
 }  // namespace
 
 void UIRenderer::Draw(const UIDrawList& list, int width, int height) {
-    quads.Begin(QuadBatch::PixelMatrix(width, height));
+    quads.Begin(QuadBatch::PixelMatrix(width, height), false, QuadBatch::Order::Regroup);
     for (const UIDrawCommand& command : list.commands) {
         if (const auto* q = std::get_if<UIQuadCommand>(&command)) {
             quads.SetClipRect(q->clip);

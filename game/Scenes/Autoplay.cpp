@@ -241,8 +241,14 @@ ds::Routine AutoplayDriver::TapThrough() {
             co_await ds::WaitRealSeconds(1.5);
             manager = GameManager::Instance();
             dialog = manager ? manager->Wiring().LevelCompleteDialogInstance.get() : nullptr;
-            if ((view = dialog ? dialog->GetComponent<ArtworkUI>() : nullptr))
+            if ((view = dialog ? dialog->GetComponent<ArtworkUI>() : nullptr)) {
+                // The menu waits for the painting's save; settled here, the scene changes on
+                // this frame however long the disk took, so a seeded run plays the same
+                // levels (the next level's physics steps start where this frame leaves the
+                // clock).
+                GalleryManager::Instance().FinishBackgroundSaves();
                 view->TapToContinuePressed();
+            }
         }
     }
 }

@@ -56,6 +56,44 @@ TEST_F(RenderTest, QuadBatchGroupsDrawCalls) {
     }
 }
 
+// A regrouped run draws the same pixels as the quads in the order given, in fewer calls: pills
+// with half-transparent labels on them, crossing bars, and clipped quads under two clips.
+TEST_F(RenderTest, RegroupedQuadsDrawTheSamePictureInFewerCalls) {
+    auto pill = SolidTexture({40, 120, 200, 255});
+    auto ink = SolidTexture({250, 250, 250, 160});
+    const auto draw = [&](QuadBatch::Order order) {
+        RenderTarget target(96, 64, false);
+        target.Clear({0.1f, 0.1f, 0.1f, 1});
+        QuadBatch& batch = renderer().Quads();
+        batch.ResetStats();
+        batch.Begin(QuadBatch::PixelMatrix(96, 64), false, order);
+        for (int i = 0; i < 4; ++i) {
+            const float x = 2.0f + i * 23.0f;
+            batch.Draw(pill.get(), {x, 4, 21, 14}, {1, 1, 1, 1});
+            batch.Draw(ink.get(), {x + 3, 7, 7, 8}, {1, 1, 1, 1});
+            batch.Draw(ink.get(), {x + 9, 7, 7, 8}, {1, 0.5f, 0.5f, 1});
+        }
+        // A plain bar over two pills and their labels, and a pill over the bar.
+        batch.Draw(nullptr, {10, 9, 30, 3}, {0, 1, 0, 0.5f});
+        batch.Draw(pill.get(), {30, 6, 8, 8}, {1, 1, 1, 0.7f});
+        for (const Rect clip : {Rect{0, 30, 48, 30}, Rect{48, 30, 48, 30}}) {
+            batch.SetClipRect(clip);
+            batch.Draw(pill.get(), {20, 34, 56, 20}, {1, 1, 1, 1});
+            batch.Draw(ink.get(), {36, 38, 24, 12}, {1, 1, 1, 1});
+            batch.SetClipRect(std::nullopt);
+            batch.Draw(nullptr, {44, 56, 8, 6}, {1, 0, 0, 1});
+        }
+        batch.End();
+        return std::pair(target.ReadBack(), batch.DrawCalls());
+    };
+    const auto [given, givenCalls] = draw(QuadBatch::Order::AsGiven);
+    const auto [regrouped, regroupedCalls] = draw(QuadBatch::Order::Regroup);
+    EXPECT_EQ(givenCalls, 16);
+    EXPECT_EQ(regroupedCalls, 8);
+    ASSERT_EQ(regrouped.pixels.size(), given.pixels.size());
+    EXPECT_TRUE(regrouped.pixels == given.pixels);
+}
+
 // The clip rectangle limits drawing to its pixels; later quads without clip draw everywhere.
 TEST_F(RenderTest, QuadBatchClipsToTheRectangle) {
     RenderTarget target(32, 32, false);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <sstream>
+#include <thread>
 
 #include "engine/Core/Engine.h"
 #include "engine/Core/Log.h"
@@ -29,6 +31,7 @@
 #include "game/Services/ServicesSdk.h"
 #include "game/Support/NVPManager.h"
 #include "game/Support/RemoteConfigHelper.h"
+#include "game/UI/ArtworkUI.h"
 #include "game/UI/LoadingScene.h"
 #include "game/UI/Menu.h"
 #include "tests/game/Data/ProgressFixture.h"
@@ -106,6 +109,39 @@ TEST_F(MainSceneTest, AutoplayFinishesTheFirstLevelSavesThePaintingAndOpensTheMe
     int painted = 0;
     for (std::size_t i = 3; i < paint.pixels.size(); i += 4) painted += paint.pixels[i] > 128;
     EXPECT_GT(painted, 1000);
+}
+
+// A seeded autoplay run plays the same levels however long the disk takes: the menu follows
+// the autoplay's tap on the level's dialog at once, even while the painting's file is still
+// being written (here it takes 1.5 s), rather than after however many frames the disk needs.
+TEST_F(MainSceneTest, AutoplayLeavesTheLevelOnItsTapHoweverSlowTheSave) {
+    GalleryManager::Instance().onStep = [](GalleryManager::Step step) {
+        if (step == GalleryManager::Step::FileStaged)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    };
+    loop.engine().LoadSceneNow("MainScene");
+    long long dialog = -1;
+    long long menu = -1;
+    const auto watch = [&](long long frame) {
+        GameManager* manager = GameManager::Instance();
+        ds::GameObject* shown =
+            manager ? manager->Wiring().LevelCompleteDialogInstance.get() : nullptr;
+        const auto* view = shown ? shown->GetComponent<ArtworkUI>() : nullptr;
+        if (dialog < 0 && view && view->IsShown())
+            dialog = frame;
+        if (menu < 0 && !loaded.empty() && loaded.back() == "MenuScene")
+            menu = frame;
+    };
+    std::ostringstream out;
+    const int status = Autoplay::Run(loop.engine(), 1, out, watch, 120.0);
+    GalleryManager::Instance().onStep = nullptr;
+    ASSERT_EQ(status, 0) << out.str();
+    ASSERT_GE(dialog, 0);
+    // The autoplay looks for the dialog every 0.25 s and taps 1.5 s after seeing it; the
+    // scene changes at the end of the frame after.
+    constexpr long long kLatestTap = (15 + 90) + 2;
+    EXPECT_GT(menu, dialog);
+    EXPECT_LE(menu - dialog, kLatestTap);
 }
 
 // Over every kind of 3D model the can comes to rest hanging straight on a taut rope, clear of
