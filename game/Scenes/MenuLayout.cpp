@@ -17,12 +17,14 @@
 #include "game/UI/CoinsBadge.h"
 #include "game/UI/HudStyle.h"
 #include "game/UI/HudWidgets.h"
+#include "game/UI/KeepAboveBanner.h"
 #include "game/UI/LandscapeDock.h"
 #include "game/UI/Menu.h"
 #include "game/UI/MenuPanels.h"
 #include "game/UI/ProgressBar.h"
 #include "game/UI/PulseAnimator.h"
 #include "game/UI/RoundedSprite.h"
+#include "game/UI/SafeArea.h"
 #include "game/UI/SoftShapes.h"
 #include "game/UI/Store/MenuLoopButtons.h"
 #include "game/UI/UITextures.h"
@@ -298,6 +300,26 @@ void StartButtons(Menu& menu, ds::GameObject& screen) {
     menu.VipStartButtons = &vip;
 }
 
+// The start buttons lift clear of the banner, and the next level's card with them: the VIP
+// video button keeps the skip button's room under it and the card the room of both buttons,
+// so the column rises together.
+void KeepStartButtonsAboveBanner(Menu& menu, ds::GameObject& card, ds::GameObject& cardShadow) {
+    // Lifted at once, so the first frame is laid out (and tapped) where the player sees it.
+    auto keep = [](ds::GameObject& o, float stackBelow) {
+        const glm::vec2 base = o.GetComponent<ds::RectTransform>()->anchoredPosition();
+        auto& k = o.AddComponent<KeepAboveBanner>();
+        k.stackBelow = stackBelow;
+        k.SetBase(base);
+    };
+    for (ds::Button* b :
+         {menu.StartLevelButton.get(), menu.BonusStartButton.get(), menu.SkipVipLevelButton.get()})
+        keep(b->gameObject(), 0.0f);
+    keep(menu.StartVipLevelButton->gameObject(), 120.0f);
+    keep(card, 355.0f);
+    // The shadow hangs 9 below the card.
+    keep(cardShadow, 346.0f);
+}
+
 void StartScreen(Menu& menu, ds::GameObject& canvas) {
     ds::GameObject& screen = Group(canvas, "StartGameUI");
     menu.StartGameUI = &screen;
@@ -333,6 +355,7 @@ void StartScreen(Menu& menu, ds::GameObject& canvas) {
     dock.Add(*rect(&menu.BonusStartButton->gameObject()), {1.0f, 0.0f}, {-520, 215}, 0.9f);
     dock.Add(*rect(&menu.StartVipLevelButton->gameObject()), {1.0f, 0.0f}, {-520, 290}, 0.9f);
     dock.Add(*rect(&menu.SkipVipLevelButton->gameObject()), {1.0f, 0.0f}, {-520, 140}, 0.9f);
+    KeepStartButtonsAboveBanner(menu, card, *screen.FindChild("NextLevelCardShadow"));
 }
 
 ds::Button& ClaimPill(Menu& menu, ds::GameObject& parent, const std::string& name, Color color,
@@ -447,8 +470,12 @@ void ClaimScreen(Menu& menu, ds::GameObject& canvas) {
 }  // namespace
 
 void MenuLayout::Build(Menu& menu, ds::GameObject& canvas) {
-    StartScreen(menu, canvas);
-    ClaimScreen(menu, canvas);
+    // Both faces keep clear of a notch, rounded corners and the storage notice; the buttons
+    // along the bottom lift above the banner themselves.
+    ds::GameObject& safe = Group(canvas, "SafeArea");
+    safe.AddComponent<SafeArea>().clearBanner = false;
+    StartScreen(menu, safe);
+    ClaimScreen(menu, safe);
     menu.adNotReadyPopup = [](ds::GameObject& parent) {
         // The card and its shadow go together.
         ds::GameObject& popup =

@@ -8,6 +8,7 @@
 #include "engine/UI/UIFactory.h"
 #include "engine/UI/UIImage.h"
 #include "game/Services/LocalDialog.h"
+#include "game/Services/LocalSafeFrame.h"
 
 namespace game {
 
@@ -21,10 +22,15 @@ void LocalDialogView::Awake() {
     ds::RectTransform& dim = UIFactory::CreateStretched(root, "Dim");
     dim.gameObject().AddComponent<ds::UIImage>().color = ds::Color{0.0f, 0.0f, 0.0f, 0.6f};
 
+    // The dim covers the whole screen; the panel keeps to the part nothing covers.
+    ds::RectTransform& frame = UIFactory::CreateStretched(root, "Frame");
+    auto& safe = frame.gameObject().AddComponent<LocalSafeFrame>();
     const float width = 900.0f;
     const float height = 620.0f;
-    ds::UIImage& panel = UIFactory::CreateImage(root, "Panel", {0.5f, 0.5f}, {width, height},
-                                                ds::Color{0.97f, 0.97f, 0.97f, 1.0f});
+    ds::UIImage& panel =
+        UIFactory::CreateImage(frame.gameObject(), "Panel", {0.5f, 0.5f}, {width, height},
+                               ds::Color{0.97f, 0.97f, 0.97f, 1.0f});
+    safe.content = panel.gameObject().GetComponent<ds::RectTransform>();
     ds::GameObject& body = panel.gameObject();
     const ds::Color ink{0.12f, 0.12f, 0.14f, 1.0f};
     UIFactory::CreateText(body, "Title", dialog->title(), 60.0f, {0.5f, 1.0f},

@@ -1,7 +1,9 @@
 #include "game/UI/LandscapeDock.h"
 
+#include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
 #include "engine/UI/RectTransform.h"
+#include "game/UI/KeepAboveBanner.h"
 #include "game/Utils/AspectRatio.h"
 
 namespace game {
@@ -40,7 +42,12 @@ void LandscapeDock::Apply() {
             continue;
         const glm::vec2 anchor = landscape ? e.landscape.anchor : e.anchor;
         rect->anchorMin = rect->anchorMax = anchor;
-        rect->SetAnchoredPosition(landscape ? e.landscape.position : e.position);
+        const glm::vec2 position = landscape ? e.landscape.position : e.position;
+        // An element kept above the banner takes the position as its new base.
+        if (auto* keep = rect->gameObject().GetComponent<KeepAboveBanner>())
+            keep->SetBase(position);
+        else
+            rect->SetAnchoredPosition(position);
         const float s = landscape ? e.landscape.scale : e.scale;
         rect->transform().SetLocalScale({s, s, 1.0f});
     }

@@ -40,7 +40,7 @@ TEST_F(LocalServicesViewTest, TheCloseButtonEndsARewardedVideoWithoutReward) {
     StepSeconds(1.0);
     EXPECT_EQ(view->countdownText()->text, "1");
 
-    ds::GameObject* close = services.AdOverlay()->gameObject().FindChild("AdCanvas/Close");
+    ds::GameObject* close = services.AdOverlay()->gameObject().FindChild("AdCanvas/Frame/Close");
     ASSERT_NE(close, nullptr);
     ClickOn(*close);
     EXPECT_EQ(results, std::vector<bool>{false});

@@ -141,21 +141,23 @@ std::string Describe(const ds::Rect& r) {
 
 std::vector<ScreenCase> EveryScreen() {
     std::vector<ScreenCase> cases;
-    for (bool covered : {false, true})
+    for (Cover cover : {Cover::None, Cover::Banner, Cover::Device})
         for (auto [w, h] : {std::pair{540, 960}, {390, 900}, {720, 1000}, {1280, 720}})
             for (const char* language : {"en", "de", "ru", "ja"})
-                cases.push_back({w, h, language, covered});
+                cases.push_back({w, h, language, cover});
     return cases;
 }
 
 void PrintTo(const ScreenCase& c, std::ostream* out) {
-    *out << c.width << "x" << c.height << " " << c.language << (c.covered ? " covered" : "");
+    static const char* const names[] = {"", " banner", " device"};
+    *out << c.width << "x" << c.height << " " << c.language << names[static_cast<int>(c.cover)];
 }
 
 std::string ScreenCaseName(const ::testing::TestParamInfo<ScreenCase>& info) {
     const ScreenCase& c = info.param;
+    static const char* const names[] = {"", "_banner", "_device"};
     return std::to_string(c.width) + "x" + std::to_string(c.height) + "_" + c.language +
-           (c.covered ? "_covered" : "");
+           names[static_cast<int>(c.cover)];
 }
 
 ds::ScreenInsets ScreenSetting::InsetsFor(int width, int height) {
@@ -170,8 +172,9 @@ ScreenSetting::ScreenSetting(const ScreenCase& c)
     : language(Localization::Instance().CurrentLanguageId()) {
     Localization::Instance().SetCurrentLanguageId(c.language);
     ds::Screen::SetSize(c.width, c.height);
-    ds::Screen::SetSafeInsets(c.covered ? InsetsFor(c.width, c.height) : ds::ScreenInsets{});
-    BackgroundController::backgroundLastHeight = c.covered ? kCoveredBanner : 0;
+    ds::Screen::SetSafeInsets(c.cover == Cover::Device ? InsetsFor(c.width, c.height)
+                                                       : ds::ScreenInsets{});
+    BackgroundController::backgroundLastHeight = c.cover == Cover::None ? 0 : kCoveredBanner;
 }
 
 ScreenSetting::~ScreenSetting() {

@@ -10,25 +10,27 @@
 
 namespace game::test {
 
-// A screen a layout must fit: its size, the language, and whether the device covers some of
-// its edges (a notch and a gesture bar, as the safe-area option gives them) while a banner ad
-// runs along the bottom.
+// What covers a screen's edges: nothing, a banner ad along the bottom, or the banner on a
+// device that also keeps a notch and a gesture bar (as the safe-area option gives them).
+enum class Cover { None, Banner, Device };
+
+// A screen a layout must fit: its size, the language and what covers its edges.
 struct ScreenCase {
     int width;
     int height;
     const char* language;
-    bool covered;
+    Cover cover;
 };
 
 // Names the case in failure messages.
 void PrintTo(const ScreenCase& c, std::ostream* out);
 
 // The phone, tall phone, tablet and landscape sizes in a short, two long and a CJK language,
-// each bare and covered.
+// each bare, under a banner and on a device with a notch.
 std::vector<ScreenCase> EveryScreen();
 std::string ScreenCaseName(const ::testing::TestParamInfo<ScreenCase>& info);
 
-// The banner height of a covered screen, in pixels.
+// The banner height, in pixels.
 inline constexpr int kCoveredBanner = 50;
 
 // Sets the screen of a case (size, language, device insets, banner) and puts it back.
@@ -39,7 +41,7 @@ public:
     ScreenSetting(const ScreenSetting&) = delete;
     ScreenSetting& operator=(const ScreenSetting&) = delete;
 
-    // The insets a covered screen of this shape reports.
+    // The insets a device screen of this shape reports.
     static ds::ScreenInsets InsetsFor(int width, int height);
 
 private:
