@@ -1,11 +1,11 @@
 #include "engine/Render/StaticBatch.h"
 
 #include "engine/Core/GameObject.h"
-#include "engine/Render/CameraComponent.h"
+#include "engine/Render/Camera.h"
 #include "engine/Render/Material.h"
 #include "engine/Render/Mesh.h"
 #include "engine/Render/MeshRenderer.h"
-#include "engine/Render/RenderSystem.h"
+#include "engine/Render/RenderTarget.h"
 #include "engine/Testing/TestLoop.h"
 #include "tests/engine/Render/RenderTestContext.h"
 
@@ -77,21 +77,11 @@ TEST(StaticBatch, GroupsByLookAndBakesPoses) {
 
 // Merging a tree of props draws the same picture with fewer draws: coloured pieces under a
 // turned and stretched parent merge, a see-through piece and a hidden one keep their
-// renderers.
-TEST(StaticBatch, MergedPropsDrawTheSamePixels) {
-    TestLoop loop;
-    WindowOptions options;
-    options.width = 96;
-    options.height = 96;
-    options.vsync = false;
-    auto created = RenderSystem::Create(options);
-    ASSERT_TRUE(created);
-    RenderSystem& render = loop.engine().AddSystem(std::move(created));
-    GameObject& eye = GameObject::Create("Camera");
-    eye.transform().SetPosition({0.3f, 0.9f, -2.6f});
-    eye.transform().LookAt({0, 0, 0});
-    eye.AddComponent<CameraComponent>().camera.backgroundColor = {0, 0, 0, 1};
+// renderers. Drawn with the shared test context, as the render system submits renderers.
+class StaticBatchPixelTest : public test::RenderTest {};
 
+TEST_F(StaticBatchPixelTest, MergedPropsDrawTheSamePixels) {
+    TestLoop loop;
     GameObject& root = GameObject::Create("Props");
     root.transform().SetEulerAngles({0, 25, 0});
     const auto piece = [](GameObject& parent, const char* name, std::shared_ptr<Material> m,
@@ -118,17 +108,25 @@ TEST(StaticBatch, MergedPropsDrawTheSamePixels) {
         piece(root, "Hidden", Coloured(ShaderKind::Lit, {0, 1, 0, 1}), {0, 0, -1.5f}, {1, 1, 1});
     hidden.SetActive(false);
 
+    RenderTarget target(96, 96);
+    Camera camera;
+    camera.target = &target;
+    camera.backgroundColor = {0, 0, 0, 1};
+    camera.world = Camera::LookAt({0.3f, 0.9f, -2.6f}, {0, 0, 0});
     const auto frame = [&] {
-        render.CaptureNextFrame();
-        loop.Step();
-        return *render.LastCapture();
+        renderer().BeginFrame();
+        for (MeshRenderer* r : MeshRenderer::All())
+            renderer().Submit(*r->mesh, *r->material, r->transform().LocalToWorldMatrix(),
+                              r->gameObject().layer());
+        renderer().Render(camera);
+        return target.ReadBack();
     };
     const Image apart = frame();
-    const int drawsApart = render.renderer().Stats().meshes;
+    const int drawsApart = renderer().Stats().meshes;
 
     EXPECT_EQ(StaticBatch::Merge(root), 3);
     const Image merged = frame();
-    EXPECT_EQ(render.renderer().Stats().meshes, drawsApart - 2);
+    EXPECT_EQ(renderer().Stats().meshes, drawsApart - 2);
     EXPECT_TRUE(pane.GetComponent<MeshRenderer>()->enabled());
     EXPECT_NE(hidden.GetComponent<MeshRenderer>(), nullptr);
 
