@@ -300,24 +300,26 @@ void StartButtons(Menu& menu, ds::GameObject& screen) {
     menu.VipStartButtons = &vip;
 }
 
+// Lifts an element above the banner at once, so the first frame is laid out (and tapped)
+// where the player sees it; stackBelow keeps the room of what is stacked under it.
+void KeepAbove(ds::GameObject& o, float stackBelow) {
+    const glm::vec2 base = o.GetComponent<ds::RectTransform>()->anchoredPosition();
+    auto& keep = o.AddComponent<KeepAboveBanner>();
+    keep.stackBelow = stackBelow;
+    keep.SetBase(base);
+}
+
 // The start buttons lift clear of the banner, and the next level's card with them: the VIP
 // video button keeps the skip button's room under it and the card the room of both buttons,
 // so the column rises together.
 void KeepStartButtonsAboveBanner(Menu& menu, ds::GameObject& card, ds::GameObject& cardShadow) {
-    // Lifted at once, so the first frame is laid out (and tapped) where the player sees it.
-    auto keep = [](ds::GameObject& o, float stackBelow) {
-        const glm::vec2 base = o.GetComponent<ds::RectTransform>()->anchoredPosition();
-        auto& k = o.AddComponent<KeepAboveBanner>();
-        k.stackBelow = stackBelow;
-        k.SetBase(base);
-    };
     for (ds::Button* b :
          {menu.StartLevelButton.get(), menu.BonusStartButton.get(), menu.SkipVipLevelButton.get()})
-        keep(b->gameObject(), 0.0f);
-    keep(menu.StartVipLevelButton->gameObject(), 120.0f);
-    keep(card, 355.0f);
+        KeepAbove(b->gameObject(), 0.0f);
+    KeepAbove(menu.StartVipLevelButton->gameObject(), 120.0f);
+    KeepAbove(card, 355.0f);
     // The shadow hangs 9 below the card.
-    keep(cardShadow, 346.0f);
+    KeepAbove(cardShadow, 346.0f);
 }
 
 void StartScreen(Menu& menu, ds::GameObject& canvas) {
@@ -465,6 +467,11 @@ void ClaimScreen(Menu& menu, ds::GameObject& canvas) {
         dock.Add(*rect(&b->gameObject()), {1.0f, 0.0f}, {-520, 330}, 0.8f);
     for (ds::Button* b : {menu.NoThanksButton.get(), menu.CrazyCoolNoThanksButton.get()})
         dock.Add(*rect(&b->gameObject()), {1.0f, 0.0f}, {-520, 190}, 0.8f);
+    // The claim buttons rise above the banner together, the claim keeping the no-thanks
+    // button's room under it.
+    for (ds::Button* b : {menu.NoThanksButton.get(), menu.CrazyCoolNoThanksButton.get()})
+        KeepAbove(b->gameObject(), 0.0f);
+    for (ds::Button* b : {&claim, &vipClaim}) KeepAbove(b->gameObject(), 108.0f);
 }
 
 }  // namespace

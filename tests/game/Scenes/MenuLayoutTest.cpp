@@ -10,6 +10,7 @@
 #include "engine/Platform/DataFolder.h"
 #include "engine/Platform/StorageHealth.h"
 #include "engine/Testing/TestLoop.h"
+#include "engine/UI/Button.h"
 #include "game/Data/LevelDataProvider.h"
 #include "game/Data/LevelHandOff.h"
 #include "game/Data/ProgressHelper.h"
@@ -42,7 +43,11 @@ protected:
     }
     void TearDown() override {
         ds::StorageHealth::Reset();
+        LevelHandOff& handOff = LevelHandOff::Current();
+        handOff.showClaimScreen = false;
         loop.engine().LoadSceneNow("MenuScene");
+        handOff.artWork.reset();
+        handOff.artWorkOnlyPaint.reset();
         GalleryManager::DestroyInstance();
         screen.reset();
         ds::Log::SetEnabled(true);
@@ -75,6 +80,19 @@ TEST_P(MenuLayoutTest, TheStartScreenIsReadable) {
     Menu& vip = OpenBefore(2);
     ASSERT_TRUE(vip.VipStartButtons->activeInHierarchy());
     ExpectReadable("vip level");
+}
+
+// The claim screen after a level, once its no-thanks claim shows.
+TEST_P(MenuLayoutTest, TheClaimScreenIsReadable) {
+    LevelHandOff& handOff = LevelHandOff::Current();
+    handOff.showClaimScreen = true;
+    handOff.artWork = std::make_shared<const ds::Image>(ds::Image(108, 157));
+    handOff.artWorkOnlyPaint = std::make_shared<const ds::Image>(ds::Image(64, 64));
+    Menu& menu = OpenBefore(4);
+    loop.StepSeconds(3.5);
+    ASSERT_TRUE(menu.EndGameUI->activeInHierarchy());
+    ASSERT_TRUE(menu.NoThanksButton->gameObject().activeInHierarchy());
+    ExpectReadable("claim");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenuLayoutTest, ::testing::ValuesIn(EveryScreen()),
