@@ -7,6 +7,7 @@
 
 #include "engine/Core/GameObject.h"
 #include "engine/Platform/Haptics.h"
+#include "engine/Platform/PreferenceStore.h"
 #include "engine/Testing/TestLoop.h"
 #include "game/Data/LevelData.h"
 #include "game/Game/LoopCounter.h"
@@ -78,6 +79,9 @@ TEST_F(LoopCounterTest, SteadyTurnCountsALoopOnlyPast360EitherWay) {
 
 TEST_F(LoopCounterTest, TheFirstLoopTicksTheHapticsWithNothingSetUpBeforehand) {
     ASSERT_FALSE(Vibration::Exists());
+    // A fresh player: no vibration switch stored yet, so the default (on) applies, whatever an
+    // earlier test in this process stored.
+    ds::PreferenceStore::Instance().DeleteKey("IsVibrationOn");
     ds::Haptics::Instance().ClearPlayed();
     counter->ResetLoopCount(true);
     for (int i = 0; i <= 37; ++i) FrameAt(10.0f * i);
