@@ -39,6 +39,8 @@ void PaintCanvas::Clear(const glm::vec4& colour) {
     for (int y = 0; y < height_; ++y)
         std::memcpy(pixels_.get() + static_cast<std::size_t>(y) * rowBytes, row.data(), rowBytes);
     dirty_ = Bounds();
+    std::copy(std::begin(px), std::end(px), fill_.begin());
+    uniform_ = true;
 }
 
 void PaintCanvas::SetPicture(const Image& image) {
@@ -77,6 +79,7 @@ void PaintCanvas::SetPicture(const Image& image) {
         }
     }
     dirty_ = Bounds();
+    uniform_ = false;
 }
 
 Image PaintCanvas::ToImage(std::vector<std::uint8_t> storage) const {
@@ -117,6 +120,7 @@ void PaintCanvas::StampWith(const AlphaMask& mask, int x, int y, const glm::vec4
     job.b = ToByte(colour.b);
     kernel(job);
     dirty_ = dirty_.Union(area);
+    uniform_ = false;
 }
 
 void PaintCanvas::Stamp(const AlphaMask& mask, int x, int y, const glm::vec4& colour) {

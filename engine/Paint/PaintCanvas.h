@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -36,7 +38,11 @@ public:
     int Height() const { return height_; }
     IntRect Bounds() const { return {0, 0, width_, height_}; }
 
-    std::uint8_t* Pixels() { return pixels_.get(); }
+    // Writable pixels: the canvas no longer counts as one colour (see UniformColour).
+    std::uint8_t* Pixels() {
+        uniform_ = false;
+        return pixels_.get();
+    }
     const std::uint8_t* Pixels() const { return pixels_.get(); }
     // Row y counted from the bottom.
     const std::uint8_t* Row(int y) const {
@@ -46,6 +52,11 @@ public:
 
     // Fills the whole canvas with one colour (RGBA 0..1) and marks it all dirty.
     void Clear(const glm::vec4& colour);
+    // The RGBA bytes every pixel holds while nothing has touched the canvas since it was
+    // filled with one colour; none once a stamp, a picture or a write through Pixels() came.
+    std::optional<std::array<std::uint8_t, 4>> UniformColour() const {
+        return uniform_ ? std::optional(fill_) : std::nullopt;
+    }
     // Makes the picture the starting canvas, resampled bilinearly when the sizes differ.
     void SetPicture(const Image& image);
     // The canvas as an image, rows top to bottom.
@@ -78,6 +89,8 @@ private:
     // Not zero-filled on allocation: every constructor writes each byte once.
     std::unique_ptr<std::uint8_t[]> pixels_;
     IntRect dirty_;
+    std::array<std::uint8_t, 4> fill_{};
+    bool uniform_ = false;
 };
 
 }  // namespace ds

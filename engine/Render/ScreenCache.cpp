@@ -1,7 +1,9 @@
 #include "engine/Render/ScreenCache.h"
 
 #include "engine/Render/Camera.h"
+#include "engine/Render/RenderSystem.h"
 #include "engine/Render/RenderTarget.h"
+#include "engine/Render/Renderer.h"
 #include "engine/Render/Shader.h"
 
 #include <epoxy/gl.h>
@@ -44,16 +46,29 @@ std::optional<glm::ivec4> ScreenBounds(const std::vector<glm::vec3>& points,
 }  // namespace
 
 std::unique_ptr<ScreenCache> ScreenCache::Create(std::string_view vertexSource) {
-    auto fetch = Shader::Create("ScreenCache", vertexSource, kFetchFragment);
+    // One fetch program per vertex stage and graphics context, shared by every cache.
+    std::shared_ptr<Shader> fetch;
+    const auto compile = [vertexSource] {
+        return std::shared_ptr<Shader>(Shader::Create("ScreenCache", vertexSource, kFetchFragment));
+    };
+    if (RenderSystem* system = RenderSystem::Current())
+        fetch = system->renderer().Cache().Get<Shader>(
+            "shader:ScreenCache:" + std::string(vertexSource), compile);
+    if (!fetch || !fetch->InCurrentContext())
+        fetch = compile();
     if (!fetch)
         return nullptr;
     return std::unique_ptr<ScreenCache>(new ScreenCache(std::move(fetch)));
 }
 
-ScreenCache::ScreenCache(std::unique_ptr<Shader> fetch)
+ScreenCache::ScreenCache(std::shared_ptr<Shader> fetch)
     : fetch_(std::move(fetch)), drawn_(fetch_.get()) {}
 
 ScreenCache::~ScreenCache() = default;
+
+bool ScreenCache::InCurrentContext() const {
+    return fetch_->InCurrentContext() && (!target_ || target_->ColorTexture().InCurrentContext());
+}
 
 void ScreenCache::MarkChanged(std::span<const glm::vec3> worldPoints) {
     changed_.insert(changed_.end(), worldPoints.begin(), worldPoints.end());

@@ -57,13 +57,15 @@ public:
 
     // Draws the cached pixels with the source's blending, depth test, culling and queue.
     const Material& Drawn() const { return drawn_; }
+    // False when its program or picture belongs to another graphics context than the current.
+    bool InCurrentContext() const;
     // The cached picture (for tests and looking at it).
     const RenderTarget* Picture() const { return target_.get(); }
 
 private:
-    explicit ScreenCache(std::unique_ptr<Shader> fetch);
+    explicit ScreenCache(std::shared_ptr<Shader> fetch);
 
-    std::unique_ptr<Shader> fetch_;
+    std::shared_ptr<Shader> fetch_;
     Material drawn_;
     std::unique_ptr<RenderTarget> target_;
     // What the picture was drawn for.

@@ -1,8 +1,10 @@
 #include "engine/Render/ScreenCachedRenderer.h"
 
 #include "engine/Core/GameObject.h"
+#include "engine/Render/KeptScreenCaches.h"
 #include "engine/Render/MeshRenderer.h"
 #include "engine/Render/ScreenCache.h"
+#include "engine/Render/SpareTextures.h"
 
 namespace ds {
 
@@ -24,9 +26,13 @@ void ScreenCachedRenderer::Start() {
     MeshRenderer* renderer = gameObject().GetComponent<MeshRenderer>();
     if (renderer == nullptr || !gEnabled)
         return;
-    cache_ = ScreenCache::Create(vertexSource);
+    if (!keptAs.empty())
+        cache_ = KeptScreenCaches::Take(keptAs + '\n' + vertexSource, renderer->mesh.get());
+    if (!cache_)
+        cache_ = ScreenCache::Create(vertexSource);
     if (!cache_)
         return;
+    owner_ = SpareTextures::CurrentRenderer();
     // Nothing marks changes here: any property change, a texture included, redraws it all.
     cache_->changingTexture.clear();
     renderer_ = renderer;
@@ -34,8 +40,12 @@ void ScreenCachedRenderer::Start() {
 }
 
 void ScreenCachedRenderer::OnDestroy() {
-    if (MeshRenderer* renderer = renderer_.get(); renderer && renderer->screenCache == cache_.get())
+    MeshRenderer* renderer = renderer_.get();
+    if (renderer && renderer->screenCache == cache_.get())
         renderer->screenCache = nullptr;
+    if (cache_ && !keptAs.empty())
+        KeptScreenCaches::Give(keptAs + '\n' + vertexSource, std::move(cache_),
+                               renderer ? renderer->mesh : nullptr, owner_);
 }
 
 }  // namespace ds

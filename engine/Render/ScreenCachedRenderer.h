@@ -9,6 +9,7 @@
 namespace ds {
 
 class MeshRenderer;
+class Renderer;
 class ScreenCache;
 
 // Draws its object's mesh renderer through a screen cache of its own (see ScreenCache): for
@@ -20,6 +21,9 @@ public:
 
     // The vertex stage of the renderer's shader (set before start).
     std::string vertexSource;
+    // When set, the cache is kept under this name when the object goes, and the next renderer
+    // of the name and vertex stage starts from its picture (a floor across scene loads).
+    std::string keptAs;
 
     // Benchmarks only: off leaves renderers that start later drawing directly, to compare.
     static void SetEnabled(bool enabled);
@@ -31,6 +35,8 @@ protected:
 private:
     Ref<MeshRenderer> renderer_;
     std::unique_ptr<ScreenCache> cache_;
+    // The renderer the cache was made with, which may keep it when the object goes.
+    const Renderer* owner_ = nullptr;
 };
 
 }  // namespace ds

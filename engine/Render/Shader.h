@@ -32,6 +32,8 @@ public:
     const std::vector<ShaderUniform>& Uniforms() const { return uniforms_; }
     const std::string& Name() const { return name_; }
     unsigned Program() const { return program_; }
+    // False when the program was made under another graphics context than the current one.
+    bool InCurrentContext() const;
 
 private:
     Shader() = default;

@@ -2,6 +2,7 @@
 
 #include "engine/Platform/Image.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -31,6 +32,9 @@ public:
     // holds them: x, y count from the lower-left, rows sits at the rectangle's lower-left pixel
     // and rowPixels is the source's row length. No copy is made. Clipped to the texture.
     void UploadRows(int x, int y, int w, int h, const std::uint8_t* rows, int rowPixels);
+    // Sets every texel to one RGBA colour on the GPU, which costs no upload (a fresh canvas of
+    // megabytes in a single colour).
+    void Fill(const std::array<std::uint8_t, 4>& rgba);
     // Reads the picture back (rows top to bottom).
     Image ReadBack() const;
 

@@ -5,6 +5,8 @@
 #include "engine/Render/SpareTextures.h"
 #include "engine/Render/Texture.h"
 
+#include <utility>
+
 namespace game {
 
 namespace {
@@ -62,7 +64,10 @@ void DrawableObject::UploadNow() {
         Upload();
         return;
     }
-    GatherChanges();
+    if (GatherChanges() && blank_) {
+        material->SetMainTexture(GpuTexture());
+        blank_.reset();
+    }
     UploadMissing();
 }
 
@@ -70,16 +75,26 @@ void DrawableObject::Upload() {
     ds::PaintCanvas& c = *canvas_;
     if (!gpu_[0]) {
         c.TakeDirtyRect();
-        // Both textures take the whole canvas once; from then on only the changes.
+        // Both textures take the whole canvas once; from then on only the changes. A fresh
+        // canvas is one colour, which the GPU fills in without an upload.
+        const std::optional<std::array<std::uint8_t, 4>> fill = std::as_const(c).UniformColour();
         textureOwner_ = ds::SpareTextures::CurrentRenderer();
         for (auto& texture : gpu_) {
             texture = ds::SpareTextures::Take(c.Width(), c.Height());
-            texture->UploadRows(0, 0, c.Width(), c.Height(), c.Pixels(), c.Width());
+            if (fill)
+                texture->Fill(*fill);
+            else
+                texture->UploadRows(0, 0, c.Width(), c.Height(), std::as_const(c).Pixels(),
+                                    c.Width());
         }
         missing_ = {};
         shown_ = ds::IntRect::FromCorners({0, 0}, {c.Width(), c.Height()});
         current_ = 0;
-        material->SetMainTexture(gpu_[0].get());
+        // Until the first paint the material shows one texel of that colour: it samples the
+        // same as the whole canvas and spares the first frame a pass over megabytes.
+        if (fill)
+            blank_ = std::make_unique<ds::Texture>(1, 1, fill->data());
+        material->SetMainTexture(blank_ ? blank_.get() : gpu_[0].get());
         return;
     }
     if (!GatherChanges())
@@ -87,6 +102,7 @@ void DrawableObject::Upload() {
     current_ ^= 1;
     UploadMissing();
     material->SetMainTexture(GpuTexture());
+    blank_.reset();
 }
 
 bool DrawableObject::GatherChanges() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include <glm/vec2.hpp>
@@ -78,6 +80,8 @@ private:
     void UploadMissing();
     std::shared_ptr<ds::PaintCanvas> canvas_;
     std::array<std::unique_ptr<ds::Texture>, 2> gpu_;
+    // One texel of a fresh canvas's colour, shown until the first change reaches the GPU.
+    std::unique_ptr<ds::Texture> blank_;
     // The renderer the textures were made with, which may keep them when the surface goes.
     const ds::Renderer* textureOwner_ = nullptr;
     // The canvas changes each texture has not received yet.

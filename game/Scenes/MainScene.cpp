@@ -368,8 +368,11 @@ protected:
 void BuildFloors(GameSceneWiring& wiring) {
     auto& ground = ds::GameObject::Create("Ground");
     ground.transform().SetPosition({0.0f, -0.05f, 2.0f});
-    auto& groundRenderer = AddMesh(ground, ds::Mesh::Plane(26.0f, 26.0f, 4),
-                                   Colour(ds::ShaderKind::Lit, {0.93f, 0.82f, 0.68f, 1.0f}));
+    // The floor meshes are the same every load, so their kept screen pictures stay valid.
+    auto& groundRenderer = AddMesh(
+        ground,
+        SceneArt::SharedMesh("floor-plane-26x26", [] { return ds::Mesh::Plane(26.0f, 26.0f, 4); }),
+        Colour(ds::ShaderKind::Lit, {0.93f, 0.82f, 0.68f, 1.0f}));
     // A tile of the same floor on each side, so landscape screens see floor to their edges.
     for (const float side : {-26.0f, 26.0f}) {
         auto& tile = ds::GameObject::Create(side < 0.0f ? "GroundLeft" : "GroundRight", &ground);
@@ -379,12 +382,19 @@ void BuildFloors(GameSceneWiring& wiring) {
     }
     auto& groundExtended = ds::GameObject::Create("GroundExtended");
     groundExtended.transform().SetPosition({0.0f, -0.06f, 28.0f});
-    auto& groundExtendedRenderer =
-        AddMesh(groundExtended, ds::Mesh::Plane(60.0f, 30.0f, 4), groundRenderer.material);
-    // The floors stay put on screen: they draw through screen caches, one fetch a pixel.
+    auto& groundExtendedRenderer = AddMesh(
+        groundExtended,
+        SceneArt::SharedMesh("floor-plane-60x30", [] { return ds::Mesh::Plane(60.0f, 30.0f, 4); }),
+        groundRenderer.material);
+    // The floors stay put on screen: they draw through screen caches, one fetch a pixel. The
+    // pictures are kept across loads: the next level's floor under the same camera and light
+    // is not drawn again.
     if (SceneArt::HasGraphics()) {
-        for (ds::GameObject* floor : {&ground, &groundExtended})
-            floor->AddComponent<ds::ScreenCachedRenderer>().vertexSource = SceneArt::FloorVertex();
+        for (ds::GameObject* floor : {&ground, &groundExtended}) {
+            auto& cached = floor->AddComponent<ds::ScreenCachedRenderer>();
+            cached.vertexSource = SceneArt::FloorVertex();
+            cached.keptAs = floor->name();
+        }
     }
     wiring.GroundRenderer = &groundRenderer;
     wiring.GroundRendererExtended = &groundExtendedRenderer;

@@ -140,6 +140,14 @@ std::shared_ptr<ds::Texture> SceneArt::UploadOnce(const std::string& key,
         "texture:" + key, [&] { return std::shared_ptr<ds::Texture>(Upload(picture())); });
 }
 
+std::shared_ptr<ds::Mesh> SceneArt::SharedMesh(
+    const std::string& key, const std::function<std::unique_ptr<ds::Mesh>()>& make) {
+    if (!HasGraphics())
+        return std::shared_ptr<ds::Mesh>(make());
+    return ds::RenderSystem::Current()->renderer().Cache().Get<ds::Mesh>(
+        "mesh:" + key, [&] { return std::shared_ptr<ds::Mesh>(make()); });
+}
+
 ds::Image SceneArt::FloorPicture(const std::string& material, int size) {
     return FloorLooks::Picture(material, size);
 }

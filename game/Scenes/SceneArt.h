@@ -55,6 +55,10 @@ public:
     // null without a graphics context.
     static std::shared_ptr<ds::Texture> UploadOnce(const std::string& key,
                                                    const std::function<ds::Image()>& picture);
+    // The mesh kept under key for the life of the graphics context, made by make() the first
+    // time (made afresh without a context).
+    static std::shared_ptr<ds::Mesh> SharedMesh(
+        const std::string& key, const std::function<std::unique_ptr<ds::Mesh>()>& make);
 };
 
 }  // namespace game

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <random>
 
 #include "engine/Paint/Brush.h"
@@ -285,4 +287,55 @@ TEST(PaintCanvas, BrushCacheKeepsWithinItsByteBudget) {
     ASSERT_EQ(again.Width(), first.Width());
     ASSERT_EQ(again.Height(), first.Height());
     EXPECT_TRUE(std::equal(again.Row(0), again.Row(0) + side * side, first.Row(0)));
+}
+
+// A canvas counts as one colour (which the GPU copy is filled with instead of an upload) from
+// a clear until anything may have changed a pixel.
+TEST(PaintCanvas, UniformColourLastsUntilAPixelMayChange) {
+    using Bytes = std::array<std::uint8_t, 4>;
+    const Bytes fill = {51, 102, 153, 0};
+    const struct {
+        const char* what;
+        void (*touch)(PaintCanvas&);
+        std::optional<Bytes> expected;
+    } cases[] = {
+        {"untouched", [](PaintCanvas&) {}, fill},
+        {"dirty rect taken", [](PaintCanvas& c) { c.TakeDirtyRect(); }, fill},
+        {"empty and transparent stamps",
+         [](PaintCanvas& c) {
+             c.Stamp(SolidMask(8, 8, 0), 4, 4, {1, 0, 0, 1});
+             c.Stamp(SolidMask(8, 8, 255), 4, 4, {1, 0, 0, 0});
+             c.Stamp(SolidMask(8, 8, 255), 400, 4, {1, 0, 0, 1});
+         },
+         fill},
+        {"stamp",
+         [](PaintCanvas& c) {
+             c.Stamp(SolidMask(8, 8, 255), 4, 4, {1, 0, 0, 1});
+         },
+         std::nullopt},
+        {"reference stamp",
+         [](PaintCanvas& c) {
+             c.StampReference(SolidMask(8, 8, 9), 60, 60, {1, 0, 0, 1});
+         },
+         std::nullopt},
+        {"picture", [](PaintCanvas& c) { c.SetPicture(ds::Image(64, 64)); }, std::nullopt},
+        {"written pixels", [](PaintCanvas& c) { c.Pixels()[0] = 7; }, std::nullopt},
+        {"stamp then clear",
+         [](PaintCanvas& c) {
+             c.Stamp(SolidMask(8, 8, 255), 4, 4, {1, 0, 0, 1});
+             c.Clear({1, 1, 1, 1});
+         },
+         Bytes{255, 255, 255, 255}},
+    };
+    for (const auto& test : cases) {
+        PaintCanvas canvas(64, 64, {0.2f, 0.4f, 0.6f, 0.0f});
+        test.touch(canvas);
+        EXPECT_EQ(canvas.UniformColour(), test.expected) << test.what;
+        if (const auto bytes = canvas.UniformColour()) {
+            for (int i = 0; i < 64 * 64; ++i)
+                ASSERT_TRUE(
+                    std::equal(bytes->begin(), bytes->end(), canvas.PixelAt(i % 64, i / 64)))
+                    << test.what;
+        }
+    }
 }

@@ -1,11 +1,16 @@
 #include "game/Game/DrawableObject.h"
 
 #include "engine/Core/GameObject.h"
+#include "engine/Paint/BrushShapes.h"
+#include "engine/Render/CameraComponent.h"
 #include "engine/Render/Material.h"
+#include "engine/Render/Mesh.h"
+#include "engine/Render/MeshRenderer.h"
 #include "engine/Render/RenderSystem.h"
 #include "engine/Render/SpareTextures.h"
 #include "engine/Render/Texture.h"
 #include "engine/Testing/TestLoop.h"
+#include "game/Scenes/SceneArt.h"
 
 #include <gtest/gtest.h>
 
@@ -36,8 +41,13 @@ TEST(DrawableObjectTextures, TheNextSurfaceOfTheSameSizeReusesTheTextures) {
     ds::Material first(ds::ShaderKind::Unlit);
     DrawableObject& old = Surface(first, {64, 48}, {1.0f, 0.0f, 0.0f, 1.0f});
     loop.Step();
-    ASSERT_NE(first.mainTexture(), nullptr);
-    const unsigned oldId = first.mainTexture()->Id();
+    ASSERT_NE(old.GpuTexture(), nullptr);
+    const unsigned oldId = old.GpuTexture()->Id();
+    // Paint on both textures, which the next surface must not show.
+    for (int i = 0; i < 2; ++i) {
+        old.Canvas()->Stamp(ds::BrushShapes::SoftRound(16), 8 + i * 20, 8, {0, 1, 0, 1});
+        loop.Step();
+    }
     ds::GameObject::Destroy(old.gameObject());
     loop.Step();
     EXPECT_EQ(ds::SpareTextures::Count(), 2);
@@ -45,14 +55,14 @@ TEST(DrawableObjectTextures, TheNextSurfaceOfTheSameSizeReusesTheTextures) {
     ds::Material second(ds::ShaderKind::Unlit);
     DrawableObject& next = Surface(second, {64, 48}, {0.0f, 0.0f, 1.0f, 1.0f});
     ds::Material third(ds::ShaderKind::Unlit);
-    Surface(third, {32, 32}, {0.0f, 1.0f, 0.0f, 1.0f});
+    DrawableObject& other = Surface(third, {32, 32}, {0.0f, 1.0f, 0.0f, 1.0f});
     loop.Step();
-    ASSERT_NE(second.mainTexture(), nullptr);
-    ASSERT_NE(third.mainTexture(), nullptr);
+    ASSERT_NE(next.GpuTexture(), nullptr);
+    ASSERT_NE(other.GpuTexture(), nullptr);
     EXPECT_EQ(ds::SpareTextures::Count(), 0);
-    EXPECT_EQ(second.mainTexture()->Id(), oldId);
-    EXPECT_EQ(second.mainTexture()->ReadBack().pixels, next.Canvas()->ToImage().pixels);
-    EXPECT_EQ(third.mainTexture()->Width(), 32);
+    EXPECT_EQ(next.GpuTexture()->Id(), oldId);
+    EXPECT_EQ(next.GpuTexture()->ReadBack().pixels, next.Canvas()->ToImage().pixels);
+    EXPECT_EQ(other.GpuTexture()->Width(), 32);
 
     // A surface of a size nobody left behind: the kept textures are deleted, not kept beside
     // its new ones.
@@ -60,11 +70,111 @@ TEST(DrawableObjectTextures, TheNextSurfaceOfTheSameSizeReusesTheTextures) {
     loop.Step();
     ASSERT_EQ(ds::SpareTextures::Count(), 2);
     ds::Material fourth(ds::ShaderKind::Unlit);
-    Surface(fourth, {16, 16}, {1.0f, 1.0f, 0.0f, 1.0f});
+    DrawableObject& small = Surface(fourth, {16, 16}, {1.0f, 1.0f, 0.0f, 1.0f});
     loop.Step();
-    EXPECT_EQ(fourth.mainTexture()->Width(), 16);
+    EXPECT_EQ(small.GpuTexture()->Width(), 16);
     EXPECT_EQ(ds::SpareTextures::Count(), 0);
     DrawableObject::SetGpuUploadEnabled(false);
+}
+
+// An offscreen render system of its own, with uploads on for the test's length.
+class SurfaceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ds::WindowOptions options;
+        options.vsync = false;
+        options.width = 160;
+        options.height = 200;
+        auto created = ds::RenderSystem::Create(options);
+        ASSERT_TRUE(created);
+        render = created.get();
+        loop.engine().AddSystem(std::move(created));
+        DrawableObject::SetGpuUploadEnabled(true);
+    }
+    void TearDown() override { DrawableObject::SetGpuUploadEnabled(false); }
+    ds::Image Frame() {
+        render->CaptureNextFrame();
+        loop.Step();
+        return *render->LastCapture();
+    }
+
+    ds::TestLoop loop;
+    ds::RenderSystem* render = nullptr;
+};
+
+using DrawableObjectStandIn = SurfaceTest;
+
+// A fresh canvas is one colour: its textures are filled on the GPU and the material shows one
+// texel of that colour until paint arrives; from then on it shows the canvas texture, which
+// holds the paint, whether the change came in a frame or through UploadNow.
+TEST_F(DrawableObjectStandIn, ShowsOneTexelUntilThePaintArrives) {
+    for (const bool betweenFrames : {false, true}) {
+        ds::Material material(ds::ShaderKind::Unlit);
+        DrawableObject& surface = Surface(material, {64, 48}, {0.2f, 0.4f, 0.6f, 0.0f});
+        loop.Step();
+        ds::Texture* shown = material.mainTexture();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->Width(), 1);
+        EXPECT_EQ(shown->ReadBack().pixels, std::vector<std::uint8_t>({51, 102, 153, 0}));
+        EXPECT_EQ(surface.GpuTexture()->ReadBack().pixels, surface.Canvas()->ToImage().pixels);
+
+        surface.Canvas()->Stamp(ds::BrushShapes::SoftRound(16), 20, 10, {1, 0, 0, 1});
+        if (betweenFrames)
+            surface.UploadNow();
+        else
+            loop.Step();
+        EXPECT_EQ(material.mainTexture(), surface.GpuTexture()) << betweenFrames;
+        EXPECT_EQ(surface.GpuTexture()->ReadBack().pixels, surface.Canvas()->ToImage().pixels)
+            << betweenFrames;
+        ds::GameObject::Destroy(surface.gameObject());
+        loop.Step();
+    }
+    // A canvas that starts from a picture is not one colour: it shows its texture at once.
+    ds::Material material(ds::ShaderKind::Unlit);
+    DrawableObject& pictured = Surface(material, {8, 8}, {1, 1, 1, 1});
+    pictured.picture = ds::Image(8, 8);
+    pictured.picture.pixels[5] = 200;
+    loop.Step();
+    EXPECT_EQ(material.mainTexture(), pictured.GpuTexture());
+    EXPECT_EQ(pictured.GpuTexture()->ReadBack().pixels, pictured.Canvas()->ToImage().pixels);
+}
+
+// The one texel samples as the whole canvas does: the one-pass canvas shader draws the same
+// pixels from either, for the game's canvas colours and a model's white.
+TEST_F(DrawableObjectStandIn, DrawsThePixelsOfTheWholeCanvas) {
+    ds::Shader* shader = SceneArt::MaskedPaintShader();
+    ASSERT_NE(shader, nullptr);
+    ds::Image pattern(64, 64);
+    for (std::size_t i = 0; i < pattern.pixels.size(); ++i)
+        pattern.pixels[i] = static_cast<std::uint8_t>((i * 7) ^ (i >> 5));
+    const std::unique_ptr<ds::Texture> mask = ds::Texture::FromImage(pattern);
+    auto& cameraObject = ds::GameObject::Create("Camera");
+    auto& camera = cameraObject.AddComponent<ds::CameraComponent>();
+    camera.camera.backgroundColor = {0.3f, 0.2f, 0.5f, 1.0f};
+    cameraObject.transform().SetPosition({0.0f, 3.0f, -2.0f});
+    cameraObject.transform().LookAt({0.0f, 0.0f, 0.2f});
+    for (const glm::vec4 colour :
+         {glm::vec4(35, 33, 36, 0) / 255.0f, glm::vec4(1.0f), glm::vec4(0.1f, 0.6f, 0.9f, 0.6f)}) {
+        auto material = std::make_shared<ds::Material>(shader);
+        material->blend = ds::BlendMode::Alpha;
+        material->SetTexture("_MaskTex", mask.get());
+        material->SetTexture("_OutlineTex", mask.get());
+        material->SetColor("_OutlineColor", {0.9f, 0.8f, 0.7f, 1.0f});
+        auto& plane = ds::GameObject::Create("Plane");
+        auto& renderer = plane.AddComponent<ds::MeshRenderer>();
+        renderer.mesh = ds::Mesh::Plane(2.0f, 2.0f, 1);
+        renderer.material = material;
+        auto& paint = plane.AddComponent<DrawableObject>();
+        paint.size = {1024, 1024};
+        paint.fillColor = colour;
+        paint.material = material.get();
+        const ds::Image standIn = Frame();
+        ASSERT_EQ(material->mainTexture()->Width(), 1);
+        material->SetMainTexture(paint.GpuTexture());
+        EXPECT_EQ(Frame().pixels, standIn.pixels) << colour.r << "," << colour.a;
+        ds::GameObject::Destroy(plane);
+        loop.Step();
+    }
 }
 
 }  // namespace
