@@ -17,6 +17,7 @@
 #include "game/Game/DrawableObject.h"
 #include "game/Managers/GalleryManager.h"
 #include "game/Managers/GameManager.h"
+#include "game/Scenes/ArtPrewarm.h"
 #include "game/Scenes/Autoplay.h"
 #include "game/Scenes/GameScenes.h"
 #include "game/Scenes/GameSystems.h"
@@ -156,6 +157,9 @@ int RunGame(const AppOptions& options) {
     // --level N starts (and from then on continues) at level index N.
     if (options.level)
         progress.SetCurrentLevel(std::max(0, *options.level));
+    // The level's generated pictures and the brushes are made on a worker from here on, so the
+    // first level's load finds them ready.
+    const game::ArtPrewarm prewarm;
     game::RegisterGameScenes();
     if (const int failed = StartDebugTools(options); failed != 0)
         return failed;

@@ -23,6 +23,7 @@
 #include "game/Game/DrawableObject.h"
 #include "game/Managers/GalleryManager.h"
 #include "game/Managers/GameManager.h"
+#include "game/Scenes/ArtPrewarm.h"
 #include "game/Scenes/Autoplay.h"
 #include "game/Scenes/GameScenes.h"
 #include "game/Scenes/GameSystems.h"
@@ -296,6 +297,9 @@ static void BM_GameSceneLoad(benchmark::State& state) {
     auto owned = GameEngine(state, "dripswing_bench_load");
     if (!owned)
         return;
+    // As the runner boots: the worker that makes the level's pictures starts before the first
+    // scene, here right before the first load.
+    const game::ArtPrewarm prewarm;
     ds::Engine& engine = *owned;
     game::ProgressHelper::Instance().SetCurrentLevel(0);
     game::RegisterGameScenes();

@@ -36,6 +36,18 @@ std::shared_ptr<PaintCanvas> CanvasPool::Take(int width, int height, const glm::
     return std::shared_ptr<PaintCanvas>(canvas.release(), Release);
 }
 
+void CanvasPool::Prepare(int width, int height) {
+    {
+        std::lock_guard lock(mutex);
+        if (spare)
+            return;
+    }
+    auto canvas = std::make_unique<PaintCanvas>(width, height);
+    std::lock_guard lock(mutex);
+    if (!spare)
+        spare = std::move(canvas);
+}
+
 void CanvasPool::Drain() {
     std::lock_guard lock(mutex);
     spare.reset();

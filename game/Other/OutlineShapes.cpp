@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <map>
 #include <mutex>
 #include <tuple>
@@ -136,18 +137,25 @@ OutlinePair OutlineShapes::Make(CanvasShape shape, int width, int height) {
 
 std::shared_ptr<const OutlinePair> OutlineShapes::Shared(CanvasShape shape, int width, int height) {
     using Key = std::tuple<CanvasShape, int, int>;
+    using Pair = std::shared_ptr<const OutlinePair>;
     static std::mutex mutex;
-    static std::map<Key, std::shared_ptr<const OutlinePair>> made;
+    static std::map<Key, std::shared_future<Pair>> made;
     const Key key{PairFor(shape), width, height};
+    std::promise<Pair> promise;
+    std::shared_future<Pair> future;
+    bool maker = false;
     {
         std::lock_guard lock(mutex);
-        if (auto found = made.find(key); found != made.end())
-            return found->second;
+        auto [found, added] = made.try_emplace(key);
+        if (added)
+            found->second = promise.get_future().share();
+        future = found->second;
+        maker = added;
     }
-    // Made outside the lock; two threads asking at once make it twice and keep the first.
-    auto pair = std::make_shared<const OutlinePair>(Make(shape, width, height));
-    std::lock_guard lock(mutex);
-    return made.try_emplace(key, std::move(pair)).first->second;
+    // Made outside the lock; a thread asking while another makes it waits for that one.
+    if (maker)
+        promise.set_value(std::make_shared<const OutlinePair>(Make(shape, width, height)));
+    return future.get();
 }
 
 ds::Image OutlineShapes::Tinted(const OutlineMask& mask, ds::Color color) {

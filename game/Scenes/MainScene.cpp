@@ -69,7 +69,6 @@ namespace game {
 namespace {
 
 constexpr float kCanvasWorld = CanRig::kCanvasWorld;
-constexpr int kOutlineSize = 512;
 // The height of a 3D canvas model's highest point.
 float ModelTop(CanvasShape shape) {
     float top = 0.0f;
@@ -425,21 +424,12 @@ std::shared_ptr<ds::PaintCanvas> BuildCanvas(const LevelLook& look, CanRig& rig,
 
     std::array<std::shared_ptr<ds::Texture>, 5> outlines;
     std::shared_ptr<ds::Texture> paintMask;
-    // Made once per graphics context; every load of the scene reuses them.
-    const auto outlineTexture = [](int s, bool mask) {
-        return SceneArt::UploadOnce(
-            (mask ? "outline-mask:" : "outline:") + std::to_string(s), [s, mask] {
-                const auto pair =
-                    OutlineShapes::Shared(static_cast<CanvasShape>(s), kOutlineSize, kOutlineSize);
-                return OutlineShapes::Tinted(mask ? pair->mask : pair->outline, ds::Color::White());
-            });
-    };
-    // Only the level's own outline: the others are made when a level needs them.
+    // Made once per graphics context; every load of the scene reuses them. Only the level's
+    // own outline: the others are made when a level needs them.
     if (!look.modelLevel)
         outlines[static_cast<std::size_t>(look.shape)] =
-            keep(outlineTexture(static_cast<int>(look.shape), false));
-    const int maskShape = static_cast<int>(OutlineShapes::PairFor(look.shape));
-    paintMask = keep(outlineTexture(maskShape, true));
+            keep(SceneArt::OutlineTexture(look.shape, false));
+    paintMask = keep(SceneArt::OutlineTexture(OutlineShapes::PairFor(look.shape), true));
     auto& canvasSprite = ds::GameObject::Create("CanvasSprite");
     canvasSprite.transform().SetPosition({0.0f, 0.0f, 0.0f});
     auto spriteMaterial = std::make_shared<ds::Material>(ds::ShaderKind::Unlit);

@@ -16,10 +16,15 @@
 #include "engine/UI/UIImage.h"
 #include "game/Game/Looks/CanSkins.h"
 #include "game/Game/Looks/FloorLooks.h"
+#include "game/Other/OutlineShapes.h"
+#include "game/Scenes/ArtPrewarm.h"
 
 namespace game {
 
 namespace {
+
+// The side of the canvas outline pictures.
+constexpr int kOutlineSize = 512;
 
 constexpr const char* kMaskedVertex = R"(
 layout(location = 0) in vec3 a_Position;
@@ -136,8 +141,27 @@ std::shared_ptr<ds::Texture> SceneArt::UploadOnce(const std::string& key,
                                                   const std::function<ds::Image()>& picture) {
     if (!HasGraphics())
         return nullptr;
-    return ds::RenderSystem::Current()->renderer().Cache().Get<ds::Texture>(
-        "texture:" + key, [&] { return std::shared_ptr<ds::Texture>(Upload(picture())); });
+    return ds::RenderSystem::Current()->renderer().Cache().Get<ds::Texture>("texture:" + key, [&] {
+        std::optional<ds::Image> prepared = ArtPrewarm::Take(key);
+        return std::shared_ptr<ds::Texture>(Upload(prepared ? *prepared : picture()));
+    });
+}
+
+ds::Image SceneArt::OutlinePicture(CanvasShape shape, bool mask) {
+    const auto pair = OutlineShapes::Shared(shape, kOutlineSize, kOutlineSize);
+    return OutlineShapes::Tinted(mask ? pair->mask : pair->outline, ds::Color::White());
+}
+
+std::string SceneArt::OutlineKey(CanvasShape shape, bool mask) {
+    return (mask ? "outline-mask:" : "outline:") + std::to_string(static_cast<int>(shape));
+}
+
+std::shared_ptr<ds::Texture> SceneArt::OutlineTexture(CanvasShape shape, bool mask) {
+    return UploadOnce(OutlineKey(shape, mask), [=] { return OutlinePicture(shape, mask); });
+}
+
+std::string SceneArt::FloorKey(const std::string& name) {
+    return "floor:" + name;
 }
 
 std::shared_ptr<ds::Mesh> SceneArt::SharedMesh(
@@ -157,7 +181,7 @@ std::shared_ptr<ds::Material> SceneArt::FloorMaterial(const std::string& name) {
         return nullptr;
     // One texture per floor name for the life of the graphics context.
     std::shared_ptr<ds::Texture> texture =
-        UploadOnce("floor:" + name, [&] { return FloorPicture(name); });
+        UploadOnce(FloorKey(name), [&] { return FloorPicture(name); });
     texture->SetWrap(ds::TextureWrap::Repeat);
     ds::Shader* flat =
         ds::RenderSystem::Current()

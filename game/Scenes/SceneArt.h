@@ -9,6 +9,7 @@
 #include "engine/Core/Color.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Platform/Image.h"
+#include "game/Data/LevelData.h"
 
 namespace ds {
 class Material;
@@ -26,6 +27,15 @@ namespace game {
 // only while a graphics context exists (headless tests get none).
 class SceneArt {
 public:
+    // A flat canvas shape's outline (or, with mask, its paint mask) as a white picture, and
+    // the key its texture is kept under for the life of the graphics context.
+    static ds::Image OutlinePicture(CanvasShape shape, bool mask);
+    static std::string OutlineKey(CanvasShape shape, bool mask);
+    // The texture of that picture, made once per graphics context; null without one.
+    static std::shared_ptr<ds::Texture> OutlineTexture(CanvasShape shape, bool mask);
+    // The key a floor's texture is kept under.
+    static std::string FloorKey(const std::string& name);
+
     // The floors by store name or material path ("floor1".."floor18"); others give "floor1".
     static ds::Image FloorPicture(const std::string& name, int size = 256);
     // A lit, tiled floor material for that name, or null without a graphics context.
@@ -51,8 +61,8 @@ public:
     // An image on the GPU, or null without a graphics context.
     static std::shared_ptr<ds::Texture> Upload(const ds::Image& image);
     // The texture kept under key for the life of the graphics context, made from picture()
-    // the first time (generated pictures that every scene load would otherwise remake);
-    // null without a graphics context.
+    // the first time (generated pictures that every scene load would otherwise remake), or
+    // from the picture the boot's worker prepared under key; null without a graphics context.
     static std::shared_ptr<ds::Texture> UploadOnce(const std::string& key,
                                                    const std::function<ds::Image()>& picture);
     // The mesh kept under key for the life of the graphics context, made by make() the first
