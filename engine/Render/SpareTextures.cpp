@@ -59,6 +59,21 @@ void SpareTextures::Give(std::unique_ptr<Texture> texture, const Renderer* owner
     kept->textures.push_back(std::move(texture));
 }
 
+void SpareTextures::Prepare(int width, int height, int count) {
+    Renderer* renderer = CurrentRenderer();
+    Kept* kept = KeptOf(renderer);
+    if (kept == nullptr)
+        return;
+    int have = 0;
+    for (const auto& t : kept->textures)
+        have += t->Width() == width && t->Height() == height ? 1 : 0;
+    for (; have < std::min(count, kMaxKept); ++have) {
+        auto texture = std::make_unique<Texture>(width, height);
+        texture->Fill({0, 0, 0, 0});
+        Give(std::move(texture), renderer);
+    }
+}
+
 int SpareTextures::Count() {
     Kept* kept = KeptOf(CurrentRenderer());
     return kept ? static_cast<int>(kept->textures.size()) : 0;

@@ -17,6 +17,9 @@ public:
     // A width × height texture of the current renderer: a kept one (with old content, to be
     // overwritten) or a new one, made after every kept texture (none of that size) is deleted.
     static std::unique_ptr<Texture> Take(int width, int height);
+    // Makes textures of that size ahead of need until `count` of them are kept, their memory
+    // touched on the GPU side, so the first canvas does not wait for its pages.
+    static void Prepare(int width, int height, int count);
     // Keeps a texture for a later Take when `owner` (the renderer it was made with) is still
     // the current one; otherwise the texture is simply deleted.
     static void Give(std::unique_ptr<Texture> texture, const Renderer* owner);

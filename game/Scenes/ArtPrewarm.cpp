@@ -2,6 +2,7 @@
 
 #include "engine/Paint/CanvasPool.h"
 #include "engine/Paint/PaintCanvas.h"
+#include "engine/Render/SpareTextures.h"
 #include "game/Data/ProgressHelper.h"
 #include "game/Game/PainterBrushes.h"
 #include "game/Other/OutlineShapes.h"
@@ -44,6 +45,10 @@ ArtPrewarm::ArtPrewarm() {
     for (const Job& job : jobs_)
         if (!job.key.empty())
             pictures_[job.key];
+    // The canvas's two GPU textures are made now too, on the main thread (they need the
+    // context); the rasteriser touches their memory while the boot goes on.
+    if (SceneArt::HasGraphics())
+        ds::SpareTextures::Prepare(ds::PaintCanvas::kDefaultSize, ds::PaintCanvas::kDefaultSize, 2);
     ArtPrewarm* none = nullptr;
     if (gActive.compare_exchange_strong(none, this))
         worker_ = std::thread([this] { Run(); });

@@ -15,9 +15,10 @@ namespace game {
 
 // Makes what the first game scene's load would otherwise make on the main thread, without a
 // graphics context, on a worker while the game boots: the painters' brushes, a spare paint
-// canvas, the level's outline pictures and the chosen floor's picture. A load that asks for a
-// picture the worker is making waits for it; one the worker has not begun it makes itself. One
-// at a time; the worker is joined when the object goes, and untaken pictures go with it.
+// canvas, the level's outline pictures and the chosen floor's picture (and, on the main thread,
+// the canvas's two GPU textures). A load that asks for a picture the worker is making waits for
+// it; one the worker has not begun it makes itself. One at a time; the worker is joined when
+// the object goes, and untaken pictures go with it.
 class ArtPrewarm {
 public:
     // Starts the worker for the current level and floor.

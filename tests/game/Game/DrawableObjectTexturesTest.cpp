@@ -77,6 +77,27 @@ TEST(DrawableObjectTextures, TheNextSurfaceOfTheSameSizeReusesTheTextures) {
     DrawableObject::SetGpuUploadEnabled(false);
 }
 
+// Textures made ahead of the first canvas (at boot) are the ones it takes, and they show the
+// canvas, not whatever the fresh memory held.
+TEST(DrawableObjectTextures, TexturesMadeAheadServeTheFirstSurface) {
+    ds::TestLoop loop;
+    ds::WindowOptions options;
+    options.vsync = false;
+    auto created = ds::RenderSystem::Create(options);
+    ASSERT_TRUE(created);
+    loop.engine().AddSystem(std::move(created));
+    DrawableObject::SetGpuUploadEnabled(true);
+    ds::SpareTextures::Prepare(64, 48, 2);
+    ds::SpareTextures::Prepare(64, 48, 2);
+    EXPECT_EQ(ds::SpareTextures::Count(), 2);
+    ds::Material material(ds::ShaderKind::Unlit);
+    DrawableObject& surface = Surface(material, {64, 48}, {0.5f, 0.25f, 1.0f, 1.0f});
+    loop.Step();
+    EXPECT_EQ(ds::SpareTextures::Count(), 0);
+    EXPECT_EQ(surface.GpuTexture()->ReadBack().pixels, surface.Canvas()->ToImage().pixels);
+    DrawableObject::SetGpuUploadEnabled(false);
+}
+
 // An offscreen render system of its own, with uploads on for the test's length.
 class SurfaceTest : public ::testing::Test {
 protected:
