@@ -62,6 +62,21 @@ glm::vec3 ParticleBuffer::Center() const {
     return sum / static_cast<float>(instances_.size());
 }
 
+// A square of full width size, turned any way, reaches half its diagonal from its centre.
+constexpr float kReach = 0.7072f;
+
+glm::vec3 ParticleBuffer::BoundsMin() const {
+    glm::vec3 lo(instances_.empty() ? 0.0f : 1e30f);
+    for (const Instance& i : instances_) lo = glm::min(lo, i.position - i.size * kReach);
+    return lo;
+}
+
+glm::vec3 ParticleBuffer::BoundsMax() const {
+    glm::vec3 hi(instances_.empty() ? 0.0f : -1e30f);
+    for (const Instance& i : instances_) hi = glm::max(hi, i.position + i.size * kReach);
+    return hi;
+}
+
 void ParticleBuffer::Draw() const {
     if (instances_.empty())
         return;

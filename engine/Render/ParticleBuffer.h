@@ -22,6 +22,9 @@ public:
     void Add(const glm::vec3& position, float size, const glm::vec4& color, float rotation = 0.0f);
     std::size_t Count() const { return instances_.size(); }
     glm::vec3 Center() const;
+    // World-space bounds of the drawn squares, whatever their rotation.
+    glm::vec3 BoundsMin() const;
+    glm::vec3 BoundsMax() const;
 
     // Uploads and draws all particles with the bound particle shader.
     void Draw() const;
