@@ -22,7 +22,9 @@ Engine::Engine(std::unique_ptr<Clock> clock)
       activeScene(std::make_unique<Scene>("Untitled")) {
     assert(gEngine == nullptr && "one engine at a time");
     gEngine = this;
+    // A new engine starts from a fresh clock and no pointer, whatever an earlier one left.
     Time::Current() = Time::State{};
+    Input::Reset();
 }
 
 Engine::~Engine() {

@@ -1,10 +1,8 @@
 #include "engine/Render/ScreenCachedRenderer.h"
 
 #include "engine/Core/GameObject.h"
-#include "engine/Render/KeptScreenCaches.h"
 #include "engine/Render/MeshRenderer.h"
 #include "engine/Render/ScreenCache.h"
-#include "engine/Render/SpareTextures.h"
 
 namespace ds {
 
@@ -19,33 +17,24 @@ void ScreenCachedRenderer::SetEnabled(bool enabled) {
 ScreenCachedRenderer::ScreenCachedRenderer() = default;
 
 ScreenCachedRenderer::~ScreenCachedRenderer() {
-    OnDestroy();
+    ScreenCachedRenderer::OnDestroy();
 }
 
 void ScreenCachedRenderer::Start() {
-    MeshRenderer* renderer = gameObject().GetComponent<MeshRenderer>();
-    if (renderer == nullptr || !gEnabled)
-        return;
-    if (!keptAs.empty())
-        cache_ = KeptScreenCaches::Take(keptAs + '\n' + vertexSource, renderer->mesh.get());
-    if (!cache_)
-        cache_ = ScreenCache::Create(vertexSource);
-    if (!cache_)
-        return;
-    owner_ = SpareTextures::CurrentRenderer();
-    // Nothing marks changes here: any property change, a texture included, redraws it all.
-    cache_->changingTexture.clear();
-    renderer_ = renderer;
-    renderer->screenCache = cache_.get();
+    if (!renderer)
+        renderer = gameObject().GetComponent<MeshRenderer>();
+    if (MeshRenderer* r = renderer.get(); r && cache && gEnabled)
+        r->screenCache = cache.get();
+}
+
+bool ScreenCachedRenderer::Attached() const {
+    const MeshRenderer* r = renderer.get();
+    return r != nullptr && cache && r->screenCache == cache.get();
 }
 
 void ScreenCachedRenderer::OnDestroy() {
-    MeshRenderer* renderer = renderer_.get();
-    if (renderer && renderer->screenCache == cache_.get())
-        renderer->screenCache = nullptr;
-    if (cache_ && !keptAs.empty())
-        KeptScreenCaches::Give(keptAs + '\n' + vertexSource, std::move(cache_),
-                               renderer ? renderer->mesh : nullptr, owner_);
+    if (Attached())
+        renderer.get()->screenCache = nullptr;
 }
 
 }  // namespace ds

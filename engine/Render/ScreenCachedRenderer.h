@@ -4,26 +4,23 @@
 #include "engine/Core/Ref.h"
 
 #include <memory>
-#include <string>
 
 namespace ds {
 
 class MeshRenderer;
-class Renderer;
 class ScreenCache;
 
-// Draws its object's mesh renderer through a screen cache of its own (see ScreenCache): for
-// a costly material on a mesh that stays put on screen, such as a floor.
+// Draws a mesh renderer through a screen cache, which it may share with others (see
+// ScreenCache): a floor and what lies on it, kept as one picture while the view stays put.
 class ScreenCachedRenderer : public Component {
 public:
     ScreenCachedRenderer();
     ~ScreenCachedRenderer() override;
 
-    // The vertex stage of the renderer's shader (set before start).
-    std::string vertexSource;
-    // When set, the cache is kept under this name when the object goes, and the next renderer
-    // of the name and vertex stage starts from its picture (a floor across scene loads).
-    std::string keptAs;
+    // The renderer to draw through the cache; its own object's when unset (set before start).
+    Ref<MeshRenderer> renderer;
+    // The cache to draw through (set before start).
+    std::shared_ptr<ScreenCache> cache;
 
     // Benchmarks only: off leaves renderers that start later drawing directly, to compare.
     static void SetEnabled(bool enabled);
@@ -31,12 +28,8 @@ public:
 protected:
     void Start() override;
     void OnDestroy() override;
-
-private:
-    Ref<MeshRenderer> renderer_;
-    std::unique_ptr<ScreenCache> cache_;
-    // The renderer the cache was made with, which may keep it when the object goes.
-    const Renderer* owner_ = nullptr;
+    // Whether Start attached the renderer to the cache.
+    bool Attached() const;
 };
 
 }  // namespace ds

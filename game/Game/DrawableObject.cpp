@@ -75,18 +75,15 @@ void DrawableObject::Upload() {
     ds::PaintCanvas& c = *canvas_;
     if (!gpu_[0]) {
         c.TakeDirtyRect();
-        // Both textures take the whole canvas once; from then on only the changes. A fresh
-        // canvas is one colour, which the GPU fills in without an upload.
-        const std::optional<std::array<std::uint8_t, 4>> fill = std::as_const(c).UniformColour();
+        // Each texture takes the whole canvas once; from then on only the changes (a fresh
+        // canvas, one colour, is filled in on the GPU). A run that
+        // draws only captures (a photograph reads the texture between frames) never turns to
+        // the second one, so it is made at the first drawn frame that does: 16 MB less there.
         textureOwner_ = ds::SpareTextures::CurrentRenderer();
-        for (auto& texture : gpu_) {
-            texture = ds::SpareTextures::Take(c.Width(), c.Height());
-            if (fill)
-                texture->Fill(*fill);
-            else
-                texture->UploadRows(0, 0, c.Width(), c.Height(), std::as_const(c).Pixels(),
-                                    c.Width());
-        }
+        const ds::RenderSystem* render = ds::RenderSystem::Current();
+        const bool drawn = render == nullptr || render->DrawsThisFrame();
+        for (std::size_t i = 0; i < (drawn ? gpu_.size() : 1); ++i) MakeTexture(i);
+        const std::optional<std::array<std::uint8_t, 4>> fill = c.UniformColour();
         missing_ = {};
         shown_ = ds::IntRect::FromCorners({0, 0}, {c.Width(), c.Height()});
         current_ = 0;
@@ -100,9 +97,22 @@ void DrawableObject::Upload() {
     if (!GatherChanges())
         return;
     current_ ^= 1;
+    if (!gpu_[static_cast<std::size_t>(current_)]) {
+        MakeTexture(static_cast<std::size_t>(current_));
+        missing_[static_cast<std::size_t>(current_)] = {};
+    }
     UploadMissing();
     material->SetMainTexture(GpuTexture());
     blank_.reset();
+}
+
+void DrawableObject::MakeTexture(std::size_t index) {
+    const ds::PaintCanvas& c = *canvas_;
+    gpu_[index] = ds::SpareTextures::Take(c.Width(), c.Height());
+    if (const std::optional<std::array<std::uint8_t, 4>> fill = c.UniformColour())
+        gpu_[index]->Fill(*fill);
+    else
+        gpu_[index]->UploadRows(0, 0, c.Width(), c.Height(), c.Pixels(), c.Width());
 }
 
 bool DrawableObject::GatherChanges() {

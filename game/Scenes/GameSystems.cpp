@@ -6,6 +6,9 @@
 #include "engine/Render/RenderSystem.h"
 #include "engine/Tween/TweenSystem.h"
 #include "engine/UI/EventSystem.h"
+#include "game/Data/ProgressHelper.h"
+#include "game/Managers/GalleryManager.h"
+#include "game/Support/RemoteConfigHelper.h"
 
 namespace game {
 
@@ -17,9 +20,19 @@ void AddOnce(ds::Engine& engine) {
         engine.AddSystem(std::make_unique<T>());
 }
 
+// Process-wide game state that an earlier engine in this process (a test, a benchmark) may have
+// left: the progress read from another preference file, the gallery of another data folder and
+// the start-up's passed wait for the remote values. Each is made afresh on first use.
+void ForgetEarlierEngines() {
+    ProgressHelper::DestroyInstance();
+    GalleryManager::DestroyInstance();
+    RemoteConfigHelper::ResetReadiness();
+}
+
 }  // namespace
 
 void AddGameSystems(ds::Engine& engine, std::unique_ptr<ds::RenderSystem> render) {
+    ForgetEarlierEngines();
     if (render && engine.GetSystem<ds::RenderSystem>() == nullptr)
         engine.AddSystem(std::move(render));
     AddOnce<ds::EventSystem>(engine);

@@ -10,7 +10,6 @@
 #include "engine/Render/Mesh.h"
 #include "engine/Render/RenderSystem.h"
 #include "engine/Render/Renderer.h"
-#include "engine/Render/ScreenCache.h"
 #include "engine/Render/Shader.h"
 #include "engine/Render/Texture.h"
 #include "engine/UI/UIImage.h"
@@ -164,14 +163,6 @@ std::string SceneArt::FloorKey(const std::string& name) {
     return "floor:" + name;
 }
 
-std::shared_ptr<ds::Mesh> SceneArt::SharedMesh(
-    const std::string& key, const std::function<std::unique_ptr<ds::Mesh>()>& make) {
-    if (!HasGraphics())
-        return std::shared_ptr<ds::Mesh>(make());
-    return ds::RenderSystem::Current()->renderer().Cache().Get<ds::Mesh>(
-        "mesh:" + key, [&] { return std::shared_ptr<ds::Mesh>(make()); });
-}
-
 ds::Image SceneArt::FloorPicture(const std::string& material, int size) {
     return FloorLooks::Picture(material, size);
 }
@@ -222,16 +213,6 @@ ds::Shader* SceneArt::MaskedPaintShader() {
                                  ds::Shader::Create("MaskedPaint", kMaskedVertex, kMaskedFragment));
                          })
         .get();
-}
-
-const char* SceneArt::FloorVertex() {
-    return kFloorVertex;
-}
-
-std::unique_ptr<ds::ScreenCache> SceneArt::MaskedPaintCache() {
-    if (!HasGraphics())
-        return nullptr;
-    return ds::ScreenCache::Create(kMaskedVertex);
 }
 
 }  // namespace game

@@ -14,7 +14,6 @@
 namespace ds {
 class Material;
 class Mesh;
-class ScreenCache;
 class Shader;
 class Texture;
 class UIImage;
@@ -49,10 +48,6 @@ public:
     // The flat canvas in one pass, for the drawing plane: unlit paint cut to the mask in
     // "_MaskTex" (alpha), over the outline "_OutlineTex" tinted "_OutlineColor" (default none).
     static ds::Shader* MaskedPaintShader();
-    // The vertex stage of the floor materials' shader.
-    static const char* FloorVertex();
-    // A screen cache for the one-pass canvas (its vertex stage); null without graphics.
-    static std::unique_ptr<ds::ScreenCache> MaskedPaintCache();
 
     // Whether a graphics context is up (textures and shaders can be made).
     static bool HasGraphics();
@@ -65,10 +60,6 @@ public:
     // from the picture the boot's worker prepared under key; null without a graphics context.
     static std::shared_ptr<ds::Texture> UploadOnce(const std::string& key,
                                                    const std::function<ds::Image()>& picture);
-    // The mesh kept under key for the life of the graphics context, made by make() the first
-    // time (made afresh without a context).
-    static std::shared_ptr<ds::Mesh> SharedMesh(
-        const std::string& key, const std::function<std::unique_ptr<ds::Mesh>()>& make);
 };
 
 }  // namespace game
