@@ -112,11 +112,11 @@ protected:
         for (ScreenCache* through : {static_cast<ScreenCache*>(nullptr), cache.get()}) {
             RenderTarget& target = through ? *cachedTarget : *directTarget;
             renderer().BeginFrame();
-            // The floor in two tiles of one mesh and material.
+            // The floor in two tiles of one mesh and material, the second partly behind.
             renderer().Submit(*backdrop, *floor, glm::translate(glm::mat4(1.0f), {0, 0, 1}), 0,
                               through);
-            renderer().Submit(*backdrop, *floor, glm::translate(glm::mat4(1.0f), {8, 0, 1}), 0,
-                              through);
+            renderer().Submit(*backdrop, *floor, glm::translate(glm::mat4(1.0f), {3.5f, 0, 1.2f}),
+                              0, through);
             renderer().Submit(*plane, *material, world, 0, through);
             renderer().Submit(*small, shadow, shadowAt);
             renderer().Submit(*small, front, glm::translate(glm::mat4(1.0f), {-0.8f, 0.3f, -0.6f}));
