@@ -194,8 +194,7 @@ std::vector<glm::ivec4> ScreenCache::BeginUpdate(const Camera& camera,
     const glm::ivec2 size(std::max(viewport.z, 1), std::max(viewport.w, 1));
     if (!target_ || target_->Width() != size.x || target_->Height() != size.y) {
         target_ = std::make_unique<RenderTarget>(size.x, size.y, true);
-        // Sampled texel for pixel only (a copy of the picture, which the rasteriser does
-        // fastest without filtering).
+        // Sampled texel for pixel only, so no filtering is needed.
         target_->ColorTexture().SetFilter(TextureFilter::Nearest);
         whole_ = true;
     }

@@ -84,8 +84,8 @@ public:
 
     // Draws the whole picture over the bound viewport as it stands, without depth: the first
     // thing a camera clearing to a solid colour draws, before its opaque members' depth (see
-    // Renderer). A plain unscaled copy, which the rasteriser does much faster than a pass of
-    // the members' own triangles. False when its stage does not compile.
+    // Renderer): two triangles and one texel a pixel, instead of the members' own triangles.
+    // False when its stage does not compile.
     bool DrawAsBackground();
 
     // The cached picture (for tests and looking at it).
