@@ -427,25 +427,36 @@ void Renderer::Render(const Camera& camera) {
     }
     const glm::ivec4 rect = camera.PixelRect();
     glViewport(rect.x, rect.y, rect.z, rect.w);
-    if (camera.clear != CameraClear::Nothing) {
+    const std::vector<std::size_t> order = DrawOrder(camera);
+    const CachePlan plan = PlanCaches(order);
+    // A camera clearing to a solid colour starts from its first cache's picture, which holds
+    // that colour wherever the cache's members draw nothing.
+    ScreenCache* background = camera.clear == CameraClear::SolidColor && !plan.groups.empty()
+                                  ? plan.groups.front().first
+                                  : nullptr;
+    const auto clear = [&](GLbitfield bits) {
         glEnable(GL_SCISSOR_TEST);
         glScissor(rect.x, rect.y, rect.z, rect.w);
         glDepthMask(GL_TRUE);
-        GLbitfield bits = GL_DEPTH_BUFFER_BIT;
-        if (camera.clear == CameraClear::SolidColor) {
-            const glm::vec4& c = camera.backgroundColor;
-            glClearColor(c.r, c.g, c.b, c.a);
-            bits |= GL_COLOR_BUFFER_BIT;
-        }
+        const glm::vec4& c = camera.backgroundColor;
+        glClearColor(c.r, c.g, c.b, c.a);
         glClear(bits);
         glDisable(GL_SCISSOR_TEST);
+    };
+    if (background != nullptr) {
+        clear(GL_DEPTH_BUFFER_BIT);
+        if (!background->DrawAsBackground()) {
+            background = nullptr;
+            clear(GL_COLOR_BUFFER_BIT);
+        }
+    } else if (camera.clear != CameraClear::Nothing) {
+        clear(camera.clear == CameraClear::SolidColor ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT
+                                                      : GL_DEPTH_BUFFER_BIT);
     }
     glFrontFace(GL_CW);
     boundShader_ = nullptr;
     boundMaterial_ = nullptr;
 
-    const std::vector<std::size_t> order = DrawOrder(camera);
-    const CachePlan plan = PlanCaches(order);
     const auto draw = [&](std::size_t i) {
         const Item& item = items_[i];
         if (plan.absorbed[i])
@@ -460,7 +471,18 @@ void Renderer::Render(const Camera& camera) {
            !items_[order[firstTransparent]].material->IsTransparent()) {
         ++firstTransparent;
     }
-    for (std::size_t k = 0; k < firstTransparent; ++k) draw(order[k]);
+    if (background != nullptr) {
+        // The background's opaque members give their depth first, so that what lies behind
+        // them stays hidden and what lies in front shows, as when they drew their pixels.
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        for (std::size_t k = 0; k < firstTransparent; ++k)
+            if (plan.fetch[order[k]] == background)
+                draw(order[k]);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    }
+    for (std::size_t k = 0; k < firstTransparent; ++k)
+        if (background == nullptr || plan.fetch[order[k]] != background)
+            draw(order[k]);
     if (!projectors_.empty()) {
         std::vector<std::size_t> opaque(
             order.begin(), order.begin() + static_cast<std::ptrdiff_t>(firstTransparent));

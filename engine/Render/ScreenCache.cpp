@@ -1,6 +1,7 @@
 #include "engine/Render/ScreenCache.h"
 
 #include "engine/Render/Camera.h"
+#include "engine/Render/Mesh.h"
 #include "engine/Render/RenderTarget.h"
 #include "engine/Render/Shader.h"
 #include "engine/Render/Window.h"
@@ -22,6 +23,24 @@ uniform sampler2D _CacheTex;
 uniform vec4 _CacheOrigin;
 out vec4 o_Color;
 void main() { o_Color = texelFetch(_CacheTex, ivec2(gl_FragCoord.xy - _CacheOrigin.xy), 0); }
+)";
+
+// The picture over the whole viewport, texel for pixel.
+constexpr const char* kCopyVertex = R"(
+layout(location = 0) in vec3 a_Position;
+layout(location = 2) in vec2 a_UV;
+out vec2 v_UV;
+void main() {
+    v_UV = a_UV;
+    gl_Position = vec4(a_Position.xy, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kCopyFragment = R"(
+in vec2 v_UV;
+uniform sampler2D _CacheTex;
+out vec4 o_Color;
+void main() { o_Color = texture(_CacheTex, v_UV); }
 )";
 
 // More separate rectangles than this are redrawn as the one around them all.
@@ -175,6 +194,8 @@ std::vector<glm::ivec4> ScreenCache::BeginUpdate(const Camera& camera,
     const glm::ivec2 size(std::max(viewport.z, 1), std::max(viewport.w, 1));
     if (!target_ || target_->Width() != size.x || target_->Height() != size.y) {
         target_ = std::make_unique<RenderTarget>(size.x, size.y, true);
+        // Sampled texel for pixel only, so no filtering is needed.
+        target_->ColorTexture().SetFilter(TextureFilter::Nearest);
         whole_ = true;
     }
     whole_ = whole_ || viewProjection != viewProjection_ || viewport != viewport_ ||
@@ -202,8 +223,10 @@ std::vector<glm::ivec4> ScreenCache::BeginUpdate(const Camera& camera,
         d.rect = BoxBounds(e, viewProjection, size);
         if (!e.moving)
             d.properties = *e.material;
+        // Items drawing the same mesh with the same material (floor tiles) pair up in order.
         const auto was = std::find_if(last_.begin(), last_.end(), [&](const Shown& l) {
-            return l.key == e.key && l.material == e.material;
+            return l.key == e.key && l.material == e.material &&
+                   !kept[static_cast<std::size_t>(&l - last_.data())];
         });
         if (was == last_.end()) {
             add(d.rect);
@@ -231,6 +254,27 @@ std::vector<glm::ivec4> ScreenCache::BeginUpdate(const Camera& camera,
     sceneInputs_.assign(sceneInputs.begin(), sceneInputs.end());
     last_ = std::move(now);
     return Joined(std::move(areas));
+}
+
+bool ScreenCache::DrawAsBackground() {
+    if (!copyTried_) {
+        copyTried_ = true;
+        copy_ = Shader::Create("ScreenCacheCopy", kCopyVertex, kCopyFragment);
+        // Mesh::Quad spans -1..1 with uv 0..1: the viewport in clip space.
+        screen_ = Mesh::Quad(2.0f, 2.0f);
+    }
+    if (!copy_ || !target_)
+        return false;
+    copy_->Use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, target_->ColorTexture().Id());
+    glUniform1i(copy_->Location("_CacheTex"), 0);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    screen_->Draw();
+    return true;
 }
 
 void ScreenCache::BeginArea(const glm::ivec4& area, const glm::vec4& background) {

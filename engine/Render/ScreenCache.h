@@ -18,6 +18,7 @@
 namespace ds {
 
 class Camera;
+class Mesh;
 class Shader;
 class RenderTarget;
 
@@ -81,6 +82,12 @@ public:
     void BeginArea(const glm::ivec4& area, const glm::vec4& background);
     void EndUpdate();
 
+    // Draws the whole picture over the bound viewport as it stands, without depth: the first
+    // thing a camera clearing to a solid colour draws, before its opaque members' depth (see
+    // Renderer): two triangles and one texel a pixel, instead of the members' own triangles.
+    // False when its stage does not compile.
+    bool DrawAsBackground();
+
     // The cached picture (for tests and looking at it).
     const RenderTarget* Picture() const { return target_.get(); }
 
@@ -101,6 +108,10 @@ private:
     // Fetch stages by the vertex stage they share, and the materials drawing with them.
     std::map<std::string, std::unique_ptr<Shader>, std::less<>> fetch_;
     std::map<const Material*, Material> drawn_;
+    // The viewport-filling quad that copies the picture.
+    std::unique_ptr<Shader> copy_;
+    std::unique_ptr<Mesh> screen_;
+    bool copyTried_ = false;
     std::vector<std::pair<const Material*, std::string>> changing_;
     std::vector<std::pair<int, std::function<void(ScreenCache&)>>> beforeUpdate_;
     int nextCallback_ = 0;

@@ -112,8 +112,11 @@ protected:
         for (ScreenCache* through : {static_cast<ScreenCache*>(nullptr), cache.get()}) {
             RenderTarget& target = through ? *cachedTarget : *directTarget;
             renderer().BeginFrame();
+            // The floor in two tiles of one mesh and material, the second partly behind.
             renderer().Submit(*backdrop, *floor, glm::translate(glm::mat4(1.0f), {0, 0, 1}), 0,
                               through);
+            renderer().Submit(*backdrop, *floor, glm::translate(glm::mat4(1.0f), {3.5f, 0, 1.2f}),
+                              0, through);
             renderer().Submit(*plane, *material, world, 0, through);
             renderer().Submit(*small, shadow, shadowAt);
             renderer().Submit(*small, front, glm::translate(glm::mat4(1.0f), {-0.8f, 0.3f, -0.6f}));
@@ -209,8 +212,8 @@ TEST_F(ScreenCacheTest, DrawsWhatTheGroupDraws) {
         }
         before = direct;
     }
-    // Unchanged: the floor's fetch, the quad in front and the translucent one over it all.
-    EXPECT_EQ(DrawBoth(direct, cached), 3);
+    // Unchanged: the floor tiles' depth, the quad in front and the translucent one over it.
+    EXPECT_EQ(DrawBoth(direct, cached), 4);
     EXPECT_EQ(MaxDifference(direct, cached), 0);
 }
 
