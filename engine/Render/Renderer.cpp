@@ -1,6 +1,7 @@
 #include "engine/Render/Renderer.h"
 
 #include "engine/Render/Camera.h"
+#include "engine/Render/Frustum.h"
 #include "engine/Render/Material.h"
 #include "engine/Render/Mesh.h"
 #include "engine/Render/ParticleBuffer.h"
@@ -109,8 +110,14 @@ Shader* Renderer::ShaderOf(const Material& material) const {
 std::vector<std::size_t> Renderer::DrawOrder(const Camera& camera) const {
     std::vector<std::size_t> opaque;
     std::vector<std::size_t> transparent;
+    const Frustum frustum(camera.ViewProjection());
     for (std::size_t i = 0; i < items_.size(); ++i) {
         if (!InMask(camera.cullingMask, items_[i].layer))
+            continue;
+        // Meshes wholly outside the view are left out; particles always draw.
+        const Mesh* mesh = items_[i].mesh;
+        if (mesh != nullptr &&
+            !frustum.MayShow(mesh->BoundsMin(), mesh->BoundsMax(), items_[i].world))
             continue;
         (items_[i].material->IsTransparent() ? transparent : opaque).push_back(i);
     }

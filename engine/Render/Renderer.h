@@ -64,7 +64,8 @@ public:
     // Brings the screen caches of the submissions camera sees up to date; Render does it
     // too. Called before the frame's first drawing, it saves switching targets midway.
     void UpdateScreenCaches(const Camera& camera);
-    // Indices of the submissions (in submission order) that camera draws, in drawing order.
+    // Indices of the submissions (in submission order) that camera draws, in drawing order:
+    // those on its layers, less the meshes wholly outside its view.
     std::vector<std::size_t> DrawOrder(const Camera& camera) const;
 
     DirectionalLight light;

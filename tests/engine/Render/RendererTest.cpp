@@ -235,6 +235,29 @@ TEST_F(RenderTest, TransparentItemsSortBackToFront) {
     EXPECT_EQ(renderer().DrawOrder(camera), (std::vector<std::size_t>{2, 0, 4, 3, 1}));
 }
 
+// Meshes wholly outside the camera's view are left out of the frame; what crosses its edge,
+// and particles, still draw.
+TEST_F(RenderTest, MeshesOutOfViewAreLeftOut) {
+    auto quad = Mesh::Quad();
+    Material opaque(ShaderKind::Unlit);
+    Material glass(ShaderKind::Unlit);
+    glass.blend = BlendMode::Alpha;
+    auto at = [](float x, float z) { return glm::translate(glm::mat4(1.0f), {x, 0.0f, z}); };
+    ParticleBuffer particles;
+    particles.Add({0.0f, 0.0f, -20.0f}, 1.0f, glm::vec4(1.0f));
+
+    Camera camera;
+    camera.world = Camera::LookAt({0, 0, -10}, {0, 0, 0});
+    renderer().BeginFrame();
+    renderer().Submit(*quad, opaque, at(0, 0));     // 0: in view
+    renderer().Submit(*quad, opaque, at(-40, 0));   // 1: far to the left
+    renderer().Submit(*quad, glass, at(0, -12));    // 2: behind the camera
+    renderer().Submit(*quad, glass, at(3.2f, 0));   // 3: across the right edge
+    renderer().Submit(*quad, opaque, at(0, 2000));  // 4: past the far plane
+    renderer().SubmitParticles(particles, glass);   // 5: particles are not culled
+    EXPECT_EQ(renderer().DrawOrder(camera), (std::vector<std::size_t>{0, 3, 5}));
+}
+
 // Half-transparent quads blend in distance order whatever order they were submitted in.
 TEST_F(RenderTest, TransparentBlendingFollowsTheSort) {
     auto quad = Mesh::Quad(4.0f, 4.0f);
