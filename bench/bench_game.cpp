@@ -19,7 +19,6 @@
 #include "game/Data/LevelHandOff.h"
 #include "game/Data/LocalClock.h"
 #include "game/Data/ProgressHelper.h"
-#include "game/Game/CanvasScreenCache.h"
 #include "game/Game/DrawableObject.h"
 #include "game/Managers/GalleryManager.h"
 #include "game/Managers/GameManager.h"
@@ -197,7 +196,6 @@ static void BM_GameSceneFrame(benchmark::State& state) {
     ds::Engine& engine = *owned;
     const int level = static_cast<int>(state.range(0));
     ds::RenderSystem::Current()->renderer().Quads().SetEightSamplers(state.range(1) != 0);
-    game::CanvasScreenCache::SetEnabled(state.range(2) == 0);
     ds::ScreenCachedRenderer::SetEnabled(state.range(2) == 0);
 
     game::ProgressHelper::Instance().SetCurrentLevel(level);
@@ -219,7 +217,6 @@ static void BM_GameSceneFrame(benchmark::State& state) {
         (bench::ProcessCpuSeconds() - cpuStart) * 1000.0, benchmark::Counter::kAvgIterations);
     state.counters["holes"] = row->numberOfHoles;
     row->loopCount = goal;
-    game::CanvasScreenCache::SetEnabled(true);
     ds::ScreenCachedRenderer::SetEnabled(true);
     game::Autoplay::SetActive(false);
     game::ServicesSdk::Reset();

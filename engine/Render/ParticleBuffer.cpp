@@ -6,34 +6,34 @@
 #include <epoxy/gl.h>
 #include <glm/common.hpp>
 
+#include <algorithm>
+#include <cstddef>
+
 namespace ds {
 
 ParticleBuffer::ParticleBuffer() {
-    // Two triangles of the unit square around the centre, as a strip.
-    static constexpr float kCorners[] = {-0.5f, -0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f, 0.5f};
     context_ = Window::CurrentContext();
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &cornerVbo_);
-    glGenBuffers(1, &instanceVbo_);
+    glGenBuffers(1, &indexBuffer_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, cornerVbo_);
-    glBufferData(GL_ARRAY_BUFFER, sizeof kCorners, kCorners, GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    const auto stride = static_cast<GLsizei>(sizeof(Corner));
+    const auto at = [](std::size_t offset) { return reinterpret_cast<void*>(offset); };
+    const std::size_t instance = offsetof(Corner, instance);
     glEnableVertexAttribArray(attrib::kPosition);
-    glVertexAttribPointer(attrib::kPosition, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    const auto stride = static_cast<GLsizei>(sizeof(Instance));
+    glVertexAttribPointer(attrib::kPosition, 2, GL_FLOAT, GL_FALSE, stride,
+                          at(offsetof(Corner, corner)));
     glEnableVertexAttribArray(attrib::kInstance);
     glVertexAttribPointer(attrib::kInstance, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Instance, position)));
-    glVertexAttribDivisor(attrib::kInstance, 1);
+                          at(instance + offsetof(Instance, position)));
     glEnableVertexAttribArray(attrib::kInstanceColor);
     glVertexAttribPointer(attrib::kInstanceColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<void*>(offsetof(Instance, color)));
-    glVertexAttribDivisor(attrib::kInstanceColor, 1);
+                          at(instance + offsetof(Instance, color)));
     glEnableVertexAttribArray(attrib::kInstanceRotation);
     glVertexAttribPointer(attrib::kInstanceRotation, 1, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Instance, rotation)));
-    glVertexAttribDivisor(attrib::kInstanceRotation, 1);
+                          at(instance + offsetof(Instance, rotation)));
     glBindVertexArray(0);
 }
 
@@ -42,7 +42,7 @@ ParticleBuffer::~ParticleBuffer() {
         return;
     glDeleteVertexArrays(1, &vao_);
     glDeleteBuffers(1, &cornerVbo_);
-    glDeleteBuffers(1, &instanceVbo_);
+    glDeleteBuffers(1, &indexBuffer_);
 }
 
 void ParticleBuffer::Add(const glm::vec3& position, float size, const glm::vec4& color,
@@ -62,14 +62,51 @@ glm::vec3 ParticleBuffer::Center() const {
     return sum / static_cast<float>(instances_.size());
 }
 
+// A square of full width size, turned any way, reaches half its diagonal from its centre.
+constexpr float kReach = 0.7072f;
+
+glm::vec3 ParticleBuffer::BoundsMin() const {
+    glm::vec3 lo(instances_.empty() ? 0.0f : 1e30f);
+    for (const Instance& i : instances_) lo = glm::min(lo, i.position - i.size * kReach);
+    return lo;
+}
+
+glm::vec3 ParticleBuffer::BoundsMax() const {
+    glm::vec3 hi(instances_.empty() ? 0.0f : -1e30f);
+    for (const Instance& i : instances_) hi = glm::max(hi, i.position + i.size * kReach);
+    return hi;
+}
+
 void ParticleBuffer::Draw() const {
     if (instances_.empty())
         return;
+    // The unit square's corners in the order of the strip the particles once drew as.
+    static constexpr float kCorners[4][2] = {
+        {-0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}};
+    corners_.clear();
+    for (const Instance& i : instances_)
+        for (const auto& c : kCorners) corners_.push_back({{c[0], c[1]}, i});
     glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
-                 instances_.data(), GL_STREAM_DRAW);
-    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(instances_.size()));
+    glBindBuffer(GL_ARRAY_BUFFER, cornerVbo_);
+    // A fresh store each frame, so the driver need not wait for last frame's draw.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners_.size() * sizeof(Corner)),
+                 corners_.data(), GL_STREAM_DRAW);
+    if (instances_.size() > indexedParticles_) {
+        // The strip's two triangles per particle, as it wound them; grown, never shrunk.
+        const std::size_t count = std::max<std::size_t>(instances_.size(), indexedParticles_ * 2);
+        std::vector<std::uint32_t> indices;
+        indices.reserve(count * 6);
+        for (std::uint32_t p = 0; p < count; ++p) {
+            const std::uint32_t b = p * 4;
+            indices.insert(indices.end(), {b, b + 1, b + 2, b + 2, b + 1, b + 3});
+        }
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                     indices.data(), GL_STATIC_DRAW);
+        indexedParticles_ = count;
+    }
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(instances_.size() * 6), GL_UNSIGNED_INT,
+                   nullptr);
     glBindVertexArray(0);
 }
 

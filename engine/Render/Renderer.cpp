@@ -63,6 +63,7 @@ SpriteAtlas& Renderer::Atlas() {
 }
 
 void Renderer::BeginFrame() {
+    ++frame_;
     items_.clear();
     projectors_.clear();
     stats_ = {};
@@ -233,31 +234,110 @@ void Renderer::ApplyMaterial(const Shader& shader, const Material& material) {
     glActiveTexture(GL_TEXTURE0);
 }
 
+Renderer::CachePlan Renderer::PlanCaches(const std::vector<std::size_t>& order) {
+    CachePlan plan;
+    plan.fetch.assign(items_.size(), nullptr);
+    plan.absorbed.assign(items_.size(), false);
+    std::vector<ScreenCache*> caches;
+    for (std::size_t i : order)
+        if (ScreenCache* c = items_[i].cache;
+            c && std::find(caches.begin(), caches.end(), c) == caches.end())
+            caches.push_back(c);
+    for (ScreenCache* cache : caches) {
+        // The group draws directly unless an opaque member carries the picture and every
+        // opaque member has a fetch stage.
+        std::size_t first = order.size(), lastTranslucent = order.size();
+        bool carried = false, usable = true;
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            const Item& item = items_[order[k]];
+            if (item.cache != cache)
+                continue;
+            first = std::min(first, k);
+            if (item.mesh == nullptr) {
+                usable = false;
+            } else if (item.material->IsTransparent()) {
+                lastTranslucent = k;
+            } else {
+                Shader* shader = ShaderOf(*item.material);
+                usable = usable && shader != nullptr && cache->FetchFor(*shader) != nullptr;
+                carried = true;
+            }
+        }
+        if (!carried || !usable)
+            continue;
+        // Projectors paint onto the opaque members between them and what lies over them, so
+        // then only those are cached.
+        bool absorbs = lastTranslucent < order.size() && projectors_.empty();
+        for (std::size_t k = first; absorbs && k <= lastTranslucent; ++k) {
+            const Item& item = items_[order[k]];
+            absorbs =
+                item.cache == nullptr || item.cache == cache || !item.material->IsTransparent();
+        }
+        std::vector<std::size_t> drawn;
+        for (std::size_t k = first; k < order.size(); ++k) {
+            const std::size_t i = order[k];
+            const Item& item = items_[i];
+            if (item.cache == cache && !item.material->IsTransparent()) {
+                plan.fetch[i] = cache;
+                drawn.push_back(i);
+            } else if (absorbs && k <= lastTranslucent && item.material->IsTransparent()) {
+                plan.absorbed[i] = true;
+                drawn.push_back(i);
+            }
+        }
+        plan.groups.emplace_back(cache, std::move(drawn));
+    }
+    return plan;
+}
+
 void Renderer::UpdateScreenCaches(const Camera& camera) {
     // What DrawItem gives every shader besides the camera: the light.
     const float lightInputs[] = {
         light.direction.x, light.direction.y, light.direction.z, light.color.r,   light.color.g,
         light.color.b,     light.intensity,   light.ambient.r,   light.ambient.g, light.ambient.b};
-    for (const Item& item : items_) {
-        if (item.cache == nullptr || !InMask(camera.cullingMask, item.layer))
+    const CachePlan plan = PlanCaches(DrawOrder(camera));
+    for (const auto& [cache, drawn] : plan.groups) {
+        std::vector<ScreenCache::Entry> entries;
+        entries.reserve(drawn.size());
+        for (std::size_t i : drawn) {
+            const Item& item = items_[i];
+            ScreenCache::Entry e;
+            e.material = item.material;
+            if (item.mesh != nullptr) {
+                e.key = item.mesh;
+                e.world = item.world;
+                e.boundsMin = item.mesh->BoundsMin();
+                e.boundsMax = item.mesh->BoundsMax();
+            } else {
+                e.key = item.particles;
+                e.boundsMin = item.particles->BoundsMin();
+                e.boundsMax = item.particles->BoundsMax();
+                e.moving = true;
+            }
+            entries.push_back(e);
+        }
+        const std::vector<glm::ivec4> areas =
+            cache->BeginUpdate(camera, entries, lightInputs, frame_);
+        if (areas.empty())
             continue;
-        if (!item.cache->BeginUpdate(camera, *item.mesh, item.world, *item.material, lightInputs))
-            continue;
-        boundShader_ = nullptr;
-        boundMaterial_ = nullptr;
-        Item source = item;
-        source.cache = nullptr;
         glFrontFace(GL_CW);
-        DrawItem(source, camera, true);
+        for (const glm::ivec4& area : areas) {
+            cache->BeginArea(area, camera.backgroundColor);
+            boundShader_ = nullptr;
+            boundMaterial_ = nullptr;
+            for (std::size_t i : drawn) DrawItem(items_[i], camera);
+        }
+        cache->EndUpdate();
         glFrontFace(GL_CCW);
-        item.cache->EndUpdate();
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
         boundShader_ = nullptr;
         boundMaterial_ = nullptr;
     }
 }
 
-void Renderer::DrawItem(const Item& item, const Camera& camera, bool rawOutput) {
-    const Material& material = item.cache != nullptr ? item.cache->Drawn() : *item.material;
+void Renderer::DrawItem(const Item& item, const Camera& camera, const Material* through) {
+    const Material& material = through != nullptr ? *through : *item.material;
     Shader* shader = ShaderOf(material);
     if (shader == nullptr)
         return;
@@ -281,12 +361,6 @@ void Renderer::DrawItem(const Item& item, const Camera& camera, bool rawOutput) 
         ApplyState(material);
         ApplyMaterial(*shader, material);
         boundMaterial_ = &material;
-    }
-    if (rawOutput) {
-        glDisable(GL_BLEND);
-        glDisable(GL_DEPTH_TEST);
-        glDepthMask(GL_FALSE);
-        boundMaterial_ = nullptr;
     }
     if (item.mesh != nullptr) {
         glUniformMatrix4fv(shader->Location("u_Model"), 1, GL_FALSE, glm::value_ptr(item.world));
@@ -371,12 +445,22 @@ void Renderer::Render(const Camera& camera) {
     boundMaterial_ = nullptr;
 
     const std::vector<std::size_t> order = DrawOrder(camera);
+    const CachePlan plan = PlanCaches(order);
+    const auto draw = [&](std::size_t i) {
+        const Item& item = items_[i];
+        if (plan.absorbed[i])
+            return;
+        const Material* through = nullptr;
+        if (ScreenCache* cache = plan.fetch[i])
+            through = cache->Drawn(*item.material, *ShaderOf(*item.material));
+        DrawItem(item, camera, through);
+    };
     std::size_t firstTransparent = 0;
     while (firstTransparent < order.size() &&
            !items_[order[firstTransparent]].material->IsTransparent()) {
         ++firstTransparent;
     }
-    for (std::size_t k = 0; k < firstTransparent; ++k) DrawItem(items_[order[k]], camera);
+    for (std::size_t k = 0; k < firstTransparent; ++k) draw(order[k]);
     if (!projectors_.empty()) {
         std::vector<std::size_t> opaque(
             order.begin(), order.begin() + static_cast<std::ptrdiff_t>(firstTransparent));
@@ -384,8 +468,7 @@ void Renderer::Render(const Camera& camera) {
         boundShader_ = nullptr;
         boundMaterial_ = nullptr;
     }
-    for (std::size_t k = firstTransparent; k < order.size(); ++k)
-        DrawItem(items_[order[k]], camera);
+    for (std::size_t k = firstTransparent; k < order.size(); ++k) draw(order[k]);
 
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);

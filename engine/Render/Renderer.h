@@ -61,8 +61,9 @@ public:
     // Clears the camera's viewport as it says and draws the submissions it sees, into its
     // target or the window.
     void Render(const Camera& camera);
-    // Brings the screen caches of the submissions camera sees up to date; Render does it
-    // too. Called before the frame's first drawing, it saves switching targets midway.
+    // Brings the screen caches of the submissions camera sees up to date (once a frame);
+    // Render does it too. Called before the frame's first drawing, it saves switching
+    // targets midway.
     void UpdateScreenCaches(const Camera& camera);
     // Indices of the submissions (in submission order) that camera draws, in drawing order:
     // those on its layers, less the meshes wholly outside its view.
@@ -93,11 +94,22 @@ private:
         int layer = 0;
     };
 
+    // How one camera's drawing goes through the screen caches (see ScreenCache).
+    struct CachePlan {
+        // By item: the cache an opaque member draws from, else null.
+        std::vector<ScreenCache*> fetch;
+        // By item: drawn into a cache's picture and not again on screen.
+        std::vector<bool> absorbed;
+        // Each cache with the items drawn into its picture, in drawing order.
+        std::vector<std::pair<ScreenCache*, std::vector<std::size_t>>> groups;
+    };
+
     Shader* ShaderOf(const Material& material) const;
     void ApplyMaterial(const Shader& shader, const Material& material);
     void ApplyState(const Material& material);
-    // rawOutput writes the shader's colours as they come: no blending, no depth.
-    void DrawItem(const Item& item, const Camera& camera, bool rawOutput = false);
+    CachePlan PlanCaches(const std::vector<std::size_t>& order);
+    // Draws item with its own material, or with through (a screen cache's fetch).
+    void DrawItem(const Item& item, const Camera& camera, const Material* through = nullptr);
     void DrawProjector(const Projector& projector, const std::vector<std::size_t>& opaque,
                        const Camera& camera);
 
@@ -112,6 +124,8 @@ private:
     RenderStats stats_;
     const Shader* boundShader_ = nullptr;
     const Material* boundMaterial_ = nullptr;
+    // Counts frames, so a screen cache updates once a frame.
+    std::uint64_t frame_ = 0;
 };
 
 }  // namespace ds

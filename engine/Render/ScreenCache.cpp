@@ -3,11 +3,13 @@
 #include "engine/Render/Camera.h"
 #include "engine/Render/RenderTarget.h"
 #include "engine/Render/Shader.h"
+#include "engine/Render/Window.h"
 
 #include <epoxy/gl.h>
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace ds {
@@ -22,9 +24,12 @@ out vec4 o_Color;
 void main() { o_Color = texelFetch(_CacheTex, ivec2(gl_FragCoord.xy - _CacheOrigin.xy), 0); }
 )";
 
-// Screen bounds of changed points, in viewport pixels, grown by the reach of a linear
-// sample; none when a point lies behind the eye (then everything is redrawn).
-std::optional<glm::ivec4> ScreenBounds(const std::vector<glm::vec3>& points,
+// More separate rectangles than this are redrawn as the one around them all.
+constexpr std::size_t kMostAreas = 6;
+
+// Screen bounds of points, in viewport pixels, grown by the reach of a linear sample and
+// of rounding; none when a point lies behind the eye.
+std::optional<glm::ivec4> ScreenBounds(std::span<const glm::vec3> points,
                                        const glm::mat4& viewProjection, glm::ivec2 size) {
     glm::vec2 lo(1e30f), hi(-1e30f);
     for (const glm::vec3& p : points) {
@@ -41,70 +46,200 @@ std::optional<glm::ivec4> ScreenBounds(const std::vector<glm::vec3>& points,
     return glm::ivec4(a, b - a);
 }
 
-}  // namespace
-
-std::unique_ptr<ScreenCache> ScreenCache::Create(std::string_view vertexSource) {
-    auto fetch = Shader::Create("ScreenCache", vertexSource, kFetchFragment);
-    if (!fetch)
-        return nullptr;
-    return std::unique_ptr<ScreenCache>(new ScreenCache(std::move(fetch)));
+// The screen rectangle of a box in world space; none when part of it lies behind the eye.
+std::optional<glm::ivec4> BoxBounds(const ScreenCache::Entry& e, const glm::mat4& viewProjection,
+                                    glm::ivec2 size) {
+    std::array<glm::vec3, 8> corners{};
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec3 p((i & 1) ? e.boundsMax.x : e.boundsMin.x,
+                          (i & 2) ? e.boundsMax.y : e.boundsMin.y,
+                          (i & 4) ? e.boundsMax.z : e.boundsMin.z);
+        corners[static_cast<std::size_t>(i)] = glm::vec3(e.world * glm::vec4(p, 1.0f));
+    }
+    return ScreenBounds(corners, viewProjection, size);
 }
 
-ScreenCache::ScreenCache(std::unique_ptr<Shader> fetch)
-    : fetch_(std::move(fetch)), drawn_(fetch_.get()) {}
+bool Overlap(const glm::ivec4& a, const glm::ivec4& b) {
+    return a.x <= b.x + b.z && b.x <= a.x + a.z && a.y <= b.y + b.w && b.y <= a.y + a.w;
+}
+
+glm::ivec4 Around(const glm::ivec4& a, const glm::ivec4& b) {
+    const glm::ivec2 lo = glm::min(glm::ivec2(a), glm::ivec2(b));
+    const glm::ivec2 hi =
+        glm::max(glm::ivec2(a) + glm::ivec2(a.z, a.w), glm::ivec2(b) + glm::ivec2(b.z, b.w));
+    return {lo, hi - lo};
+}
+
+// Joins touching rectangles (redrawing a pixel twice gives the same picture, but costs), and
+// all of them when they are many.
+std::vector<glm::ivec4> Joined(std::vector<glm::ivec4> areas) {
+    std::erase_if(areas, [](const glm::ivec4& a) { return a.z <= 0 || a.w <= 0; });
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t i = 0; i < areas.size() && !joined; ++i) {
+            for (std::size_t j = i + 1; j < areas.size(); ++j) {
+                if (Overlap(areas[i], areas[j])) {
+                    areas[i] = Around(areas[i], areas[j]);
+                    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+                    joined = true;
+                    break;
+                }
+            }
+        }
+    }
+    if (areas.size() > kMostAreas) {
+        glm::ivec4 all = areas.front();
+        for (const glm::ivec4& a : areas) all = Around(all, a);
+        areas = {all};
+    }
+    return areas;
+}
+
+}  // namespace
+
+std::unique_ptr<ScreenCache> ScreenCache::Create() {
+    if (Window::CurrentContext() == 0)
+        return nullptr;
+    return std::unique_ptr<ScreenCache>(new ScreenCache());
+}
 
 ScreenCache::~ScreenCache() = default;
+
+void ScreenCache::SetChangingTexture(const Material& material, std::string name) {
+    for (auto& [owner, texture] : changing_) {
+        if (owner == &material) {
+            texture = std::move(name);
+            return;
+        }
+    }
+    changing_.emplace_back(&material, std::move(name));
+}
+
+std::string_view ScreenCache::ChangingTexture(const Material& material) const {
+    for (const auto& [owner, texture] : changing_)
+        if (owner == &material)
+            return texture;
+    return {};
+}
+
+int ScreenCache::AddBeforeUpdate(std::function<void(ScreenCache&)> callback) {
+    beforeUpdate_.emplace_back(nextCallback_, std::move(callback));
+    return nextCallback_++;
+}
+
+void ScreenCache::RemoveBeforeUpdate(int id) {
+    std::erase_if(beforeUpdate_, [id](const auto& c) { return c.first == id; });
+}
 
 void ScreenCache::MarkChanged(std::span<const glm::vec3> worldPoints) {
     changed_.insert(changed_.end(), worldPoints.begin(), worldPoints.end());
 }
 
-std::optional<glm::ivec4> ScreenCache::BeginUpdate(const Camera& camera, const Mesh& mesh,
-                                                   const glm::mat4& world, const Material& source,
-                                                   std::span<const float> sceneInputs) {
-    if (beforeUpdate)
-        beforeUpdate(*this);
+Shader* ScreenCache::FetchFor(const Shader& shader) {
+    auto stage = fetch_.find(shader.VertexSource());
+    if (stage == fetch_.end()) {
+        stage = fetch_
+                    .emplace(shader.VertexSource(),
+                             Shader::Create("ScreenCache", shader.VertexSource(), kFetchFragment))
+                    .first;
+    }
+    return stage->second.get();
+}
+
+const Material* ScreenCache::Drawn(const Material& member, const Shader& shader) {
+    Shader* fetch = FetchFor(shader);
+    if (fetch == nullptr || !target_)
+        return nullptr;
+    auto drawn = drawn_.find(&member);
+    if (drawn == drawn_.end() || drawn->second.CustomShader() != fetch)
+        drawn = drawn_.insert_or_assign(&member, Material(fetch)).first;
+    Material& m = drawn->second;
+    m.blend = member.blend;
+    m.cull = member.cull;
+    m.depthTest = member.depthTest;
+    m.renderQueue = member.renderQueue;
+    m.SetTexture("_CacheTex", &target_->ColorTexture());
+    m.SetColor("_CacheOrigin", glm::vec4(viewport_.x, viewport_.y, 0.0f, 0.0f));
+    return &m;
+}
+
+std::vector<glm::ivec4> ScreenCache::BeginUpdate(const Camera& camera,
+                                                 std::span<const Entry> entries,
+                                                 std::span<const float> sceneInputs,
+                                                 std::uint64_t frame) {
     const glm::mat4 viewProjection = camera.ViewProjection();
     const glm::ivec4 viewport = camera.PixelRect();
+    if (frame == frame_ && viewProjection == viewProjection_ && viewport == viewport_)
+        return {};
+    for (auto& [id, callback] : beforeUpdate_) callback(*this);
     const glm::ivec2 size(std::max(viewport.z, 1), std::max(viewport.w, 1));
     if (!target_ || target_->Width() != size.x || target_->Height() != size.y) {
-        target_ = std::make_unique<RenderTarget>(size.x, size.y, false);
+        target_ = std::make_unique<RenderTarget>(size.x, size.y, true);
         whole_ = true;
     }
     whole_ = whole_ || viewProjection != viewProjection_ || viewport != viewport_ ||
-             world != world_ || &mesh != mesh_ || !source_ ||
-             !source_->SameProperties(source, changingTexture) ||
              !std::equal(sceneInputs.begin(), sceneInputs.end(), sceneInputs_.begin(),
                          sceneInputs_.end());
 
-    drawn_.blend = source.blend;
-    drawn_.cull = source.cull;
-    drawn_.depthTest = source.depthTest;
-    drawn_.renderQueue = source.renderQueue;
-    drawn_.SetTexture("_CacheTex", &target_->ColorTexture());
-    drawn_.SetColor("_CacheOrigin", glm::vec4(viewport.x, viewport.y, 0.0f, 0.0f));
-
-    std::optional<glm::ivec4> area;
+    std::vector<glm::ivec4> areas;
+    const auto add = [&](const std::optional<glm::ivec4>& rect) {
+        if (rect)
+            areas.push_back(*rect);
+        else
+            whole_ = true;
+    };
     if (!whole_ && !changed_.empty())
-        area = ScreenBounds(changed_, viewProjection, size);
-    if (whole_ || (!changed_.empty() && !area)) {
-        target_->Clear(glm::vec4(0.0f), false);
-        area = glm::ivec4(0, 0, size);
+        add(ScreenBounds(changed_, viewProjection, size));
+
+    std::vector<Shown> now;
+    now.reserve(entries.size());
+    std::vector<bool> kept(last_.size(), false);
+    for (const Entry& e : entries) {
+        Shown d;
+        d.key = e.key;
+        d.material = e.material;
+        d.world = e.world;
+        d.rect = BoxBounds(e, viewProjection, size);
+        if (!e.moving)
+            d.properties = *e.material;
+        const auto was = std::find_if(last_.begin(), last_.end(), [&](const Shown& l) {
+            return l.key == e.key && l.material == e.material;
+        });
+        if (was == last_.end()) {
+            add(d.rect);
+        } else {
+            kept[static_cast<std::size_t>(was - last_.begin())] = true;
+            if (e.moving || was->world != e.world || !was->properties ||
+                !was->properties->SameProperties(*e.material, ChangingTexture(*e.material))) {
+                add(was->rect);
+                add(d.rect);
+            }
+        }
+        now.push_back(std::move(d));
     }
+    for (std::size_t i = 0; i < last_.size(); ++i)
+        if (!kept[i])
+            add(last_[i].rect);
+
+    if (whole_)
+        areas = {glm::ivec4(0, 0, size)};
     changed_.clear();
     whole_ = false;
+    frame_ = frame;
     viewProjection_ = viewProjection;
     viewport_ = viewport;
-    world_ = world;
-    mesh_ = &mesh;
-    source_ = source;
     sceneInputs_.assign(sceneInputs.begin(), sceneInputs.end());
-    if (!area || area->z <= 0 || area->w <= 0)
-        return std::nullopt;
+    last_ = std::move(now);
+    return Joined(std::move(areas));
+}
+
+void ScreenCache::BeginArea(const glm::ivec4& area, const glm::vec4& background) {
     target_->Bind();
     glEnable(GL_SCISSOR_TEST);
-    glScissor(area->x, area->y, area->z, area->w);
-    return area;
+    glScissor(area.x, area.y, area.z, area.w);
+    glDepthMask(GL_TRUE);
+    glClearColor(background.r, background.g, background.b, background.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void ScreenCache::EndUpdate() {

@@ -17,25 +17,24 @@ void ScreenCachedRenderer::SetEnabled(bool enabled) {
 ScreenCachedRenderer::ScreenCachedRenderer() = default;
 
 ScreenCachedRenderer::~ScreenCachedRenderer() {
-    OnDestroy();
+    ScreenCachedRenderer::OnDestroy();
 }
 
 void ScreenCachedRenderer::Start() {
-    MeshRenderer* renderer = gameObject().GetComponent<MeshRenderer>();
-    if (renderer == nullptr || !gEnabled)
-        return;
-    cache_ = ScreenCache::Create(vertexSource);
-    if (!cache_)
-        return;
-    // Nothing marks changes here: any property change, a texture included, redraws it all.
-    cache_->changingTexture.clear();
-    renderer_ = renderer;
-    renderer->screenCache = cache_.get();
+    if (!renderer)
+        renderer = gameObject().GetComponent<MeshRenderer>();
+    if (MeshRenderer* r = renderer.get(); r && cache && gEnabled)
+        r->screenCache = cache.get();
+}
+
+bool ScreenCachedRenderer::Attached() const {
+    const MeshRenderer* r = renderer.get();
+    return r != nullptr && cache && r->screenCache == cache.get();
 }
 
 void ScreenCachedRenderer::OnDestroy() {
-    if (MeshRenderer* renderer = renderer_.get(); renderer && renderer->screenCache == cache_.get())
-        renderer->screenCache = nullptr;
+    if (Attached())
+        renderer.get()->screenCache = nullptr;
 }
 
 }  // namespace ds

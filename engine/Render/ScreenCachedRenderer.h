@@ -4,22 +4,23 @@
 #include "engine/Core/Ref.h"
 
 #include <memory>
-#include <string>
 
 namespace ds {
 
 class MeshRenderer;
 class ScreenCache;
 
-// Draws its object's mesh renderer through a screen cache of its own (see ScreenCache): for
-// a costly material on a mesh that stays put on screen, such as a floor.
+// Draws a mesh renderer through a screen cache, which it may share with others (see
+// ScreenCache): a floor and what lies on it, kept as one picture while the view stays put.
 class ScreenCachedRenderer : public Component {
 public:
     ScreenCachedRenderer();
     ~ScreenCachedRenderer() override;
 
-    // The vertex stage of the renderer's shader (set before start).
-    std::string vertexSource;
+    // The renderer to draw through the cache; its own object's when unset (set before start).
+    Ref<MeshRenderer> renderer;
+    // The cache to draw through (set before start).
+    std::shared_ptr<ScreenCache> cache;
 
     // Benchmarks only: off leaves renderers that start later drawing directly, to compare.
     static void SetEnabled(bool enabled);
@@ -27,10 +28,8 @@ public:
 protected:
     void Start() override;
     void OnDestroy() override;
-
-private:
-    Ref<MeshRenderer> renderer_;
-    std::unique_ptr<ScreenCache> cache_;
+    // Whether Start attached the renderer to the cache.
+    bool Attached() const;
 };
 
 }  // namespace ds

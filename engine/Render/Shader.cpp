@@ -64,6 +64,7 @@ std::unique_ptr<Shader> Shader::Create(std::string_view name, std::string_view v
     }
     std::unique_ptr<Shader> shader(new Shader());
     shader->name_ = std::string(name);
+    shader->vertexSource_ = std::string(vertexSource);
     shader->program_ = program;
     shader->context_ = Window::CurrentContext();
     GLint count = 0;

@@ -31,12 +31,15 @@ public:
     int Location(std::string_view uniform) const;
     const std::vector<ShaderUniform>& Uniforms() const { return uniforms_; }
     const std::string& Name() const { return name_; }
+    // The vertex stage it was made from (without the header).
+    const std::string& VertexSource() const { return vertexSource_; }
     unsigned Program() const { return program_; }
 
 private:
     Shader() = default;
 
     std::string name_;
+    std::string vertexSource_;
     unsigned program_ = 0;
     // The context the program belongs to (Window::CurrentContext when made).
     unsigned context_ = 0;

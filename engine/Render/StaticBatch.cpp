@@ -33,15 +33,18 @@ bool SameLook(const StaticBatch::Item& a, const StaticBatch::Item& b) {
            ma.cull == mb.cull && ma.depthTest == mb.depthTest && ma.renderQueue == mb.renderQueue;
 }
 
-// The mergeable items' indices, grouped by look in the order the looks first appear.
-std::vector<std::vector<std::size_t>> Looks(std::span<const StaticBatch::Item> items) {
+// The mergeable items' indices, grouped by look in the order the looks first appear; with
+// parts, only items of the same part share a group.
+std::vector<std::vector<std::size_t>> Looks(std::span<const StaticBatch::Item> items,
+                                            std::span<const std::size_t> parts = {}) {
+    const auto part = [&](std::size_t i) { return i < parts.size() ? parts[i] : 0; };
     std::vector<std::vector<std::size_t>> looks;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (!items[i].mesh || !items[i].material || !StaticBatch::CanMerge(*items[i].material))
             continue;
         bool placed = false;
         for (auto& look : looks) {
-            if (SameLook(items[look.front()], items[i])) {
+            if (part(look.front()) == part(i) && SameLook(items[look.front()], items[i])) {
                 look.push_back(i);
                 placed = true;
                 break;
@@ -94,19 +97,31 @@ StaticBatch::Item Combine(std::span<const StaticBatch::Item> items,
     return {mesh, material, glm::mat4(1.0f), items[look.front()].layer};
 }
 
+// What Collect gathers: the renderers, their items and the part each belongs to (0 for the
+// root's own, k for the subtree of apart[k - 1]).
+struct Collected {
+    std::vector<MeshRenderer*> renderers;
+    std::vector<StaticBatch::Item> items;
+    std::vector<std::size_t> parts;
+};
+
 // The enabled renderers of the active objects under `o`, with their poses relative to the
 // object `pose` belongs to.
-void Collect(GameObject& o, const glm::mat4& pose, std::vector<MeshRenderer*>& renderers,
-             std::vector<StaticBatch::Item>& items) {
+void Collect(GameObject& o, const glm::mat4& pose, std::size_t part,
+             std::span<GameObject* const> apart, Collected& out) {
+    for (std::size_t k = 0; k < apart.size(); ++k)
+        if (apart[k] == &o)
+            part = k + 1;
     for (MeshRenderer* r : o.GetComponents<MeshRenderer>()) {
         if (r->enabled() && r->mesh && r->material && StaticBatch::CanMerge(*r->material)) {
-            renderers.push_back(r);
-            items.push_back({r->mesh, r->material, pose, o.layer()});
+            out.renderers.push_back(r);
+            out.items.push_back({r->mesh, r->material, pose, o.layer()});
+            out.parts.push_back(part);
         }
     }
     for (GameObject* child : o.children()) {
         if (child->activeSelf() && !child->IsDestroyed())
-            Collect(*child, pose * child->transform().LocalMatrix(), renderers, items);
+            Collect(*child, pose * child->transform().LocalMatrix(), part, apart, out);
     }
 }
 
@@ -133,12 +148,13 @@ std::vector<StaticBatch::Item> StaticBatch::Group(std::span<const Item> items) {
     return out;
 }
 
-int StaticBatch::Merge(GameObject& root) {
-    std::vector<MeshRenderer*> renderers;
-    std::vector<Item> items;
-    Collect(root, glm::mat4(1.0f), renderers, items);
+int StaticBatch::Merge(GameObject& root, std::span<GameObject* const> apart) {
+    Collected collected;
+    Collect(root, glm::mat4(1.0f), 0, apart, collected);
+    const std::vector<Item>& items = collected.items;
+    std::vector<MeshRenderer*>& renderers = collected.renderers;
     int replaced = 0;
-    for (const auto& look : Looks(items)) {
+    for (const auto& look : Looks(items, collected.parts)) {
         if (look.size() < 2)
             continue;
         const Item batch = Combine(items, look);

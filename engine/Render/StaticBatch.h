@@ -38,7 +38,9 @@ public:
     // Replaces the enabled renderers of the active objects under `root` (itself included)
     // whose materials can merge by one renderer per look, each on a new child "StaticBatch"
     // of `root`; the objects stay, without their renderers. Returns how many it replaced.
-    static int Merge(GameObject& root);
+    // The pieces under each object of `apart` merge among themselves only, so a part of the
+    // set that the camera often does not see is left out of a frame as a whole.
+    static int Merge(GameObject& root, std::span<GameObject* const> apart = {});
 };
 
 }  // namespace ds

@@ -13,8 +13,6 @@ namespace game {
 
 namespace {
 
-bool gEnabled = true;
-
 // The quad's corners in mesh space by texture corner: (0,0), (1,0), (0,1), (1,1); none when
 // the mesh is not such a quad.
 std::optional<std::array<glm::vec3, 4>> QuadCorners(const ds::Mesh& mesh) {
@@ -37,41 +35,42 @@ std::optional<std::array<glm::vec3, 4>> QuadCorners(const ds::Mesh& mesh) {
 
 }  // namespace
 
-void CanvasScreenCache::SetEnabled(bool enabled) {
-    gEnabled = enabled;
-}
-
 CanvasScreenCache::CanvasScreenCache() = default;
 CanvasScreenCache::~CanvasScreenCache() {
-    OnDestroy();
+    CanvasScreenCache::OnDestroy();
 }
 
 void CanvasScreenCache::Start() {
-    ds::MeshRenderer* renderer = plane.get();
-    if (renderer == nullptr || !paint || !cache || !gEnabled)
+    ScreenCachedRenderer::Start();
+    if (!Attached() || !paint) {
+        CanvasScreenCache::OnDestroy();
         return;
-    cache->beforeUpdate = [this](ds::ScreenCache& target) { MarkShownChanges(target); };
-    renderer->screenCache = cache.get();
+    }
+    callback_ =
+        cache->AddBeforeUpdate([this](ds::ScreenCache& target) { MarkShownChanges(target); });
 }
 
 void CanvasScreenCache::OnDestroy() {
-    if (ds::MeshRenderer* renderer = plane.get();
-        renderer && cache && renderer->screenCache == cache.get())
-        renderer->screenCache = nullptr;
+    if (cache && callback_ >= 0)
+        cache->RemoveBeforeUpdate(callback_);
+    callback_ = -1;
+    ScreenCachedRenderer::OnDestroy();
 }
 
 void CanvasScreenCache::MarkShownChanges(ds::ScreenCache& target) {
     DrawableObject* drawable = paint.get();
-    ds::MeshRenderer* renderer = plane.get();
-    if (drawable == nullptr || renderer == nullptr || !renderer->mesh ||
+    ds::MeshRenderer* plane = renderer.get();
+    if (drawable == nullptr || plane == nullptr || !plane->mesh || !plane->material ||
         drawable->Canvas() == nullptr) {
         target.Invalidate();
         return;
     }
+    // The plane's material may be swapped; its paint texture changes in place either way.
+    target.SetChangingTexture(*plane->material, "_MainTex");
     const ds::IntRect changed = drawable->TakeShownChanges();
     if (changed.Empty())
         return;
-    const auto corners = QuadCorners(*renderer->mesh);
+    const auto corners = QuadCorners(*plane->mesh);
     if (!corners) {
         target.Invalidate();
         return;
@@ -80,7 +79,7 @@ void CanvasScreenCache::MarkShownChanges(ds::ScreenCache& target) {
     const glm::vec2 size(drawable->Canvas()->Width(), drawable->Canvas()->Height());
     const glm::vec2 lo = (glm::vec2(changed.min) - 1.0f) / size;
     const glm::vec2 hi = (glm::vec2(changed.max) + 1.0f) / size;
-    const glm::mat4 world = renderer->transform().LocalToWorldMatrix();
+    const glm::mat4 world = plane->transform().LocalToWorldMatrix();
     const auto at = [&](glm::vec2 uv) {
         const glm::vec3 bottom = glm::mix((*corners)[0], (*corners)[1], uv.x);
         const glm::vec3 top = glm::mix((*corners)[2], (*corners)[3], uv.x);

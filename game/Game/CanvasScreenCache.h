@@ -1,12 +1,9 @@
 #pragma once
 
-#include "engine/Core/Component.h"
 #include "engine/Core/Ref.h"
-
-#include <memory>
+#include "engine/Render/ScreenCachedRenderer.h"
 
 namespace ds {
-class MeshRenderer;
 class ScreenCache;
 }  // namespace ds
 
@@ -14,22 +11,16 @@ namespace game {
 
 class DrawableObject;
 
-// Draws the flat canvas through a screen cache: the one-pass canvas shader (three samples,
-// one of a large minified texture) runs only where paint reached the GPU since the last drawn
-// frame; elsewhere a pixel costs one fetch from the cached picture.
-class CanvasScreenCache : public ds::Component {
+// Draws the flat canvas into its floor's screen cache: the one-pass canvas shader (three
+// samples, one of a large minified texture) runs only where paint reached the GPU since the
+// last drawn frame; elsewhere a pixel costs one fetch from the cached picture.
+class CanvasScreenCache : public ds::ScreenCachedRenderer {
 public:
     CanvasScreenCache();
     ~CanvasScreenCache() override;
 
-    // The canvas plane (a flat quad) and the paint it shows.
-    ds::Ref<ds::MeshRenderer> plane;
+    // The paint the canvas plane (the renderer) shows.
     ds::Ref<DrawableObject> paint;
-    // The cache to draw through, made for the plane's shader (set before start).
-    std::unique_ptr<ds::ScreenCache> cache;
-
-    // Benchmarks only: off draws the canvas with its own shader every frame, to compare.
-    static void SetEnabled(bool enabled);
 
 protected:
     void Start() override;
@@ -37,6 +28,8 @@ protected:
 
 private:
     void MarkShownChanges(ds::ScreenCache& target);
+
+    int callback_ = -1;
 };
 
 }  // namespace game

@@ -70,12 +70,13 @@ void DrawableObject::Upload() {
     ds::PaintCanvas& c = *canvas_;
     if (!gpu_[0]) {
         c.TakeDirtyRect();
-        // Both textures take the whole canvas once; from then on only the changes.
+        // Each texture takes the whole canvas once; from then on only the changes. A run that
+        // draws only captures (a photograph reads the texture between frames) never turns to
+        // the second one, so it is made at the first drawn frame that does: 16 MB less there.
         textureOwner_ = ds::SpareTextures::CurrentRenderer();
-        for (auto& texture : gpu_) {
-            texture = ds::SpareTextures::Take(c.Width(), c.Height());
-            texture->UploadRows(0, 0, c.Width(), c.Height(), c.Pixels(), c.Width());
-        }
+        const ds::RenderSystem* render = ds::RenderSystem::Current();
+        const bool drawn = render == nullptr || render->DrawsThisFrame();
+        for (std::size_t i = 0; i < (drawn ? gpu_.size() : 1); ++i) MakeTexture(i);
         missing_ = {};
         shown_ = ds::IntRect::FromCorners({0, 0}, {c.Width(), c.Height()});
         current_ = 0;
@@ -85,8 +86,18 @@ void DrawableObject::Upload() {
     if (!GatherChanges())
         return;
     current_ ^= 1;
+    if (!gpu_[static_cast<std::size_t>(current_)]) {
+        MakeTexture(static_cast<std::size_t>(current_));
+        missing_[static_cast<std::size_t>(current_)] = {};
+    }
     UploadMissing();
     material->SetMainTexture(GpuTexture());
+}
+
+void DrawableObject::MakeTexture(std::size_t index) {
+    const ds::PaintCanvas& c = *canvas_;
+    gpu_[index] = ds::SpareTextures::Take(c.Width(), c.Height());
+    gpu_[index]->UploadRows(0, 0, c.Width(), c.Height(), c.Pixels(), c.Width());
 }
 
 bool DrawableObject::GatherChanges() {

@@ -52,10 +52,11 @@ public:
     // the last call: the whole canvas after its textures were made.
     ds::IntRect TakeShownChanges() { return std::exchange(shown_, {}); }
 
-    // Something samples the GPU copy between frames (a 3D model's paint, the projector), so the
-    // textures exist from the first frame on and a photograph brings them up to date with
-    // UploadNow. Frames that are not drawn upload nothing; the changes gather in the canvas's
-    // dirty rectangle until a drawn frame or UploadNow.
+    // Something samples the GPU copy between frames (a 3D model's paint, the projector), so a
+    // texture exists from the first frame on and a photograph brings it up to date with
+    // UploadNow (the second one is made at the first drawn frame that turns to it). Frames that are
+    // not drawn upload nothing; the changes gather in the canvas's dirty rectangle until a drawn
+    // frame or UploadNow.
     bool textureReadBetweenFrames = false;
 
     // Brings the texture shown now up to date at once, without turning to the other one, so
@@ -76,6 +77,8 @@ private:
     bool GatherChanges();
     // Uploads what the texture shown now misses.
     void UploadMissing();
+    // Makes texture `index` (a kept one or a new one) with the whole canvas on it.
+    void MakeTexture(std::size_t index);
     std::shared_ptr<ds::PaintCanvas> canvas_;
     std::array<std::unique_ptr<ds::Texture>, 2> gpu_;
     // The renderer the textures were made with, which may keep them when the surface goes.

@@ -364,36 +364,44 @@ protected:
     }
 };
 
-// Floors: the room floor and the wider floor beyond it.
-void BuildFloors(GameSceneWiring& wiring) {
+// Floors: the room floor and the wider floor beyond it; floorCache receives the screen cache
+// they draw through (none without graphics).
+void BuildFloors(GameSceneWiring& wiring, std::shared_ptr<ds::ScreenCache>& floorCache) {
     auto& ground = ds::GameObject::Create("Ground");
     ground.transform().SetPosition({0.0f, -0.05f, 2.0f});
     auto& groundRenderer = AddMesh(ground, ds::Mesh::Plane(26.0f, 26.0f, 4),
                                    Colour(ds::ShaderKind::Lit, {0.93f, 0.82f, 0.68f, 1.0f}));
+    std::vector<ds::GameObject*> floors = {&ground};
     // A tile of the same floor on each side, so landscape screens see floor to their edges.
     for (const float side : {-26.0f, 26.0f}) {
         auto& tile = ds::GameObject::Create(side < 0.0f ? "GroundLeft" : "GroundRight", &ground);
         tile.transform().SetLocalPosition({side, 0.0f, 0.0f});
         AddMesh(tile, groundRenderer.mesh, groundRenderer.material);
         tile.AddComponent<SameMaterialAsParent>();
+        floors.push_back(&tile);
     }
     auto& groundExtended = ds::GameObject::Create("GroundExtended");
     groundExtended.transform().SetPosition({0.0f, -0.06f, 28.0f});
     auto& groundExtendedRenderer =
         AddMesh(groundExtended, ds::Mesh::Plane(60.0f, 30.0f, 4), groundRenderer.material);
-    // The floors stay put on screen: they draw through screen caches, one fetch a pixel.
-    if (SceneArt::HasGraphics()) {
-        for (ds::GameObject* floor : {&ground, &groundExtended})
-            floor->AddComponent<ds::ScreenCachedRenderer>().vertexSource = SceneArt::FloorVertex();
+    // The floors stay put on screen: they draw through one screen cache with the canvas
+    // that lies on them, one fetch a pixel.
+    if (std::shared_ptr<ds::ScreenCache> cache = ds::ScreenCache::Create()) {
+        floors.push_back(&groundExtended);
+        for (ds::GameObject* floor : floors)
+            floor->AddComponent<ds::ScreenCachedRenderer>().cache = cache;
+        floorCache = cache;
     }
     wiring.GroundRenderer = &groundRenderer;
     wiring.GroundRendererExtended = &groundExtendedRenderer;
 }
 
-// The canvas: a soft shadow, the outline in the canvas colour and the paint plane above it.
-// Returns the paint canvas the plane and the models share.
+// The canvas: a soft shadow, the outline in the canvas colour and the paint plane above it,
+// drawn into the floors' screen cache when there is one. Returns the paint canvas the plane
+// and the models share.
 std::shared_ptr<ds::PaintCanvas> BuildCanvas(const LevelLook& look, CanRig& rig,
                                              const CanRigSpec& spec, bool onePass,
+                                             std::shared_ptr<ds::ScreenCache> floorCache,
                                              SceneTextures& art, GameSceneWiring& wiring) {
     const auto keep = [&art](std::shared_ptr<ds::Texture> t) {
         if (t)
@@ -451,9 +459,9 @@ std::shared_ptr<ds::PaintCanvas> BuildCanvas(const LevelLook& look, CanRig& rig,
         link.outline = &spriteRenderer;
         link.paint = &planeMaterial;
         auto& cached = rig.drawable->gameObject().AddComponent<CanvasScreenCache>();
-        cached.plane = rig.planeRenderer;
+        cached.renderer = rig.planeRenderer;
         cached.paint = rig.drawable;
-        cached.cache = SceneArt::MaskedPaintCache();
+        cached.cache = floorCache;
     }
     // Paint blends onto the canvas colour at zero alpha, so thin edges keep their hue; a model's
     // paint starts on white.
@@ -557,9 +565,10 @@ void BuildMainScene() {
     auto& art = ds::GameObject::Create("SceneArt").AddComponent<SceneTextures>();
 
     GameSceneWiring wiring;
-    BuildFloors(wiring);
+    std::shared_ptr<ds::ScreenCache> floorCache;
+    BuildFloors(wiring, floorCache);
     std::shared_ptr<ds::PaintCanvas> paintCanvas =
-        BuildCanvas(look, rig, spec, masked != nullptr, art, wiring);
+        BuildCanvas(look, rig, spec, masked != nullptr, floorCache, art, wiring);
     BuildCanContainer(look, rig, wiring);
     BuildModels(paintCanvas, *rig.drawable, wiring);
 

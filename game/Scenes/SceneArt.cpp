@@ -10,7 +10,6 @@
 #include "engine/Render/Mesh.h"
 #include "engine/Render/RenderSystem.h"
 #include "engine/Render/Renderer.h"
-#include "engine/Render/ScreenCache.h"
 #include "engine/Render/Shader.h"
 #include "engine/Render/Texture.h"
 #include "engine/UI/UIImage.h"
@@ -190,16 +189,6 @@ ds::Shader* SceneArt::MaskedPaintShader() {
                                  ds::Shader::Create("MaskedPaint", kMaskedVertex, kMaskedFragment));
                          })
         .get();
-}
-
-const char* SceneArt::FloorVertex() {
-    return kFloorVertex;
-}
-
-std::unique_ptr<ds::ScreenCache> SceneArt::MaskedPaintCache() {
-    if (!HasGraphics())
-        return nullptr;
-    return ds::ScreenCache::Create(kMaskedVertex);
 }
 
 }  // namespace game

@@ -13,7 +13,6 @@
 namespace ds {
 class Material;
 class Mesh;
-class ScreenCache;
 class Shader;
 class Texture;
 class UIImage;
@@ -39,10 +38,6 @@ public:
     // The flat canvas in one pass, for the drawing plane: unlit paint cut to the mask in
     // "_MaskTex" (alpha), over the outline "_OutlineTex" tinted "_OutlineColor" (default none).
     static ds::Shader* MaskedPaintShader();
-    // The vertex stage of the floor materials' shader.
-    static const char* FloorVertex();
-    // A screen cache for the one-pass canvas (its vertex stage); null without graphics.
-    static std::unique_ptr<ds::ScreenCache> MaskedPaintCache();
 
     // Whether a graphics context is up (textures and shaders can be made).
     static bool HasGraphics();

@@ -219,8 +219,14 @@ void WorkshopProps::Build(ds::GameObject& root) {
     Pegboard(room);
     Shelf(room);
     Table(room);
-    // Nothing in the room moves: it draws as one mesh per look.
-    ds::StaticBatch::Merge(room);
+    // Nothing in the room moves: it draws as one mesh per look. The tins on the shelf are
+    // the room's densest pieces and stand off to the side, out of most views: each merges on
+    // its own, so the renderer leaves it out whole when it is off screen.
+    std::vector<ds::GameObject*> apart;
+    for (ds::GameObject* o : room.FindChild("Shelf")->children())
+        if (o->name() == "Tin")
+            apart.push_back(o);
+    ds::StaticBatch::Merge(room, apart);
 }
 
 ds::GameObject& WorkshopProps::Piece(ds::GameObject& parent, const std::string& name,
@@ -280,8 +286,11 @@ void WorkshopProps::Tin(SkinParts& parts, vec3 label, bool closed) {
                 {0.315f, 0.295f},
                 {0.29f, 0.30f}},
                24);
-    K::Revolve(parts.Part("Inside", {0.80f, 0.80f, 0.82f}),
-               {{0.29f, 0.30f}, {0.285f, -0.27f}, {0.0f, -0.27f}}, 24);
+    // A closed tin's lid hides its inside.
+    if (!closed) {
+        K::Revolve(parts.Part("Inside", {0.80f, 0.80f, 0.82f}),
+                   {{0.29f, 0.30f}, {0.285f, -0.27f}, {0.0f, -0.27f}}, 24);
+    }
     K::Revolve(parts.Part("Label", label),
                {{0.298f, -0.2f}, {0.306f, -0.2f}, {0.306f, 0.14f}, {0.298f, 0.14f}}, 24);
     // A stripe of white under the label, the way tins are printed.

@@ -317,7 +317,7 @@ TEST_F(RenderTest, ProjectorThrowsItsTextureOnMeshesUnderIt) {
     renderer().light = saved;
 }
 
-// Many particles go out in one instanced draw, each a soft dot of its size at its centre.
+// Many particles go out in one draw, each a soft dot of its size at its centre.
 TEST_F(RenderTest, ParticlesDrawInOneCall) {
     // A 25 x 20 grid, 0.4 apart, dots 0.3 across.
     ParticleBuffer particles;
@@ -344,6 +344,37 @@ TEST_F(RenderTest, ParticlesDrawInOneCall) {
         EXPECT_GT(ScreenPixel(frame, centre.x, centre.y).r, 150) << "particle " << i;
         if (gap.x < 128 && gap.y < 128) {
             EXPECT_LT(ScreenPixel(frame, gap.x, gap.y).r, 40) << "particle " << i;
+        }
+    }
+}
+
+// A buffer refilled each frame draws exactly what it holds now: fewer particles leave none of
+// last frame's behind, and more than ever before all show.
+TEST_F(RenderTest, ParticlesRefilledDrawOnlyTheNewOnes) {
+    Material material(ShaderKind::Particle);
+    material.blend = BlendMode::Alpha;
+    RenderTarget target(64, 64);
+    Camera camera = BlackCamera(target);
+    camera.orthographic = true;
+    camera.orthographicSize = 5.0f;
+    camera.world = Camera::LookAt({0, 0, -10}, {0, 0, 0});
+    // Dots 0.5 across on a 10 x 10 grid, 1 apart, filling the view row by row.
+    auto centreOf = [](int i) { return glm::vec3(i % 10 - 4.5f, i / 10 - 4.5f, 0.0f); };
+    ParticleBuffer particles;
+    for (int count : {12, 3, 100}) {
+        particles.Clear();
+        for (int i = 0; i < count; ++i) particles.Add(centreOf(i), 0.5f, {1, 1, 1, 1});
+        renderer().BeginFrame();
+        renderer().SubmitParticles(particles, material);
+        renderer().Render(camera);
+        const Image frame = target.ReadBack();
+        for (int i = 0; i < 100; ++i) {
+            const glm::vec3 centre = camera.WorldToScreenPoint(centreOf(i));
+            const int lit = ScreenPixel(frame, centre.x, centre.y).r;
+            if (i < count)
+                EXPECT_GT(lit, 150) << count << " particles, particle " << i;
+            else
+                EXPECT_LT(lit, 40) << count << " particles, particle " << i;
         }
     }
 }

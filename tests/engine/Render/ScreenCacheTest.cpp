@@ -1,6 +1,7 @@
 #include "engine/Render/Camera.h"
 #include "engine/Render/Material.h"
 #include "engine/Render/Mesh.h"
+#include "engine/Render/ParticleBuffer.h"
 #include "engine/Render/RenderTarget.h"
 #include "engine/Render/ScreenCache.h"
 #include "engine/Render/Shader.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 namespace ds::test {
 namespace {
@@ -60,23 +62,38 @@ int MaxDifference(const Image& a, const Image& b) {
     return most;
 }
 
-// A tilted plane seen in perspective over a background it blends onto, drawn directly and
-// through a screen cache into two targets of the same size.
+// A floor, a translucent tilted plane lying over it and, between the two in drawing order, a
+// translucent shadow and particles, drawn directly and through one screen cache (the floor
+// and the plane its members) into two targets of the same size; an opaque quad in front and
+// a translucent one over everything stay out of the cache.
 class ScreenCacheTest : public RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
         shader = Shader::Create("CachedTest", kVertex, kFragment);
         ASSERT_NE(shader, nullptr);
-        cache = ScreenCache::Create(kVertex);
+        cache = ScreenCache::Create();
         ASSERT_NE(cache, nullptr);
         texture = Texture::FromImage(Pattern(kTexels, 0));
+        floorTexture = Texture::FromImage(Pattern(kTexels, 3));
         material = std::make_unique<Material>(shader.get());
         material->SetMainTexture(texture.get());
         material->SetColor({0.9f, 0.8f, 1.0f, 0.85f});
         material->blend = BlendMode::Alpha;
         material->cull = CullMode::Off;
-        background.SetColor({0.2f, 0.4f, 0.3f, 1.0f});
+        material->renderQueue = 3000;
+        floor = std::make_unique<Material>(shader.get());
+        floor->SetMainTexture(floorTexture.get());
+        floor->cull = CullMode::Off;
+        shadow.SetColor({0.2f, 0.1f, 0.1f, 0.4f});
+        shadow.blend = BlendMode::Alpha;
+        shadow.renderQueue = 2900;
+        front.SetColor({0.9f, 0.1f, 0.1f, 1.0f});
+        overlay.SetColor({0.1f, 0.2f, 0.9f, 0.5f});
+        overlay.blend = BlendMode::Alpha;
+        overlay.renderQueue = 3100;
+        sparks.blend = BlendMode::Alpha;
+        particles = std::make_unique<ParticleBuffer>();
         world = glm::rotate(glm::mat4(1.0f), 0.4f, {1, 0, 0});
         directTarget = std::make_unique<RenderTarget>(96, 80);
         cachedTarget = std::make_unique<RenderTarget>(96, 80);
@@ -95,8 +112,15 @@ protected:
         for (ScreenCache* through : {static_cast<ScreenCache*>(nullptr), cache.get()}) {
             RenderTarget& target = through ? *cachedTarget : *directTarget;
             renderer().BeginFrame();
-            renderer().Submit(*backdrop, background, glm::translate(glm::mat4(1.0f), {0, 0, 1}));
+            renderer().Submit(*backdrop, *floor, glm::translate(glm::mat4(1.0f), {0, 0, 1}), 0,
+                              through);
             renderer().Submit(*plane, *material, world, 0, through);
+            renderer().Submit(*small, shadow, shadowAt);
+            renderer().Submit(*small, front, glm::translate(glm::mat4(1.0f), {-0.8f, 0.3f, -0.6f}));
+            renderer().Submit(*small, overlay,
+                              glm::translate(glm::mat4(1.0f), {0.7f, -0.5f, -0.8f}));
+            if (particles->Count() > 0)
+                renderer().SubmitParticles(*particles, sparks);
             renderer().Render(CameraInto(target));
             (through ? cached : direct) = target.ReadBack();
         }
@@ -118,77 +142,103 @@ protected:
     static constexpr int kTexels = 256;
     std::unique_ptr<Shader> shader;
     std::unique_ptr<ScreenCache> cache;
-    std::unique_ptr<Texture> texture;
-    std::unique_ptr<Material> material;
-    Material background{ShaderKind::Unlit};
+    std::unique_ptr<Texture> texture, floorTexture;
+    std::unique_ptr<Material> material, floor;
+    Material shadow{ShaderKind::Unlit}, front{ShaderKind::Unlit}, overlay{ShaderKind::Unlit};
+    Material sparks{ShaderKind::Particle};
+    std::unique_ptr<ParticleBuffer> particles;
     std::unique_ptr<Mesh> plane = Mesh::Quad(2.0f, 2.0f);
     std::unique_ptr<Mesh> backdrop = Mesh::Quad(8.0f, 8.0f);
+    std::unique_ptr<Mesh> small = Mesh::Quad(1.0f, 1.0f);
     glm::mat4 world{1.0f};
+    glm::mat4 shadowAt = glm::translate(glm::mat4(1.0f), {0.3f, 0.2f, 0.5f});
     glm::vec3 eye{0.3f, 0.5f, -3.0f};
     // Made in SetUp, once there is a context.
     std::unique_ptr<RenderTarget> directTarget, cachedTarget;
 };
 
-// The cached pass gives what the material draws (to within rounding) when first drawn, after
-// part of its texture changed, after the camera moved and after a property changed; an
-// unchanged frame draws only the fetch.
-TEST_F(ScreenCacheTest, DrawsWhatTheMaterialDraws) {
-    Image direct, cached;
-    EXPECT_EQ(DrawBoth(direct, cached), 3);  // backdrop, cached pass, fetch
-    EXPECT_LE(MaxDifference(direct, cached), 1);
-    const Image first = cached;
-
-    EXPECT_EQ(DrawBoth(direct, cached), 2);
-    EXPECT_LE(MaxDifference(direct, cached), 1);
-
-    // A patch of new texels, marked as changed.
+// The cached frame gives what direct drawing gives, in blending order, when first drawn and
+// after each kind of change; an unchanged frame draws only the fetch and what lies outside
+// the cache.
+TEST_F(ScreenCacheTest, DrawsWhatTheGroupDraws) {
     const Image patch = Pattern(kTexels, 5);
-    const int x0 = 90, y0 = 120, x1 = 150, y1 = 170;
-    texture->UploadRows(x0, y0, x1 - x0, y1 - y0, patch.Row(y0) + x0 * 4, kTexels);
-    const auto points = PointsAround(x0, y0, x1, y1);
-    cache->MarkChanged(points);
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } steps[] = {
+        {"first frame", [] {}},
+        {"part of the plane's texture, marked",
+         [&] {
+             const int x0 = 90, y0 = 120, x1 = 150, y1 = 170;
+             texture->UploadRows(x0, y0, x1 - x0, y1 - y0, patch.Row(y0) + x0 * 4, kTexels);
+             const auto points = PointsAround(x0, y0, x1, y1);
+             cache->MarkChanged(points);
+         }},
+        {"particles appear",
+         [&] {
+             particles->Add({0.2f, 0.1f, 0.2f}, 0.4f, {0.1f, 0.9f, 0.2f, 0.9f});
+             particles->Add({-0.5f, -0.3f, 0.1f}, 0.3f, {0.9f, 0.9f, 0.2f, 0.8f});
+         }},
+        {"particles move",
+         [&] {
+             particles->Clear();
+             particles->Add({0.6f, -0.2f, 0.2f}, 0.4f, {0.1f, 0.9f, 0.2f, 0.9f});
+         }},
+        {"particles go", [&] { particles->Clear(); }},
+        {"the shadow moves",
+         [&] {
+             shadowAt = glm::translate(glm::mat4(1.0f), {-0.4f, -0.3f, 0.5f});
+         }},
+        {"the plane's colour",
+         [&] {
+             material->SetColor({0.5f, 1.0f, 0.6f, 0.7f});
+         }},
+        {"the floor's texture", [&] { floor->SetMainTexture(texture.get()); }},
+        {"the camera",
+         [&] {
+             eye = {-0.4f, 0.2f, -2.5f};
+         }},
+    };
+    Image direct, cached, before;
+    for (const auto& step : steps) {
+        step.apply();
+        DrawBoth(direct, cached);
+        EXPECT_EQ(MaxDifference(direct, cached), 0) << step.change;
+        if (!before.Empty()) {
+            EXPECT_GT(MaxDifference(before, direct), 20) << step.change << " shows";
+        }
+        before = direct;
+    }
+    // Unchanged: the floor's fetch, the quad in front and the translucent one over it all.
     EXPECT_EQ(DrawBoth(direct, cached), 3);
-    EXPECT_GT(MaxDifference(first, cached), 20) << "the patch shows";
-    EXPECT_LE(MaxDifference(direct, cached), 1);
-
-    eye = {-0.4f, 0.2f, -2.5f};
-    DrawBoth(direct, cached);
-    EXPECT_LE(MaxDifference(direct, cached), 1);
-
-    material->SetColor({0.5f, 1.0f, 0.6f, 0.7f});
-    DrawBoth(direct, cached);
-    EXPECT_LE(MaxDifference(direct, cached), 1);
+    EXPECT_EQ(MaxDifference(direct, cached), 0);
 }
 
-// An opaque mesh through its cache keeps its depth: what lies behind it stays hidden, what
-// lies in front shows; a new texture redraws it when nothing marks that texture's changes.
-TEST_F(ScreenCacheTest, OpaqueMeshesKeepTheirDepth) {
-    material->blend = BlendMode::Opaque;
-    material->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
-    cache->changingTexture.clear();
+// An opaque quad in front of the cached floor hides it and one behind stays hidden; without
+// an opaque member the group draws directly.
+TEST_F(ScreenCacheTest, OpaqueMembersKeepTheirDepth) {
     Material red{ShaderKind::Unlit};
     red.SetColor({0.9f, 0.1f, 0.1f, 1.0f});
-    auto small = Mesh::Quad(1.0f, 1.0f);
-    const auto drawBoth = [&](Image& direct, Image& cached) {
+    const auto drawBoth = [&](bool withFloor, Image& direct, Image& cached) {
         for (ScreenCache* through : {static_cast<ScreenCache*>(nullptr), cache.get()}) {
             RenderTarget& target = through ? *cachedTarget : *directTarget;
             renderer().BeginFrame();
-            renderer().Submit(*plane, *material, world, 0, through);
+            if (withFloor)
+                renderer().Submit(*plane, *floor, world, 0, through);
+            else
+                renderer().Submit(*plane, *material, world, 0, through);
             // One quad half behind the plane, one in front of it.
             renderer().Submit(*small, red, glm::translate(glm::mat4(1.0f), {0.8f, 0.0f, 0.3f}));
             renderer().Submit(*small, red, glm::translate(glm::mat4(1.0f), {-0.8f, 0.3f, -0.6f}));
             renderer().Render(CameraInto(target));
             (through ? cached : direct) = target.ReadBack();
         }
+        return renderer().Stats().drawCalls;
     };
     Image direct, cached;
-    drawBoth(direct, cached);
+    drawBoth(true, direct, cached);
     EXPECT_EQ(MaxDifference(direct, cached), 0);
-    const Image before = cached;
-    auto other = Texture::FromImage(Pattern(kTexels, 9));
-    material->SetMainTexture(other.get());
-    drawBoth(direct, cached);
-    EXPECT_GT(MaxDifference(before, cached), 20);
+    EXPECT_EQ(drawBoth(false, direct, cached), 3) << "drawn directly";
     EXPECT_EQ(MaxDifference(direct, cached), 0);
 }
 

@@ -141,3 +141,31 @@ TEST_F(StaticBatchPixelTest, MergedPropsDrawTheSamePixels) {
     EXPECT_GT(covered, 2000);
     EXPECT_LE(largest, 1);
 }
+
+// Pieces under an object set apart merge among themselves only: one mesh for them and one
+// for the rest, though all share a look; a piece set apart alone stays as it is.
+TEST(StaticBatch, PiecesSetApartMergeOnTheirOwn) {
+    TestLoop loop;
+    GameObject& root = GameObject::Create("Room");
+    const auto piece = [](GameObject& parent, const char* name) -> GameObject& {
+        GameObject& o = GameObject::Create(name, &parent);
+        auto& r = o.AddComponent<MeshRenderer>();
+        r.mesh = Cube();
+        r.material = Coloured(ShaderKind::Lit, {0.5f, 0.5f, 0.5f, 1});
+        return o;
+    };
+    piece(root, "Floor");
+    piece(root, "Wall");
+    GameObject& shelf = piece(root, "Shelf");
+    piece(shelf, "Tin");
+    GameObject& lamp = piece(root, "Lamp");
+    GameObject* const apart[] = {&shelf, &lamp};
+    EXPECT_EQ(StaticBatch::Merge(root, apart), 4);
+    loop.Step();
+    std::vector<std::size_t> merged;
+    for (GameObject* child : root.children())
+        if (child->name() == "StaticBatch")
+            merged.push_back(child->GetComponent<MeshRenderer>()->mesh->positions.size());
+    EXPECT_EQ(merged, (std::vector<std::size_t>{48, 48}));
+    EXPECT_TRUE(lamp.GetComponent<MeshRenderer>()->enabled());
+}

@@ -9,6 +9,7 @@
 #include "engine/Render/MeshRenderer.h"
 #include "engine/Render/RenderSystem.h"
 #include "engine/Render/ScreenCache.h"
+#include "engine/Render/ScreenCachedRenderer.h"
 #include "engine/Render/Texture.h"
 #include "engine/Testing/TestLoop.h"
 #include "game/Game/CanvasScreenCache.h"
@@ -28,8 +29,8 @@ int MaxDifference(const ds::Image& a, const ds::Image& b) {
     return most;
 }
 
-// A painted plane seen at a slant, as the game scene shows its canvas: with the cache, each
-// frame after new stamps shows what the one-pass shader draws without it.
+// A painted plane seen at a slant on its floor, as the game scene shows its canvas: with the
+// floor's cache, each frame after new stamps shows what the one-pass shader draws without it.
 TEST(CanvasScreenCacheTest, StampsShowAsTheCanvasShaderDrawsThem) {
     ds::TestLoop loop;
     ds::WindowOptions options;
@@ -56,6 +57,16 @@ TEST(CanvasScreenCacheTest, StampsShowAsTheCanvasShaderDrawsThem) {
     camera.camera.backgroundColor = {0.3f, 0.2f, 0.5f, 1.0f};
     cameraObject.transform().SetPosition({0.0f, 3.0f, -2.0f});
     cameraObject.transform().LookAt({0.0f, 0.0f, 0.2f});
+    std::shared_ptr<ds::ScreenCache> cache = ds::ScreenCache::Create();
+    ASSERT_NE(cache, nullptr);
+    // The floor the canvas lies on, through the same cache.
+    auto& ground = ds::GameObject::Create("Floor");
+    ground.transform().SetPosition({0.0f, -0.05f, 0.0f});
+    auto& floor = ground.AddComponent<ds::MeshRenderer>();
+    floor.mesh = ds::Mesh::Plane(12.0f, 12.0f, 1);
+    floor.material = std::make_shared<ds::Material>(ds::ShaderKind::Unlit);
+    floor.material->SetColor({0.8f, 0.6f, 0.4f, 1.0f});
+    ground.AddComponent<ds::ScreenCachedRenderer>().cache = cache;
     auto& plane = ds::GameObject::Create("Plane");
     auto& renderer = plane.AddComponent<ds::MeshRenderer>();
     renderer.mesh = ds::Mesh::Plane(2.0f, 2.0f, 1);
@@ -65,9 +76,8 @@ TEST(CanvasScreenCacheTest, StampsShowAsTheCanvasShaderDrawsThem) {
     paint.fillColor = {0.1f, 0.6f, 0.9f, 0.0f};
     paint.material = material.get();
     auto& cached = plane.AddComponent<CanvasScreenCache>();
-    cached.plane = &renderer;
     cached.paint = &paint;
-    cached.cache = SceneArt::MaskedPaintCache();
+    cached.cache = cache;
 
     const auto frame = [&] {
         render.CaptureNextFrame();
@@ -76,6 +86,7 @@ TEST(CanvasScreenCacheTest, StampsShowAsTheCanvasShaderDrawsThem) {
     };
     frame();
     ASSERT_NE(renderer.screenCache, nullptr);
+    ASSERT_EQ(floor.screenCache, renderer.screenCache);
     ds::Brush brush(ds::BrushShapes::SoftRound(32));
     const struct {
         glm::vec2 at;
@@ -91,9 +102,10 @@ TEST(CanvasScreenCacheTest, StampsShowAsTheCanvasShaderDrawsThem) {
         const ds::Image withCache = frame();
         EXPECT_GT(MaxDifference(previous, withCache), 30) << "the stamp shows";
         ds::ScreenCache* kept = std::exchange(renderer.screenCache, nullptr);
+        floor.screenCache = nullptr;
         const ds::Image direct = frame();
-        renderer.screenCache = kept;
-        EXPECT_LE(MaxDifference(direct, withCache), 1) << s.at.x << "," << s.at.y;
+        renderer.screenCache = floor.screenCache = kept;
+        EXPECT_EQ(MaxDifference(direct, withCache), 0) << s.at.x << "," << s.at.y;
         previous = withCache;
     }
     DrawableObject::SetGpuUploadEnabled(false);

@@ -67,5 +67,55 @@ TEST(DrawableObjectTextures, TheNextSurfaceOfTheSameSizeReusesTheTextures) {
     DrawableObject::SetGpuUploadEnabled(false);
 }
 
+// A run that draws only captures gives a surface read between frames one texture, brought up
+// to date by UploadNow; the first drawn frame with changes makes the second one (here the one
+// another surface left behind, still holding its paint), which shows the whole canvas.
+TEST(DrawableObjectTextures, ARunThatDrawsOnlyCapturesMakesTheSecondTextureWhenAFrameIsDrawn) {
+    ds::TestLoop loop;
+    ds::WindowOptions options;
+    options.vsync = false;
+    auto created = ds::RenderSystem::Create(options);
+    ASSERT_TRUE(created);
+    ds::RenderSystem& render = *created;
+    loop.engine().AddSystem(std::move(created));
+    DrawableObject::SetGpuUploadEnabled(true);
+    render.SetDrawOnlyCaptures(true);
+
+    ds::Material material(ds::ShaderKind::Unlit);
+    DrawableObject& surface = Surface(material, {40, 24}, {1.0f, 0.0f, 0.0f, 1.0f});
+    surface.textureReadBetweenFrames = true;
+    ds::Material otherMaterial(ds::ShaderKind::Unlit);
+    DrawableObject& other = Surface(otherMaterial, {40, 24}, {1.0f, 0.0f, 1.0f, 1.0f});
+    other.textureReadBetweenFrames = true;
+    loop.Step();
+    ASSERT_NE(material.mainTexture(), nullptr);
+    ds::GameObject::Destroy(other.gameObject());
+    loop.Step();
+    EXPECT_EQ(ds::SpareTextures::Count(), 1);
+    ds::Texture* first = material.mainTexture();
+    surface.Canvas()->Clear({0.0f, 1.0f, 0.0f, 1.0f});
+    loop.Step();
+    surface.UploadNow();
+    EXPECT_EQ(material.mainTexture(), first);
+    EXPECT_EQ(first->ReadBack().pixels, surface.Canvas()->ToImage().pixels);
+
+    render.SetDrawOnlyCaptures(false);
+    surface.Canvas()->Clear({0.0f, 0.0f, 1.0f, 1.0f});
+    loop.Step();
+    ASSERT_NE(material.mainTexture(), nullptr);
+    EXPECT_NE(material.mainTexture(), first);
+    EXPECT_EQ(ds::SpareTextures::Count(), 0);
+    EXPECT_EQ(material.mainTexture()->ReadBack().pixels, surface.Canvas()->ToImage().pixels);
+    surface.Canvas()->Clear({1.0f, 1.0f, 0.0f, 1.0f});
+    loop.Step();
+    EXPECT_EQ(material.mainTexture(), first);
+    EXPECT_EQ(first->ReadBack().pixels, surface.Canvas()->ToImage().pixels);
+
+    ds::GameObject::Destroy(surface.gameObject());
+    loop.Step();
+    EXPECT_EQ(ds::SpareTextures::Count(), 2);
+    DrawableObject::SetGpuUploadEnabled(false);
+}
+
 }  // namespace
 }  // namespace game
