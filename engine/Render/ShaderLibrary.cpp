@@ -33,6 +33,27 @@ void main() {
 }
 )";
 
+// Meshes in per-vertex colours: world position, normal and colour.
+constexpr const char* kColorMeshVertex = R"(
+layout(location = 0) in vec3 a_Position;
+layout(location = 1) in vec3 a_Normal;
+layout(location = 3) in vec4 a_Color;
+uniform mat4 u_Model;
+uniform mat4 u_ViewProj;
+uniform mat3 u_NormalMatrix;
+uniform mat4 u_Projector;
+out vec3 v_Normal;
+out vec4 v_Color;
+out vec4 v_ProjPos;
+void main() {
+    vec4 world = u_Model * vec4(a_Position, 1.0);
+    v_Normal = u_NormalMatrix * a_Normal;
+    v_Color = a_Color;
+    v_ProjPos = u_Projector * world;
+    gl_Position = u_ViewProj * world;
+}
+)";
+
 constexpr const char* kUnlitFragment = R"(
 in vec2 v_UV;
 uniform sampler2D _MainTex;
@@ -97,6 +118,18 @@ void main() {
     if (dot(n, u_ProjectorDir) >= 0.0) discard;
     vec4 paint = texture(_ShadowTex, p.xy * 0.5 + 0.5) * _Color;
     o_Color = vec4(paint.rgb * Lighting(v_Normal), paint.a);
+}
+)";
+
+// Parts that would each be lit or unlit in one plain colour, drawn together: the colour's
+// alpha says how much the light shades the part, so both kinds give the same pixels as alone.
+constexpr const char* kVertexLitFragment = R"(
+in vec3 v_Normal;
+in vec4 v_Color;
+out vec4 o_Color;
+void main() {
+    vec3 shade = mix(vec3(1.0), Lighting(v_Normal), v_Color.a);
+    o_Color = vec4(v_Color.rgb * shade, 1.0);
 }
 )";
 
@@ -199,6 +232,8 @@ ShaderLibrary::ShaderLibrary() {
         Shader::Create("Quad", kQuadVertex, kQuadFragment);
     shaders_[static_cast<int>(ShaderKind::Particle)] =
         Shader::Create("Particle", kParticleVertex, kParticleFragment);
+    shaders_[static_cast<int>(ShaderKind::VertexLit)] =
+        Shader::Create("VertexLit", kColorMeshVertex, lighting + kVertexLitFragment);
 }
 
 std::unique_ptr<Shader> ShaderLibrary::CreateQuadEightSamplers() {

@@ -16,8 +16,9 @@ enum class ShaderKind {
     Particle,          // camera-facing instanced particles
     UnlitVertexColor,  // Unlit times the mesh's vertex colours
     LitVertexColor,    // Lit times the mesh's vertex colours
+    VertexLit,         // the vertex colour, lit by the share its alpha gives (1 lit, 0 unlit)
 };
-inline constexpr int kShaderKindCount = 7;
+inline constexpr int kShaderKindCount = 8;
 
 // Vertex attribute slots shared by the built-in shaders and the vertex layouts.
 namespace attrib {

@@ -8,13 +8,39 @@
 
 namespace ds {
 
+bool SkinnedMeshRenderer::Merges(const Slot& slot) {
+    return slot.mesh && slot.material && MergedSlots::Accepts(*slot.material);
+}
+
+void SkinnedMeshRenderer::Place(Slot& slot) {
+    if (Merges(slot)) {
+        slot.part = static_cast<int>(merged.Add(*slot.mesh, *slot.material));
+        if (slot.renderer)
+            slot.renderer->mesh = nullptr;
+        if (!mergedRenderer) {
+            mergedRenderer = &gameObject().AddComponent<MeshRenderer>();
+            mergedRenderer->mesh = merged.mesh();
+            mergedRenderer->material = merged.material();
+        }
+        return;
+    }
+    slot.part = -1;
+    if (!slot.renderer)
+        slot.renderer = &gameObject().AddComponent<MeshRenderer>();
+    slot.renderer->mesh = slot.mesh;
+    slot.renderer->material = slot.material;
+}
+
+void SkinnedMeshRenderer::Rebuild() {
+    merged.Clear();
+    for (Slot& slot : slots) Place(slot);
+}
+
 void SkinnedMeshRenderer::AddSlot(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material) {
     Slot slot;
     slot.mesh = std::move(mesh);
     slot.material = std::move(material);
-    slot.renderer = &gameObject().AddComponent<MeshRenderer>();
-    slot.renderer->mesh = slot.mesh;
-    slot.renderer->material = slot.material;
+    Place(slot);
     slots.push_back(std::move(slot));
 }
 
@@ -25,8 +51,23 @@ const std::shared_ptr<Material>& SkinnedMeshRenderer::GetMaterial(std::size_t sl
 void SkinnedMeshRenderer::SetMaterial(std::size_t slot, std::shared_ptr<Material> material) {
     if (slot >= slots.size())
         return;
-    slots[slot].material = std::move(material);
-    slots[slot].renderer->material = slots[slot].material;
+    Slot& s = slots[slot];
+    const bool wasMerged = s.part >= 0;
+    s.material = std::move(material);
+    if (Merges(s) != wasMerged) {
+        Rebuild();
+    } else if (wasMerged) {
+        merged.SetMaterial(static_cast<std::size_t>(s.part), *s.material);
+    } else {
+        s.renderer->material = s.material;
+    }
+}
+
+void SkinnedMeshRenderer::LateUpdate() {
+    for (const Slot& s : slots) {
+        if (s.part >= 0)
+            merged.SetMaterial(static_cast<std::size_t>(s.part), *s.material);
+    }
 }
 
 void SkinnedMeshRenderer::AddBlendShape(std::size_t slot, std::string_view name,
@@ -55,6 +96,8 @@ bool SkinnedMeshRenderer::SetBlendShapeWeight(std::string_view name, float weigh
             continue;
         s.morph->SetWeight(index, weight);
         s.morph->Apply(*s.mesh);
+        if (s.part >= 0)
+            merged.UpdateShape(static_cast<std::size_t>(s.part), *s.mesh);
         found = true;
     }
     return found;

@@ -7,6 +7,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/Core/Component.h"
+#include "engine/Render/MergedSlots.h"
 
 namespace ds {
 
@@ -15,9 +16,11 @@ class Mesh;
 class MeshRenderer;
 class MorphTargets;
 
-// A figure's mesh in material slots: each slot a part mesh drawn with its own material, and
-// shape keys (morph targets) that blend every part carrying a key of that name. It draws
-// through one mesh renderer per slot on its object.
+// A figure's mesh in material slots: each slot a part mesh with its own material, and shape
+// keys (morph targets) that blend every part carrying a key of that name. Slots in plain
+// opaque colours draw together, as one mesh in per-vertex colours through one mesh renderer;
+// any other slot draws through a mesh renderer of its own. The slots stay the records that
+// recolouring reads and writes.
 class SkinnedMeshRenderer : public Component {
 public:
     // Adds a slot; a part that will carry shape keys should be this renderer's own mesh.
@@ -36,14 +39,31 @@ public:
     // The key's weight on the first part that has it, or 0.
     float GetBlendShapeWeight(std::string_view name) const;
 
+    // The slots drawn as one mesh.
+    const MergedSlots& Merged() const { return merged; }
+
+protected:
+    // A slot material's colour changed in place shows from the next frame drawn.
+    void LateUpdate() override;
+
 private:
     struct Slot {
         std::shared_ptr<Mesh> mesh;
         std::shared_ptr<Material> material;
         std::shared_ptr<MorphTargets> morph;
+        // The slot's own renderer (null while merged or never needed), or its merged part.
         MeshRenderer* renderer = nullptr;
+        int part = -1;
     };
+    static bool Merges(const Slot& slot);
+    // Puts the slot in the merged mesh, or on a renderer of its own.
+    void Place(Slot& slot);
+    // Places every slot again, after a slot changed between merged and on its own.
+    void Rebuild();
+
     std::vector<Slot> slots;
+    MergedSlots merged;
+    MeshRenderer* mergedRenderer = nullptr;
 };
 
 }  // namespace ds

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -37,27 +36,41 @@ public:
     std::shared_ptr<ds::Texture> texture;
 };
 
-// A frame's four bars around a picture of `size`, made once per size.
-std::shared_ptr<ds::Mesh> Moulding(glm::vec2 size, float t) {
-    static std::map<std::pair<float, float>, std::shared_ptr<ds::Mesh>> made;
-    std::shared_ptr<ds::Mesh>& mesh = made[{size.x, size.y}];
-    if (!mesh)
-        mesh = PropPieces::Boxes({{{0, size.y / 2 + t / 2, 0}, {size.x + 2 * t, t, 0.08f}},
-                                  {{0, -size.y / 2 - t / 2, 0}, {size.x + 2 * t, t, 0.08f}},
-                                  {{-size.x / 2 - t / 2, 0, 0}, {t, size.y, 0.08f}},
-                                  {{size.x / 2 + t / 2, 0, 0}, {t, size.y, 0.08f}}});
+// Where the start screen's wall shows its three paintings, the middle one larger.
+struct FrameSpot {
+    const char* name;
+    vec3 centre;
+    glm::vec2 size;
+};
+constexpr FrameSpot kFrames[] = {{"GalleryImage1", {-1.55f, 2.55f, 2.95f}, {0.8f, 1.08f}},
+                                 {"GalleryImage2", {0.0f, 2.7f, 2.95f}, {1.02f, 1.4f}},
+                                 {"GalleryImage3", {1.55f, 2.55f, 2.95f}, {0.8f, 1.08f}}};
+constexpr float kMoulding = 0.09f;
+
+// Every frame's four bars around its picture, in the wall's space: one mesh, made once, so
+// the wall's frames cost one draw every menu frame.
+std::shared_ptr<ds::Mesh> Mouldings() {
+    static const std::shared_ptr<ds::Mesh> mesh = [] {
+        const float t = kMoulding;
+        std::vector<PropPieces::Box> bars;
+        for (const FrameSpot& f : kFrames) {
+            const glm::vec2 s = f.size;
+            bars.push_back({f.centre + vec3(0, s.y / 2 + t / 2, 0), {s.x + 2 * t, t, 0.08f}});
+            bars.push_back({f.centre + vec3(0, -s.y / 2 - t / 2, 0), {s.x + 2 * t, t, 0.08f}});
+            bars.push_back({f.centre + vec3(-s.x / 2 - t / 2, 0, 0), {t, s.y, 0.08f}});
+            bars.push_back({f.centre + vec3(s.x / 2 + t / 2, 0, 0), {t, s.y, 0.08f}});
+        }
+        return PropPieces::Boxes(bars);
+    }();
     return mesh;
 }
 
-// A wooden frame around a picture quad; returns what shows a picture in it.
-std::function<void(const ds::Image*)> Frame(ds::GameObject& wall, const std::string& name,
-                                            vec3 centre, glm::vec2 size) {
-    ds::GameObject& frame = ds::GameObject::Create(name, &wall);
-    frame.transform().SetLocalPosition(centre);
-    const auto wood = PropPieces::Lit({0.45f, 0.31f, 0.22f, 1.0f});
-    const float t = 0.09f;
-    // The four bars are one mesh: the wall's frames are drawn every menu frame.
-    PropPieces::Piece(&frame, "Moulding", Moulding(size, t), wood);
+// A picture quad in a frame's place on the wall (its bars are the wall's Mouldings); returns
+// what shows a picture in it.
+std::function<void(const ds::Image*)> Frame(ds::GameObject& wall, const FrameSpot& spot) {
+    ds::GameObject& frame = ds::GameObject::Create(spot.name, &wall);
+    frame.transform().SetLocalPosition(spot.centre);
+    const glm::vec2 size = spot.size;
     auto canvasMaterial = std::make_shared<ds::Material>(ds::ShaderKind::Unlit);
     canvasMaterial->SetColor({0.96f, 0.94f, 0.90f, 1.0f});
     ds::GameObject& picture = PropPieces::Piece(
@@ -234,10 +247,11 @@ void MenuRoom::Build(Menu& menu) {
     PropPieces::Piece(&wall, "Skirting", PropPieces::Cube(),
                       PropPieces::Lit({0.96f, 0.96f, 0.94f, 1.0f}), {-5.0f, 0.08f, 2.97f},
                       {30.0f, 0.16f, 0.06f});
-    // The start screen's wall: three paintings, the middle one larger.
-    menu.galleryFrames[0] = Frame(wall, "GalleryImage1", {-1.55f, 2.55f, 2.95f}, {0.8f, 1.08f});
-    menu.galleryFrames[1] = Frame(wall, "GalleryImage2", {0.0f, 2.7f, 2.95f}, {1.02f, 1.4f});
-    menu.galleryFrames[2] = Frame(wall, "GalleryImage3", {1.55f, 2.55f, 2.95f}, {0.8f, 1.08f});
+    // The start screen's wall: three paintings in wooden frames.
+    for (std::size_t i = 0; i < std::size(kFrames); ++i)
+        menu.galleryFrames[i] = Frame(wall, kFrames[i]);
+    ds::GameObject& mouldings = PropPieces::Piece(&wall, "Mouldings", Mouldings(),
+                                                  PropPieces::Lit({0.45f, 0.31f, 0.22f, 1.0f}));
 
     // The claim screen's easel, off to the side of the same room.
     ds::GameObject& easel = ds::GameObject::Create("Easel");
@@ -283,8 +297,8 @@ void MenuRoom::Build(Menu& menu) {
 
     // Each face's camera draws only its own corner of the room: the start screen's wall and
     // presenter, or the claim screen's easel, stand and curator.
-    for (const char* frame : {"GalleryImage1", "GalleryImage2", "GalleryImage3"})
-        OnLayer(*wall.FindChild(frame), kStartSetLayer);
+    for (const FrameSpot& frame : kFrames) OnLayer(*wall.FindChild(frame.name), kStartSetLayer);
+    OnLayer(mouldings, kStartSetLayer);
     OnLayer(menu.NewGameCharacter->gameObject(), kStartSetLayer);
     for (ds::GameObject* o : {&easel, &stand, &menu.PaintingCharacter->gameObject()})
         OnLayer(*o, kClaimSetLayer);

@@ -33,7 +33,7 @@ TEST(MorphTargetsTest, KeysBlendByWeightAndNormalsFollowTheShape) {
     for (const glm::vec3& n : quad->normals) EXPECT_NEAR(n.z, -1.0f, 1e-6f);
 }
 
-TEST(MorphTargetsTest, SkinnedRendererSetsAKeyOnEveryPartThatHasItAndSwapsSlots) {
+TEST(MorphTargetsTest, SkinnedRendererSetsKeysOnEveryPartAndDrawsPlainSlotsAsOneMesh) {
     TestLoop loop;
     GameObject& o = GameObject::Create("Face");
     auto& face = o.AddComponent<SkinnedMeshRenderer>();
@@ -48,11 +48,36 @@ TEST(MorphTargetsTest, SkinnedRendererSetsAKeyOnEveryPartThatHasItAndSwapsSlots)
     EXPECT_FLOAT_EQ(a->positions[0].y, -0.5f + 1.0f);
     EXPECT_FLOAT_EQ(b->positions[0].y, -0.5f + 2.0f);
     EXPECT_EQ(face.GetBlendShapeWeight("Key_Smile"), 100.0f);
+    // Both plain slots draw as one mesh, which carries the key's shape and each slot's colour.
+    auto renderers = o.GetComponents<MeshRenderer>();
+    ASSERT_EQ(renderers.size(), 1u);
+    const Mesh& merged = *renderers[0]->mesh;
+    ASSERT_EQ(merged.positions.size(), a->positions.size() + b->positions.size());
+    EXPECT_FLOAT_EQ(merged.positions[a->positions.size()].y, -0.5f + 2.0f);
     auto tie = std::make_shared<Material>();
+    tie->SetColor({0.9f, 0.2f, 0.3f, 1.0f});
     face.SetMaterial(1, tie);
-    const auto renderers = o.GetComponents<MeshRenderer>();
+    EXPECT_EQ(face.GetMaterial(1), tie);
+    // Unlit slots carry no share of the light (alpha 0).
+    EXPECT_EQ(merged.colors.front(), glm::vec4(1, 1, 1, 0));
+    EXPECT_EQ(merged.colors.back(), glm::vec4(0.9f, 0.2f, 0.3f, 0));
+    // A colour changed in place shows once a frame has run.
+    skin->SetColor({0.1f, 0.6f, 0.2f, 1.0f});
+    loop.Step();
+    EXPECT_EQ(merged.colors.front(), glm::vec4(0.1f, 0.6f, 0.2f, 0));
+    // A see-through slot leaves the merged mesh for a renderer of its own, and comes back.
+    auto glass = std::make_shared<Material>();
+    glass->blend = BlendMode::Alpha;
+    face.SetMaterial(1, glass);
+    renderers = o.GetComponents<MeshRenderer>();
     ASSERT_EQ(renderers.size(), 2u);
-    EXPECT_EQ(renderers[1]->material, tie);
+    EXPECT_EQ(renderers[0]->mesh->positions.size(), a->positions.size());
+    EXPECT_EQ(renderers[1]->mesh, b);
+    EXPECT_EQ(renderers[1]->material, glass);
+    face.SetMaterial(1, tie);
+    EXPECT_EQ(renderers[0]->mesh->positions.size(), a->positions.size() + b->positions.size());
+    EXPECT_EQ(renderers[1]->mesh, nullptr);
+    EXPECT_FLOAT_EQ(renderers[0]->mesh->positions[a->positions.size()].y, -0.5f + 2.0f);
 }
 
 }  // namespace
