@@ -222,8 +222,9 @@ void ProgressColumn(Menu& menu, ds::GameObject& card) {
     ds::GameObject& container =
         ds::UIFactory::CreateRect(card, "ProgressBarContainer", {1.0f, 0.5f}, {200, 400}, {-124, 0})
             .gameObject();
+    // Two lines tall, so a long caption ("Nächste Belohnung") wraps instead of shrinking.
     ds::Text& caption =
-        Label(container, "Text", 32, {0.5f, 1.0f}, {220, 50}, HudStyle::InkSoft(), {0, -34});
+        Label(container, "Text", 28, {0.5f, 1.0f}, {220, 70}, HudStyle::InkSoft(), {0, -36});
     caption.bold = true;
     HudWidgets::Panel(container, "Track", {0.5f, 0.5f}, {56, 150}, {0.92f, 0.90f, 0.88f, 1},
                       {0, -50}, 28);
@@ -237,7 +238,7 @@ void ProgressColumn(Menu& menu, ds::GameObject& card) {
         Label(container, "Percent", 38, {0.5f, 0.0f}, {180, 50}, HudStyle::Ink(), {0, 36});
     percent.bold = true;
     ds::GameObject& icons =
-        ds::UIFactory::CreateRect(container, "Icon", {0.5f, 1.0f}, {90, 90}, {0, -110})
+        ds::UIFactory::CreateRect(container, "Icon", {0.5f, 1.0f}, {90, 90}, {0, -120})
             .gameObject();
     auto& bar = container.AddComponent<ProgressBar>();
     bar.progressBarYellow = fillRect;

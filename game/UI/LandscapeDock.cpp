@@ -4,6 +4,7 @@
 #include "engine/Core/Transform.h"
 #include "engine/UI/RectTransform.h"
 #include "game/UI/KeepAboveBanner.h"
+#include "game/UI/PulseAnimator.h"
 #include "game/Utils/AspectRatio.h"
 
 namespace game {
@@ -49,7 +50,11 @@ void LandscapeDock::Apply() {
         else
             rect->SetAnchoredPosition(position);
         const float s = landscape ? e.landscape.scale : e.scale;
-        rect->transform().SetLocalScale({s, s, 1.0f});
+        // A pulsing element swings from the new size instead of its first one.
+        if (auto* pulse = rect->gameObject().GetComponent<PulseAnimator>())
+            pulse->SetRestScale({s, s, 1.0f});
+        else
+            rect->transform().SetLocalScale({s, s, 1.0f});
     }
 }
 

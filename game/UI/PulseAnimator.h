@@ -14,6 +14,9 @@ public:
     glm::vec2 Scale{0.1f, 0.1f};
     glm::vec3 initialLocalScale{1.0f};
 
+    // Moves the resting size the pulse swings from (a layout that rescales a pulsing element).
+    void SetRestScale(glm::vec3 scale);
+
 protected:
     void Awake() override;
     void Update() override;
