@@ -26,18 +26,38 @@ DrawableObject& Surface(ds::Material& material, glm::ivec2 size, glm::vec4 colou
     return surface;
 }
 
+// An offscreen render system of its own, with uploads on for the test's length.
+class SurfaceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ds::WindowOptions options;
+        options.vsync = false;
+        options.width = 160;
+        options.height = 200;
+        auto created = ds::RenderSystem::Create(options);
+        ASSERT_TRUE(created);
+        render = created.get();
+        loop.engine().AddSystem(std::move(created));
+        DrawableObject::SetGpuUploadEnabled(true);
+    }
+    void TearDown() override { DrawableObject::SetGpuUploadEnabled(false); }
+    ds::Image Frame() {
+        render->CaptureNextFrame();
+        loop.Step();
+        return *render->LastCapture();
+    }
+
+    ds::TestLoop loop;
+    ds::RenderSystem* render = nullptr;
+};
+
+using DrawableObjectTextures = SurfaceTest;
+using DrawableObjectStandIn = SurfaceTest;
+
 // When a surface goes (a scene change), the next surface of the same size takes over its GPU
 // textures instead of allocating new ones, and shows its own canvas, not the old paint; other
 // sizes get textures of their own, and the kept ones go when none fits.
-TEST(DrawableObjectTextures, TheNextSurfaceOfTheSameSizeReusesTheTextures) {
-    ds::TestLoop loop;
-    ds::WindowOptions options;
-    options.vsync = false;
-    auto created = ds::RenderSystem::Create(options);
-    ASSERT_TRUE(created);
-    loop.engine().AddSystem(std::move(created));
-    DrawableObject::SetGpuUploadEnabled(true);
-
+TEST_F(DrawableObjectTextures, TheNextSurfaceOfTheSameSizeReusesTheTextures) {
     ds::Material first(ds::ShaderKind::Unlit);
     DrawableObject& old = Surface(first, {64, 48}, {1.0f, 0.0f, 0.0f, 1.0f});
     loop.Step();
@@ -74,19 +94,11 @@ TEST(DrawableObjectTextures, TheNextSurfaceOfTheSameSizeReusesTheTextures) {
     loop.Step();
     EXPECT_EQ(small.GpuTexture()->Width(), 16);
     EXPECT_EQ(ds::SpareTextures::Count(), 0);
-    DrawableObject::SetGpuUploadEnabled(false);
 }
 
 // Textures made ahead of the first canvas (at boot) are the ones it takes, and they show the
 // canvas, not whatever the fresh memory held.
-TEST(DrawableObjectTextures, TexturesMadeAheadServeTheFirstSurface) {
-    ds::TestLoop loop;
-    ds::WindowOptions options;
-    options.vsync = false;
-    auto created = ds::RenderSystem::Create(options);
-    ASSERT_TRUE(created);
-    loop.engine().AddSystem(std::move(created));
-    DrawableObject::SetGpuUploadEnabled(true);
+TEST_F(DrawableObjectTextures, TexturesMadeAheadServeTheFirstSurface) {
     ds::SpareTextures::Prepare(64, 48, 2);
     ds::SpareTextures::Prepare(64, 48, 2);
     EXPECT_EQ(ds::SpareTextures::Count(), 2);
@@ -95,35 +107,7 @@ TEST(DrawableObjectTextures, TexturesMadeAheadServeTheFirstSurface) {
     loop.Step();
     EXPECT_EQ(ds::SpareTextures::Count(), 0);
     EXPECT_EQ(surface.GpuTexture()->ReadBack().pixels, surface.Canvas()->ToImage().pixels);
-    DrawableObject::SetGpuUploadEnabled(false);
 }
-
-// An offscreen render system of its own, with uploads on for the test's length.
-class SurfaceTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ds::WindowOptions options;
-        options.vsync = false;
-        options.width = 160;
-        options.height = 200;
-        auto created = ds::RenderSystem::Create(options);
-        ASSERT_TRUE(created);
-        render = created.get();
-        loop.engine().AddSystem(std::move(created));
-        DrawableObject::SetGpuUploadEnabled(true);
-    }
-    void TearDown() override { DrawableObject::SetGpuUploadEnabled(false); }
-    ds::Image Frame() {
-        render->CaptureNextFrame();
-        loop.Step();
-        return *render->LastCapture();
-    }
-
-    ds::TestLoop loop;
-    ds::RenderSystem* render = nullptr;
-};
-
-using DrawableObjectStandIn = SurfaceTest;
 
 // A fresh canvas is one colour: its textures are filled on the GPU and the material shows one
 // texel of that colour until paint arrives; from then on it shows the canvas texture, which
@@ -201,16 +185,8 @@ TEST_F(DrawableObjectStandIn, DrawsThePixelsOfTheWholeCanvas) {
 // A run that draws only captures gives a surface read between frames one texture, brought up
 // to date by UploadNow; the first drawn frame with changes makes the second one (here the one
 // another surface left behind, still holding its paint), which shows the whole canvas.
-TEST(DrawableObjectTextures, ARunThatDrawsOnlyCapturesMakesTheSecondTextureWhenAFrameIsDrawn) {
-    ds::TestLoop loop;
-    ds::WindowOptions options;
-    options.vsync = false;
-    auto created = ds::RenderSystem::Create(options);
-    ASSERT_TRUE(created);
-    ds::RenderSystem& render = *created;
-    loop.engine().AddSystem(std::move(created));
-    DrawableObject::SetGpuUploadEnabled(true);
-    render.SetDrawOnlyCaptures(true);
+TEST_F(DrawableObjectTextures, ARunThatDrawsOnlyCapturesMakesTheSecondTextureWhenAFrameIsDrawn) {
+    render->SetDrawOnlyCaptures(true);
 
     ds::Material material(ds::ShaderKind::Unlit);
     DrawableObject& surface = Surface(material, {40, 24}, {1.0f, 0.0f, 0.0f, 1.0f});
@@ -230,7 +206,7 @@ TEST(DrawableObjectTextures, ARunThatDrawsOnlyCapturesMakesTheSecondTextureWhenA
     EXPECT_EQ(material.mainTexture(), first);
     EXPECT_EQ(first->ReadBack().pixels, surface.Canvas()->ToImage().pixels);
 
-    render.SetDrawOnlyCaptures(false);
+    render->SetDrawOnlyCaptures(false);
     surface.Canvas()->Clear({0.0f, 0.0f, 1.0f, 1.0f});
     loop.Step();
     ASSERT_NE(material.mainTexture(), nullptr);
@@ -245,7 +221,6 @@ TEST(DrawableObjectTextures, ARunThatDrawsOnlyCapturesMakesTheSecondTextureWhenA
     ds::GameObject::Destroy(surface.gameObject());
     loop.Step();
     EXPECT_EQ(ds::SpareTextures::Count(), 2);
-    DrawableObject::SetGpuUploadEnabled(false);
 }
 
 }  // namespace
