@@ -35,7 +35,7 @@ glm::vec2 ToInput(double x, double y) {
 // Why the target counts as visible (so not hidden), or empty.
 std::string VisibleProblem(const std::string& target) {
     const UITargets::Found found = UITargets::FindVisible(target);
-    return found.object ? "'" + UITargets::PathOf(*found.object) + "' is visible" : "";
+    return found.object ? UITargets::QuotedPath(*found.object) + " is visible" : "";
 }
 
 bool WriteFile(const std::string& path, const std::string& bytes) {
@@ -290,9 +290,9 @@ void UIDriver::ExpectText(const DriveCommand& c) {
     }
     const std::string* text = UITargets::TextOf(*found.object);
     if (text == nullptr)
-        Fail(c, "'" + UITargets::PathOf(*found.object) + "' shows no text");
+        Fail(c, UITargets::QuotedPath(*found.object) + " shows no text");
     else if (*text != c.expected)
-        Fail(c, "'" + UITargets::PathOf(*found.object) + "' reads '" + *text + "'");
+        Fail(c, UITargets::QuotedPath(*found.object) + " reads '" + *text + "'");
 }
 
 }  // namespace ds

@@ -91,7 +91,7 @@ UITargets::Found UITargets::FindVisible(std::string_view target) {
                 "no visible button reads '" + std::string(target.substr(kTextPrefix.size())) + "'"};
     if (all.empty())
         return {nullptr, "no object '" + std::string(target) + "'"};
-    return {nullptr, "'" + PathOf(*all.front()) + "' is hidden"};
+    return {nullptr, QuotedPath(*all.front()) + " is hidden"};
 }
 
 std::size_t UITargets::CountVisible(std::string_view target) {
@@ -139,7 +139,7 @@ bool UITargets::IsVisible(const GameObject& object) {
 }
 
 std::string UITargets::TapProblem(const GameObject& object) {
-    const std::string path = "'" + PathOf(object) + "'";
+    const std::string path = QuotedPath(object);
     const auto* rect = object.GetComponent<RectTransform>();
     if (rect == nullptr)
         return path + " is not an interface widget";
@@ -169,6 +169,14 @@ std::string UITargets::PathOf(const GameObject& object) {
     std::string path = object.name();
     for (const GameObject* o = object.parent(); o; o = o->parent()) path = o->name() + "/" + path;
     return path;
+}
+
+// Appended piece by piece: GCC 12 misreads "'" + std::string as overlapping copies (-Wrestrict).
+std::string UITargets::QuotedPath(const GameObject& object) {
+    std::string quoted = "'";
+    quoted += PathOf(object);
+    quoted += '\'';
+    return quoted;
 }
 
 }  // namespace ds

@@ -36,6 +36,8 @@ public:
     static const std::string* TextOf(const GameObject& object);
     // Names from the scene root down, joined by '/'.
     static std::string PathOf(const GameObject& object);
+    // The path in single quotes, as messages name an object.
+    static std::string QuotedPath(const GameObject& object);
 
 private:
     static std::vector<GameObject*> Matching(std::string_view target);

@@ -219,7 +219,8 @@ void Menu::UpdateCoinsText() {
 
 void Menu::UpdateLoopsText() {
     if (ds::Text* t = loopsText.get())
-        t->text = "+" + std::to_string(ProgressHelper::Instance().CurrentPlusLoops());
+        t->text =
+            std::string("+").append(std::to_string(ProgressHelper::Instance().CurrentPlusLoops()));
 }
 
 void Menu::UpdateStoreNewItemsAvailableBadges() {

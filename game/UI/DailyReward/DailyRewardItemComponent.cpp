@@ -27,7 +27,7 @@ void DailyRewardItemComponent::SetLoopsReward(int loops) {
     Show(LoopImage.get());
     if (ds::Text* text = ItemText.get()) {
         text->gameObject().SetActive(true);
-        text->text = "+" + std::to_string(loops);
+        text->text = std::string("+").append(std::to_string(loops));
     }
 }
 

@@ -62,7 +62,7 @@ TEST(LocalizeOrReplaceTest, ReplacementLabelIsSetLargerAndBold) {
     LocalizeOrReplace fill;
     fill.localizationKey = "five";
     fill.maxTextLength = 3;
-    fill.replacementText = "Hi";
+    fill.replacementText = std::string("Hi");
     fill.ApplyTo(label, localization);
     EXPECT_EQ(label.text, "Hi");
     EXPECT_FLOAT_EQ(label.fontSize, 60);

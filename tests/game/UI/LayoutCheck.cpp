@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <sstream>
 
 #include "engine/Core/GameObject.h"
 #include "engine/Render/TextRenderer.h"
@@ -133,8 +134,10 @@ bool Inside(const ds::Rect& inner, const ds::Rect& outer) {
 }
 
 std::string Describe(const ds::Rect& r) {
-    return "(" + std::to_string(int(r.min.x)) + "," + std::to_string(int(r.min.y)) + ")-(" +
-           std::to_string(int(r.max.x)) + "," + std::to_string(int(r.max.y)) + ")";
+    std::ostringstream out;
+    out << '(' << int(r.min.x) << ',' << int(r.min.y) << ")-(" << int(r.max.x) << ','
+        << int(r.max.y) << ')';
+    return out.str();
 }
 
 }  // namespace
