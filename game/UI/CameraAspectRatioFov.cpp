@@ -9,10 +9,7 @@
 namespace game {
 
 float CameraAspectRatioFov::FovFor(float aspect) const {
-    const float range = MaxScreenAspect - MinScreenAspect;
-    const float t =
-        range != 0.0f ? std::clamp((aspect - MinScreenAspect) / range, 0.0f, 1.0f) : 1.0f;
-    return MinFovValue + (MaxFovValue - MinFovValue) * t;
+    return AspectRatio::Between(aspect, MinScreenAspect, MaxScreenAspect, MinFovValue, MaxFovValue);
 }
 
 void CameraAspectRatioFov::Awake() {

@@ -1,5 +1,7 @@
 #include "game/Utils/AspectRatio.h"
 
+#include <algorithm>
+
 #include "engine/Core/Screen.h"
 
 namespace game {
@@ -11,6 +13,13 @@ float AspectRatio::GetAspectRatio() {
 
 bool AspectRatio::IsIpadAspectRatio() {
     return GetAspectRatio() > kTabletRatio;
+}
+
+float AspectRatio::Between(float aspect, float minAspect, float maxAspect, float atMin,
+                           float atMax) {
+    const float range = maxAspect - minAspect;
+    const float t = range != 0.0f ? std::clamp((aspect - minAspect) / range, 0.0f, 1.0f) : 1.0f;
+    return atMin + (atMax - atMin) * t;
 }
 
 }  // namespace game

@@ -10,6 +10,9 @@ public:
     // Screen width / height.
     static float GetAspectRatio();
     static bool IsIpadAspectRatio();
+    // A value that follows the screen's shape: atMin for an aspect of minAspect or less, atMax
+    // from maxAspect on (and when the two are equal), in proportion between.
+    static float Between(float aspect, float minAspect, float maxAspect, float atMin, float atMax);
 };
 
 }  // namespace game
