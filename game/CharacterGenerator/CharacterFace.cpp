@@ -1,7 +1,6 @@
 #include "game/CharacterGenerator/CharacterFace.h"
 
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -26,17 +25,8 @@ constexpr vec3 kMouth{0.0f, -0.095f, -0.176f};
 constexpr vec3 kMouthRadii{0.05f, 0.012f, 0.012f};
 constexpr vec3 kBrow{0.074f, 0.062f, -0.182f};
 
-std::shared_ptr<ds::Mesh> Cached(const std::string& key,
-                                 const std::function<void(FigureBuilder&)>& make) {
-    static std::map<std::string, std::shared_ptr<ds::Mesh>> meshes;
-    auto& mesh = meshes[key];
-    if (!mesh) {
-        FigureBuilder builder;
-        make(builder);
-        mesh = builder.Build();
-    }
-    return mesh;
-}
+// Every figure's meshes are made once per process and shared.
+constexpr auto Cached = &FigureBuilder::Shared;
 
 // Shape keys change a head's own copy of a shared mesh.
 std::shared_ptr<ds::Mesh> Copy(const ds::Mesh& source) {

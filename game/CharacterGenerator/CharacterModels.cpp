@@ -1,7 +1,6 @@
 #include "game/CharacterGenerator/CharacterModels.h"
 
 #include <functional>
-#include <map>
 #include <vector>
 
 #include "engine/Core/ColorVec.h"
@@ -27,18 +26,8 @@ constexpr Color kSkin{0.98f, 0.80f, 0.68f, 1.0f};
 constexpr Color kSkinWarm{0.86f, 0.64f, 0.50f, 1.0f};
 constexpr Color kShoes{0.24f, 0.22f, 0.30f, 1.0f};
 
-// A mesh made once per process and shared by every figure that uses it.
-std::shared_ptr<ds::Mesh> Cached(const std::string& key,
-                                 const std::function<void(FigureBuilder&)>& make) {
-    static std::map<std::string, std::shared_ptr<ds::Mesh>> meshes;
-    auto& mesh = meshes[key];
-    if (!mesh) {
-        FigureBuilder builder;
-        make(builder);
-        mesh = builder.Build();
-    }
-    return mesh;
-}
+// Every figure's meshes are made once per process and shared.
+constexpr auto Cached = &FigureBuilder::Shared;
 
 ds::SkinnedMeshRenderer& Part(
     ds::GameObject& parent, const std::string& name, vec3 position,

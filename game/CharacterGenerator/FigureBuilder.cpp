@@ -5,6 +5,7 @@
 #include <glm/trigonometric.hpp>
 
 #include <cmath>
+#include <map>
 
 #include "engine/Render/Mesh.h"
 
@@ -133,6 +134,18 @@ std::shared_ptr<ds::Mesh> FigureBuilder::Build() const {
     mesh->uvs.assign(positions.size(), glm::vec2(0.5f));
     mesh->indices.resize(positions.size());
     for (std::uint32_t i = 0; i < mesh->indices.size(); ++i) mesh->indices[i] = i;
+    return mesh;
+}
+
+std::shared_ptr<ds::Mesh> FigureBuilder::Shared(const std::string& key,
+                                                const std::function<void(FigureBuilder&)>& make) {
+    static std::map<std::string, std::shared_ptr<ds::Mesh>> meshes;
+    auto& mesh = meshes[key];
+    if (!mesh) {
+        FigureBuilder builder;
+        make(builder);
+        mesh = builder.Build();
+    }
     return mesh;
 }
 

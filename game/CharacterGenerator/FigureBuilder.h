@@ -2,7 +2,9 @@
 
 #include <glm/vec3.hpp>
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace ds {
@@ -31,6 +33,11 @@ public:
     const std::vector<glm::vec3>& Positions() const { return positions; }
     std::shared_ptr<ds::Mesh> Build() const;
     bool Empty() const { return positions.empty(); }
+
+    // The mesh `make` builds for `key`, made once per process and shared by every figure that
+    // uses it.
+    static std::shared_ptr<ds::Mesh> Shared(const std::string& key,
+                                            const std::function<void(FigureBuilder&)>& make);
 
 private:
     void Triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 outward);
