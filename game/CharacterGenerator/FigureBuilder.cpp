@@ -36,9 +36,10 @@ void FigureBuilder::Triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 ou
     }
 }
 
-FigureBuilder& FigureBuilder::Ellipsoid(glm::vec3 centre, glm::vec3 radii, int slices, int stacks) {
+void FigureBuilder::Bands(glm::vec3 centre, glm::vec3 radii, int slices, int stacks, float span,
+                          bool closed) {
     for (int i = 0; i < stacks; ++i) {
-        const float t0 = kPi * i / stacks, t1 = kPi * (i + 1) / stacks;
+        const float t0 = span * i / stacks, t1 = span * (i + 1) / stacks;
         for (int j = 0; j < slices; ++j) {
             const float p0 = 2 * kPi * j / slices, p1 = 2 * kPi * (j + 1) / slices;
             const glm::vec3 a = OnEllipsoid(centre, radii, t0, p0);
@@ -46,12 +47,17 @@ FigureBuilder& FigureBuilder::Ellipsoid(glm::vec3 centre, glm::vec3 radii, int s
             const glm::vec3 c = OnEllipsoid(centre, radii, t1, p1);
             const glm::vec3 d = OnEllipsoid(centre, radii, t1, p0);
             const glm::vec3 out = (a + b + c + d) * 0.25f - centre;
+            // The top and a closed bottom band meet in a point: one triangle each.
             if (i > 0)
                 Triangle(a, b, c, out);
-            if (i < stacks - 1)
+            if (i < stacks - 1 || !closed)
                 Triangle(a, c, d, out);
         }
     }
+}
+
+FigureBuilder& FigureBuilder::Ellipsoid(glm::vec3 centre, glm::vec3 radii, int slices, int stacks) {
+    Bands(centre, radii, slices, stacks, kPi, true);
     return *this;
 }
 
@@ -66,20 +72,7 @@ FigureBuilder& FigureBuilder::SmoothEllipsoid(glm::vec3 centre, glm::vec3 radii,
 }
 
 FigureBuilder& FigureBuilder::Dome(glm::vec3 centre, glm::vec3 radii, int slices, int stacks) {
-    for (int i = 0; i < stacks; ++i) {
-        const float t0 = 0.5f * kPi * i / stacks, t1 = 0.5f * kPi * (i + 1) / stacks;
-        for (int j = 0; j < slices; ++j) {
-            const float p0 = 2 * kPi * j / slices, p1 = 2 * kPi * (j + 1) / slices;
-            const glm::vec3 a = OnEllipsoid(centre, radii, t0, p0);
-            const glm::vec3 b = OnEllipsoid(centre, radii, t0, p1);
-            const glm::vec3 c = OnEllipsoid(centre, radii, t1, p1);
-            const glm::vec3 d = OnEllipsoid(centre, radii, t1, p0);
-            const glm::vec3 out = (a + b + c + d) * 0.25f - centre;
-            if (i > 0)
-                Triangle(a, b, c, out);
-            Triangle(a, c, d, out);
-        }
-    }
+    Bands(centre, radii, slices, stacks, 0.5f * kPi, false);
     return *this;
 }
 

@@ -41,6 +41,9 @@ public:
 
 private:
     void Triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 outward);
+    // Bands of an ellipsoid from its top down to the polar angle `span`; `closed` when they run
+    // to the bottom point.
+    void Bands(glm::vec3 centre, glm::vec3 radii, int slices, int stacks, float span, bool closed);
     std::vector<glm::vec3> positions;
     std::vector<glm::vec3> normals;
 };
