@@ -7,6 +7,7 @@
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include <cstdint>
 #include <memory>
@@ -108,6 +109,9 @@ private:
     void ApplyMaterial(const Shader& shader, const Material& material);
     void ApplyState(const Material& material);
     CachePlan PlanCaches(const std::vector<std::size_t>& order);
+    // The target pixels the items drawn over a background picture can touch (empty when none).
+    glm::ivec4 ReachOverBackground(const std::vector<std::size_t>& order, const CachePlan& plan,
+                                   const ScreenCache& background, const Camera& camera) const;
     // Draws item with its own material, or with through (a screen cache's fetch).
     void DrawItem(const Item& item, const Camera& camera, const Material* through = nullptr);
     void DrawProjector(const Projector& projector, const std::vector<std::size_t>& opaque,

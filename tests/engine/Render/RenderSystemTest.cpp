@@ -76,3 +76,44 @@ TEST(RenderSystem, DrawsModelPartsAsTheyStandEachFrame) {
     renderer.SetEnabled(false);
     EXPECT_TRUE(test::Near(centre(), {0, 0, 0, 255}));
 }
+
+// The window is cleared once a frame: by its first camera when that one covers it with a
+// colour, else by the render system, so what no camera clears shows the system's colour and
+// last frame's picture never shows through.
+TEST(RenderSystem, ClearsWhatNoCameraClears) {
+    TestLoop loop;
+    WindowOptions options;
+    options.width = 64;
+    options.height = 64;
+    options.vsync = false;
+    auto created = RenderSystem::Create(options);
+    ASSERT_TRUE(created);
+    RenderSystem& render = loop.engine().AddSystem(std::move(created));
+    render.clearColor = {0, 1, 0, 1};
+    GameObject& eye = GameObject::Create("Camera");
+    Camera& camera = eye.AddComponent<CameraComponent>().camera;
+    camera.backgroundColor = {1, 0, 0, 1};
+    const struct {
+        const char* name;
+        glm::vec4 viewport;
+        CameraClear clear;
+        glm::u8vec4 left, right;
+    } cases[] = {
+        {"whole window", {0, 0, 1, 1}, CameraClear::SolidColor, {255, 0, 0, 255}, {255, 0, 0, 255}},
+        {"left half", {0, 0, 0.5f, 1}, CameraClear::SolidColor, {255, 0, 0, 255}, {0, 255, 0, 255}},
+        {"depth only", {0, 0, 1, 1}, CameraClear::DepthOnly, {0, 255, 0, 255}, {0, 255, 0, 255}},
+        {"whole window again",
+         {0, 0, 1, 1},
+         CameraClear::SolidColor,
+         {255, 0, 0, 255},
+         {255, 0, 0, 255}},
+    };
+    for (const auto& c : cases) {
+        camera.viewport = c.viewport;
+        camera.clear = c.clear;
+        render.CaptureNextFrame();
+        loop.Step();
+        EXPECT_TRUE(test::Near(test::PixelAt(*render.LastCapture(), 16, 32), c.left)) << c.name;
+        EXPECT_TRUE(test::Near(test::PixelAt(*render.LastCapture(), 48, 32), c.right)) << c.name;
+    }
+}
