@@ -12,6 +12,22 @@
 
 using namespace ds;
 
+namespace {
+
+// A 64 x 64 window's render system added to loop's engine; null when none comes up.
+RenderSystem* SmallWindow(TestLoop& loop) {
+    WindowOptions options;
+    options.width = 64;
+    options.height = 64;
+    options.vsync = false;
+    auto created = RenderSystem::Create(options);
+    if (!created)
+        return nullptr;
+    return &loop.engine().AddSystem(std::move(created));
+}
+
+}  // namespace
+
 // Window focus reaches the game as events through the frame loop's event pump, and a quit
 // request ends the run.
 TEST(RenderSystem, ForwardsFocusChangesAndQuit) {
@@ -46,13 +62,9 @@ TEST(RenderSystem, ForwardsFocusChangesAndQuit) {
 // shows on the next frame, and a disabled renderer draws nothing.
 TEST(RenderSystem, DrawsModelPartsAsTheyStandEachFrame) {
     TestLoop loop;
-    WindowOptions options;
-    options.width = 64;
-    options.height = 64;
-    options.vsync = false;
-    auto created = RenderSystem::Create(options);
-    ASSERT_TRUE(created);
-    RenderSystem& render = loop.engine().AddSystem(std::move(created));
+    RenderSystem* made = SmallWindow(loop);
+    ASSERT_NE(made, nullptr);
+    RenderSystem& render = *made;
     GameObject& eye = GameObject::Create("Camera");
     eye.transform().SetPosition({0, 0, -5});
     eye.AddComponent<CameraComponent>().camera.backgroundColor = {0, 0, 0, 1};
@@ -82,13 +94,9 @@ TEST(RenderSystem, DrawsModelPartsAsTheyStandEachFrame) {
 // last frame's picture never shows through.
 TEST(RenderSystem, ClearsWhatNoCameraClears) {
     TestLoop loop;
-    WindowOptions options;
-    options.width = 64;
-    options.height = 64;
-    options.vsync = false;
-    auto created = RenderSystem::Create(options);
-    ASSERT_TRUE(created);
-    RenderSystem& render = loop.engine().AddSystem(std::move(created));
+    RenderSystem* made = SmallWindow(loop);
+    ASSERT_NE(made, nullptr);
+    RenderSystem& render = *made;
     render.clearColor = {0, 1, 0, 1};
     GameObject& eye = GameObject::Create("Camera");
     Camera& camera = eye.AddComponent<CameraComponent>().camera;
