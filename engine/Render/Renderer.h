@@ -60,7 +60,9 @@ public:
     void AddProjector(const Projector& projector);
 
     // Clears the camera's viewport as it says and draws the submissions it sees, into its
-    // target or the window.
+    // target or the window. Over a screen cache's background picture, depth is cleared and
+    // drawn only where the items drawn over the picture reach; a later camera that keeps the
+    // depth (CameraClear::Nothing) finds it there only.
     void Render(const Camera& camera);
     // Brings the screen caches of the submissions camera sees up to date (once a frame);
     // Render does it too. Called before the frame's first drawing, it saves switching

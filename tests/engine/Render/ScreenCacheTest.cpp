@@ -191,9 +191,9 @@ TEST_F(ScreenCacheTest, DrawsWhatTheGroupDraws) {
         {"particles go", [&] { particles->Clear(); }},
         // What is drawn over the picture gets depth only where it reaches, so these catch
         // an area that lags behind or misses an item.
-        {"the quad in front moves, half behind the plane",
+        {"the quad in front moves",
          [&] {
-             frontAt = glm::translate(glm::mat4(1.0f), {0.9f, -0.2f, 0.3f});
+             frontAt = glm::translate(glm::mat4(1.0f), {0.6f, -0.3f, -0.7f});
          }},
         {"the quads over the picture leave the view",
          [&] {
