@@ -21,6 +21,7 @@
 
 #include <SDL.h>
 #include <epoxy/gl.h>
+#include <algorithm>
 
 namespace ds {
 
@@ -143,11 +144,20 @@ void RenderSystem::DrawScene(int width, int height) {
     }
 
     // Cached pictures first, so the window's frame is drawn without switching targets.
-    for (CameraComponent* c : CameraComponent::All()) scene->UpdateScreenCaches(c->Synced());
+    const std::vector<CameraComponent*> cameras = CameraComponent::All();
+    for (CameraComponent* c : cameras) scene->UpdateScreenCaches(c->Synced());
     RenderTarget::BindDefault(width, height);
-    glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    for (CameraComponent* c : CameraComponent::All()) {
+    // The first camera drawing into the window clears it itself when it covers all of it.
+    const auto first = std::find_if(cameras.begin(), cameras.end(),
+                                    [](CameraComponent* c) { return c->camera.target == nullptr; });
+    const bool clearedByCamera = first != cameras.end() &&
+                                 (*first)->camera.clear == CameraClear::SolidColor &&
+                                 (*first)->camera.PixelRect() == glm::ivec4(0, 0, width, height);
+    if (!clearedByCamera) {
+        glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    for (CameraComponent* c : cameras) {
         scene->Render(c->Synced());
         if (c->renderOnce)
             c->SetEnabled(false);

@@ -8,6 +8,7 @@
 #include "engine/Render/Projector.h"
 #include "engine/Render/RenderTarget.h"
 #include "engine/Render/ScreenCache.h"
+#include "engine/Render/ScreenRect.h"
 #include "engine/Render/SpriteAtlas.h"
 
 #include <epoxy/gl.h>
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 
 namespace ds {
 
@@ -417,6 +419,37 @@ void Renderer::DrawProjector(const Projector& projector, const std::vector<std::
     }
 }
 
+glm::ivec4 Renderer::ReachOverBackground(const std::vector<std::size_t>& order,
+                                         const CachePlan& plan, const ScreenCache& background,
+                                         const Camera& camera) const {
+    const glm::ivec4 rect = camera.PixelRect();
+    // Projectors paint onto the background's members too.
+    if (!projectors_.empty())
+        return rect;
+    const glm::mat4 viewProjection = camera.ViewProjection();
+    const glm::ivec2 size(rect.z, rect.w);
+    std::optional<glm::ivec4> reach;
+    for (std::size_t i : order) {
+        const Item& item = items_[i];
+        if (plan.absorbed[i] || plan.fetch[i] == &background)
+            continue;
+        const std::optional<glm::ivec4> bounds =
+            item.mesh != nullptr
+                ? BoxScreenBounds(item.mesh->BoundsMin(), item.mesh->BoundsMax(), item.world,
+                                  viewProjection, size)
+                : BoxScreenBounds(item.particles->BoundsMin(), item.particles->BoundsMax(),
+                                  item.world, viewProjection, size);
+        // Reaching behind the eye, it may cover any part of the view.
+        if (!bounds)
+            return rect;
+        if (bounds->z > 0 && bounds->w > 0)
+            reach = reach ? RectAround(*reach, *bounds) : *bounds;
+    }
+    if (!reach)
+        return {rect.x, rect.y, 0, 0};
+    return {rect.x + reach->x, rect.y + reach->y, reach->z, reach->w};
+}
+
 void Renderer::Render(const Camera& camera) {
     UpdateScreenCaches(camera);
     if (camera.target != nullptr) {
@@ -434,24 +467,30 @@ void Renderer::Render(const Camera& camera) {
     ScreenCache* background = camera.clear == CameraClear::SolidColor && !plan.groups.empty()
                                   ? plan.groups.front().first
                                   : nullptr;
-    const auto clear = [&](GLbitfield bits) {
+    const auto clear = [&](const glm::ivec4& area, GLbitfield bits) {
         glEnable(GL_SCISSOR_TEST);
-        glScissor(rect.x, rect.y, rect.z, rect.w);
+        glScissor(area.x, area.y, area.z, area.w);
         glDepthMask(GL_TRUE);
         const glm::vec4& c = camera.backgroundColor;
         glClearColor(c.r, c.g, c.b, c.a);
         glClear(bits);
         glDisable(GL_SCISSOR_TEST);
     };
+    // Over a background picture, depth matters only where the items drawn over it reach.
+    glm::ivec4 depthArea = rect;
     if (background != nullptr) {
-        clear(GL_DEPTH_BUFFER_BIT);
-        if (!background->DrawAsBackground()) {
+        if (background->DrawAsBackground()) {
+            depthArea = ReachOverBackground(order, plan, *background, camera);
+            if (depthArea.z > 0 && depthArea.w > 0)
+                clear(depthArea, GL_DEPTH_BUFFER_BIT);
+        } else {
             background = nullptr;
-            clear(GL_COLOR_BUFFER_BIT);
+            clear(rect, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         }
     } else if (camera.clear != CameraClear::Nothing) {
-        clear(camera.clear == CameraClear::SolidColor ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT
-                                                      : GL_DEPTH_BUFFER_BIT);
+        clear(rect, camera.clear == CameraClear::SolidColor
+                        ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT
+                        : GL_DEPTH_BUFFER_BIT);
     }
     glFrontFace(GL_CW);
     boundShader_ = nullptr;
@@ -472,10 +511,13 @@ void Renderer::Render(const Camera& camera) {
         ++firstTransparent;
     }
     if (background != nullptr) {
+        // The rest draws within that area only, where the depth is this frame's.
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(depthArea.x, depthArea.y, depthArea.z, depthArea.w);
         // The background's opaque members give their depth first, so that what lies behind
         // them stays hidden and what lies in front shows, as when they drew their pixels.
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-        for (std::size_t k = 0; k < firstTransparent; ++k)
+        for (std::size_t k = 0; k < firstTransparent && depthArea.z > 0 && depthArea.w > 0; ++k)
             if (plan.fetch[order[k]] == background)
                 draw(order[k]);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -493,6 +535,7 @@ void Renderer::Render(const Camera& camera) {
     for (std::size_t k = firstTransparent; k < order.size(); ++k) draw(order[k]);
 
     glBindVertexArray(0);
+    glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);

@@ -7,6 +7,7 @@
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include <cstdint>
 #include <memory>
@@ -59,7 +60,9 @@ public:
     void AddProjector(const Projector& projector);
 
     // Clears the camera's viewport as it says and draws the submissions it sees, into its
-    // target or the window.
+    // target or the window. Over a screen cache's background picture, depth is cleared and
+    // drawn only where the items drawn over the picture reach; a later camera that keeps the
+    // depth (CameraClear::Nothing) finds it there only.
     void Render(const Camera& camera);
     // Brings the screen caches of the submissions camera sees up to date (once a frame);
     // Render does it too. Called before the frame's first drawing, it saves switching
@@ -108,6 +111,9 @@ private:
     void ApplyMaterial(const Shader& shader, const Material& material);
     void ApplyState(const Material& material);
     CachePlan PlanCaches(const std::vector<std::size_t>& order);
+    // The target pixels the items drawn over a background picture can touch (empty when none).
+    glm::ivec4 ReachOverBackground(const std::vector<std::size_t>& order, const CachePlan& plan,
+                                   const ScreenCache& background, const Camera& camera) const;
     // Draws item with its own material, or with through (a screen cache's fetch).
     void DrawItem(const Item& item, const Camera& camera, const Material* through = nullptr);
     void DrawProjector(const Projector& projector, const std::vector<std::size_t>& opaque,

@@ -3,15 +3,13 @@
 #include "engine/Render/Camera.h"
 #include "engine/Render/Mesh.h"
 #include "engine/Render/RenderTarget.h"
+#include "engine/Render/ScreenRect.h"
 #include "engine/Render/Shader.h"
 #include "engine/Render/Window.h"
 
 #include <epoxy/gl.h>
-#include <glm/common.hpp>
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 
 namespace ds {
 
@@ -46,47 +44,8 @@ void main() { o_Color = texture(_CacheTex, v_UV); }
 // More separate rectangles than this are redrawn as the one around them all.
 constexpr std::size_t kMostAreas = 6;
 
-// Screen bounds of points, in viewport pixels, grown by the reach of a linear sample and
-// of rounding; none when a point lies behind the eye.
-std::optional<glm::ivec4> ScreenBounds(std::span<const glm::vec3> points,
-                                       const glm::mat4& viewProjection, glm::ivec2 size) {
-    glm::vec2 lo(1e30f), hi(-1e30f);
-    for (const glm::vec3& p : points) {
-        const glm::vec4 clip = viewProjection * glm::vec4(p, 1.0f);
-        if (clip.w <= 1e-6f)
-            return std::nullopt;
-        const glm::vec2 pixel = (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * glm::vec2(size);
-        lo = glm::min(lo, pixel);
-        hi = glm::max(hi, pixel);
-    }
-    constexpr float kMargin = 2.0f;
-    const glm::ivec2 a = glm::clamp(glm::ivec2(glm::floor(lo - kMargin)), glm::ivec2(0), size);
-    const glm::ivec2 b = glm::clamp(glm::ivec2(glm::ceil(hi + kMargin)), glm::ivec2(0), size);
-    return glm::ivec4(a, b - a);
-}
-
-// The screen rectangle of a box in world space; none when part of it lies behind the eye.
-std::optional<glm::ivec4> BoxBounds(const ScreenCache::Entry& e, const glm::mat4& viewProjection,
-                                    glm::ivec2 size) {
-    std::array<glm::vec3, 8> corners{};
-    for (int i = 0; i < 8; ++i) {
-        const glm::vec3 p((i & 1) ? e.boundsMax.x : e.boundsMin.x,
-                          (i & 2) ? e.boundsMax.y : e.boundsMin.y,
-                          (i & 4) ? e.boundsMax.z : e.boundsMin.z);
-        corners[static_cast<std::size_t>(i)] = glm::vec3(e.world * glm::vec4(p, 1.0f));
-    }
-    return ScreenBounds(corners, viewProjection, size);
-}
-
 bool Overlap(const glm::ivec4& a, const glm::ivec4& b) {
     return a.x <= b.x + b.z && b.x <= a.x + a.z && a.y <= b.y + b.w && b.y <= a.y + a.w;
-}
-
-glm::ivec4 Around(const glm::ivec4& a, const glm::ivec4& b) {
-    const glm::ivec2 lo = glm::min(glm::ivec2(a), glm::ivec2(b));
-    const glm::ivec2 hi =
-        glm::max(glm::ivec2(a) + glm::ivec2(a.z, a.w), glm::ivec2(b) + glm::ivec2(b.z, b.w));
-    return {lo, hi - lo};
 }
 
 // Joins touching rectangles (redrawing a pixel twice gives the same picture, but costs), and
@@ -98,7 +57,7 @@ std::vector<glm::ivec4> Joined(std::vector<glm::ivec4> areas) {
         for (std::size_t i = 0; i < areas.size() && !joined; ++i) {
             for (std::size_t j = i + 1; j < areas.size(); ++j) {
                 if (Overlap(areas[i], areas[j])) {
-                    areas[i] = Around(areas[i], areas[j]);
+                    areas[i] = RectAround(areas[i], areas[j]);
                     areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
                     joined = true;
                     break;
@@ -108,7 +67,7 @@ std::vector<glm::ivec4> Joined(std::vector<glm::ivec4> areas) {
     }
     if (areas.size() > kMostAreas) {
         glm::ivec4 all = areas.front();
-        for (const glm::ivec4& a : areas) all = Around(all, a);
+        for (const glm::ivec4& a : areas) all = RectAround(all, a);
         areas = {all};
     }
     return areas;
@@ -220,7 +179,7 @@ std::vector<glm::ivec4> ScreenCache::BeginUpdate(const Camera& camera,
         d.key = e.key;
         d.material = e.material;
         d.world = e.world;
-        d.rect = BoxBounds(e, viewProjection, size);
+        d.rect = BoxScreenBounds(e.boundsMin, e.boundsMax, e.world, viewProjection, size);
         if (!e.moving)
             d.properties = *e.material;
         // Items drawing the same mesh with the same material (floor tiles) pair up in order.

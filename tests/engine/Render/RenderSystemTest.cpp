@@ -12,6 +12,22 @@
 
 using namespace ds;
 
+namespace {
+
+// A 64 x 64 window's render system added to loop's engine; null when none comes up.
+RenderSystem* SmallWindow(TestLoop& loop) {
+    WindowOptions options;
+    options.width = 64;
+    options.height = 64;
+    options.vsync = false;
+    auto created = RenderSystem::Create(options);
+    if (!created)
+        return nullptr;
+    return &loop.engine().AddSystem(std::move(created));
+}
+
+}  // namespace
+
 // Window focus reaches the game as events through the frame loop's event pump, and a quit
 // request ends the run.
 TEST(RenderSystem, ForwardsFocusChangesAndQuit) {
@@ -46,13 +62,9 @@ TEST(RenderSystem, ForwardsFocusChangesAndQuit) {
 // shows on the next frame, and a disabled renderer draws nothing.
 TEST(RenderSystem, DrawsModelPartsAsTheyStandEachFrame) {
     TestLoop loop;
-    WindowOptions options;
-    options.width = 64;
-    options.height = 64;
-    options.vsync = false;
-    auto created = RenderSystem::Create(options);
-    ASSERT_TRUE(created);
-    RenderSystem& render = loop.engine().AddSystem(std::move(created));
+    RenderSystem* made = SmallWindow(loop);
+    ASSERT_NE(made, nullptr);
+    RenderSystem& render = *made;
     GameObject& eye = GameObject::Create("Camera");
     eye.transform().SetPosition({0, 0, -5});
     eye.AddComponent<CameraComponent>().camera.backgroundColor = {0, 0, 0, 1};
@@ -75,4 +87,41 @@ TEST(RenderSystem, DrawsModelPartsAsTheyStandEachFrame) {
     EXPECT_TRUE(test::Near(centre(), {0, 0, 255, 255}));
     renderer.SetEnabled(false);
     EXPECT_TRUE(test::Near(centre(), {0, 0, 0, 255}));
+}
+
+// The window is cleared once a frame: by its first camera when that one covers it with a
+// colour, else by the render system, so what no camera clears shows the system's colour and
+// last frame's picture never shows through.
+TEST(RenderSystem, ClearsWhatNoCameraClears) {
+    TestLoop loop;
+    RenderSystem* made = SmallWindow(loop);
+    ASSERT_NE(made, nullptr);
+    RenderSystem& render = *made;
+    render.clearColor = {0, 1, 0, 1};
+    GameObject& eye = GameObject::Create("Camera");
+    Camera& camera = eye.AddComponent<CameraComponent>().camera;
+    camera.backgroundColor = {1, 0, 0, 1};
+    const struct {
+        const char* name;
+        glm::vec4 viewport;
+        CameraClear clear;
+        glm::u8vec4 left, right;
+    } cases[] = {
+        {"whole window", {0, 0, 1, 1}, CameraClear::SolidColor, {255, 0, 0, 255}, {255, 0, 0, 255}},
+        {"left half", {0, 0, 0.5f, 1}, CameraClear::SolidColor, {255, 0, 0, 255}, {0, 255, 0, 255}},
+        {"depth only", {0, 0, 1, 1}, CameraClear::DepthOnly, {0, 255, 0, 255}, {0, 255, 0, 255}},
+        {"whole window again",
+         {0, 0, 1, 1},
+         CameraClear::SolidColor,
+         {255, 0, 0, 255},
+         {255, 0, 0, 255}},
+    };
+    for (const auto& c : cases) {
+        camera.viewport = c.viewport;
+        camera.clear = c.clear;
+        render.CaptureNextFrame();
+        loop.Step();
+        EXPECT_TRUE(test::Near(test::PixelAt(*render.LastCapture(), 16, 32), c.left)) << c.name;
+        EXPECT_TRUE(test::Near(test::PixelAt(*render.LastCapture(), 48, 32), c.right)) << c.name;
+    }
 }

@@ -119,9 +119,8 @@ protected:
                               0, through);
             renderer().Submit(*plane, *material, world, 0, through);
             renderer().Submit(*small, shadow, shadowAt);
-            renderer().Submit(*small, front, glm::translate(glm::mat4(1.0f), {-0.8f, 0.3f, -0.6f}));
-            renderer().Submit(*small, overlay,
-                              glm::translate(glm::mat4(1.0f), {0.7f, -0.5f, -0.8f}));
+            renderer().Submit(*small, front, frontAt);
+            renderer().Submit(*small, overlay, overlayAt);
             if (particles->Count() > 0)
                 renderer().SubmitParticles(*particles, sparks);
             renderer().Render(CameraInto(target));
@@ -155,6 +154,8 @@ protected:
     std::unique_ptr<Mesh> small = Mesh::Quad(1.0f, 1.0f);
     glm::mat4 world{1.0f};
     glm::mat4 shadowAt = glm::translate(glm::mat4(1.0f), {0.3f, 0.2f, 0.5f});
+    glm::mat4 frontAt = glm::translate(glm::mat4(1.0f), {-0.8f, 0.3f, -0.6f});
+    glm::mat4 overlayAt = glm::translate(glm::mat4(1.0f), {0.7f, -0.5f, -0.8f});
     glm::vec3 eye{0.3f, 0.5f, -3.0f};
     // Made in SetUp, once there is a context.
     std::unique_ptr<RenderTarget> directTarget, cachedTarget;
@@ -188,6 +189,22 @@ TEST_F(ScreenCacheTest, DrawsWhatTheGroupDraws) {
              particles->Add({0.6f, -0.2f, 0.2f}, 0.4f, {0.1f, 0.9f, 0.2f, 0.9f});
          }},
         {"particles go", [&] { particles->Clear(); }},
+        // What is drawn over the picture gets depth only where it reaches, so these catch
+        // an area that lags behind or misses an item.
+        {"the quad in front moves",
+         [&] {
+             frontAt = glm::translate(glm::mat4(1.0f), {0.6f, -0.3f, -0.7f});
+         }},
+        {"the quads over the picture leave the view",
+         [&] {
+             frontAt = glm::translate(glm::mat4(1.0f), {0.0f, 40.0f, 0.0f});
+             overlayAt = glm::translate(glm::mat4(1.0f), {0.0f, -40.0f, 0.0f});
+         }},
+        {"and come back",
+         [&] {
+             frontAt = glm::translate(glm::mat4(1.0f), {-0.3f, 0.4f, -0.2f});
+             overlayAt = glm::translate(glm::mat4(1.0f), {0.2f, 0.1f, -0.9f});
+         }},
         {"the shadow moves",
          [&] {
              shadowAt = glm::translate(glm::mat4(1.0f), {-0.4f, -0.3f, 0.5f});
