@@ -107,7 +107,7 @@ private:
     Shader* ShaderOf(const Material& material) const;
     void ApplyMaterial(const Shader& shader, const Material& material);
     void ApplyState(const Material& material);
-    CachePlan PlanCaches(const std::vector<std::size_t>& order);
+    CachePlan PlanCaches(const Camera& camera, const std::vector<std::size_t>& order);
     // Draws item with its own material, or with through (a screen cache's fetch).
     void DrawItem(const Item& item, const Camera& camera, const Material* through = nullptr);
     void DrawProjector(const Projector& projector, const std::vector<std::size_t>& opaque,
