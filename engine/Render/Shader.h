@@ -34,8 +34,6 @@ public:
     // The vertex stage it was made from (without the header).
     const std::string& VertexSource() const { return vertexSource_; }
     unsigned Program() const { return program_; }
-    // False when the program was made under another graphics context than the current one.
-    bool InCurrentContext() const;
 
 private:
     Shader() = default;

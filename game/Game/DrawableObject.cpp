@@ -53,18 +53,23 @@ void DrawableObject::LateUpdate() {
         return;
     const ds::RenderSystem* render = ds::RenderSystem::Current();
     const bool drawn = render == nullptr || render->DrawsThisFrame();
-    if (drawn || (textureReadBetweenFrames && !gpu_[0]))
+    if (drawn || (textureReadBetweenFrames && !started_))
         Upload();
 }
 
 void DrawableObject::UploadNow() {
     if (!gpuUploads || material == nullptr || !canvas_)
         return;
-    if (!gpu_[0]) {
+    if (!started_) {
         Upload();
         return;
     }
-    if (GatherChanges() && blank_) {
+    // While the one texel shows the canvas there is nothing to bring up to date.
+    if (!GatherChanges() && blank_)
+        return;
+    if (!gpu_[static_cast<std::size_t>(current_)])
+        MakeTexture(static_cast<std::size_t>(current_));
+    if (blank_) {
         material->SetMainTexture(GpuTexture());
         blank_.reset();
     }
@@ -73,34 +78,40 @@ void DrawableObject::UploadNow() {
 
 void DrawableObject::Upload() {
     ds::PaintCanvas& c = *canvas_;
-    if (!gpu_[0]) {
+    if (!started_) {
+        started_ = true;
         c.TakeDirtyRect();
-        // Each texture takes the whole canvas once; from then on only the changes (a fresh
-        // canvas, one colour, is filled in on the GPU). A run that
-        // draws only captures (a photograph reads the texture between frames) never turns to
-        // the second one, so it is made at the first drawn frame that does: 16 MB less there.
         textureOwner_ = ds::SpareTextures::CurrentRenderer();
-        const ds::RenderSystem* render = ds::RenderSystem::Current();
-        const bool drawn = render == nullptr || render->DrawsThisFrame();
-        for (std::size_t i = 0; i < (drawn ? gpu_.size() : 1); ++i) MakeTexture(i);
-        const std::optional<std::array<std::uint8_t, 4>> fill = c.UniformColour();
+        fresh_ = c.UniformColour();
         missing_ = {};
         shown_ = ds::IntRect::FromCorners({0, 0}, {c.Width(), c.Height()});
         current_ = 0;
-        // Until the first paint the material shows one texel of that colour: it samples the
-        // same as the whole canvas and spares the first frame a pass over megabytes.
-        if (fill)
-            blank_ = std::make_unique<ds::Texture>(1, 1, fill->data());
+        // Until the first paint the material shows one texel of a fresh canvas's colour: it
+        // samples the same as the whole canvas, so the textures are made on the next frames
+        // instead (one a frame, or when paint comes), not in the frame that shows the scene.
+        // A texture read between frames is needed at once.
+        if (fresh_)
+            blank_ = std::make_unique<ds::Texture>(1, 1, fresh_->data());
+        if (!fresh_ || textureReadBetweenFrames)
+            MakeTexture(0);
         material->SetMainTexture(blank_ ? blank_.get() : gpu_[0].get());
         return;
     }
-    if (!GatherChanges())
+    if (!GatherChanges()) {
+        // Nothing new to show: make a missing texture ahead of the paint. A surface read
+        // between frames makes its second one only when it turns to it, since a run that
+        // draws only captures never does.
+        for (std::size_t i = 0; i < gpu_.size() && !textureReadBetweenFrames; ++i) {
+            if (!gpu_[i]) {
+                MakeTexture(i);
+                break;
+            }
+        }
         return;
-    current_ ^= 1;
-    if (!gpu_[static_cast<std::size_t>(current_)]) {
-        MakeTexture(static_cast<std::size_t>(current_));
-        missing_[static_cast<std::size_t>(current_)] = {};
     }
+    current_ ^= 1;
+    if (!gpu_[static_cast<std::size_t>(current_)])
+        MakeTexture(static_cast<std::size_t>(current_));
     UploadMissing();
     material->SetMainTexture(GpuTexture());
     blank_.reset();
@@ -109,10 +120,17 @@ void DrawableObject::Upload() {
 void DrawableObject::MakeTexture(std::size_t index) {
     const ds::PaintCanvas& c = *canvas_;
     gpu_[index] = ds::SpareTextures::Take(c.Width(), c.Height());
-    if (const std::optional<std::array<std::uint8_t, 4>> fill = c.UniformColour())
+    // Filled on the GPU where the canvas is one colour: all of it, or all but the changes
+    // since it was fresh, which then go up as the texture's missing part.
+    if (const std::optional<std::array<std::uint8_t, 4>> fill = c.UniformColour()) {
         gpu_[index]->Fill(*fill);
-    else
+        missing_[index] = {};
+    } else if (fresh_) {
+        gpu_[index]->Fill(*fresh_);
+    } else {
         gpu_[index]->UploadRows(0, 0, c.Width(), c.Height(), c.Pixels(), c.Width());
+        missing_[index] = {};
+    }
 }
 
 bool DrawableObject::GatherChanges() {

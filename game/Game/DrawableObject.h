@@ -79,12 +79,16 @@ private:
     bool GatherChanges();
     // Uploads what the texture shown now misses.
     void UploadMissing();
-    // Makes texture `index` (a kept one or a new one) with the whole canvas on it.
+    // Makes texture `index` (a kept one or a new one) with the canvas on it, but for what it
+    // misses of the changes since the canvas was fresh.
     void MakeTexture(std::size_t index);
     std::shared_ptr<ds::PaintCanvas> canvas_;
     std::array<std::unique_ptr<ds::Texture>, 2> gpu_;
     // One texel of a fresh canvas's colour, shown until the first change reaches the GPU.
     std::unique_ptr<ds::Texture> blank_;
+    // The colour the canvas was all of at the first upload, if it was one colour.
+    std::optional<std::array<std::uint8_t, 4>> fresh_;
+    bool started_ = false;
     // The renderer the textures were made with, which may keep them when the surface goes.
     const ds::Renderer* textureOwner_ = nullptr;
     // The canvas changes each texture has not received yet.

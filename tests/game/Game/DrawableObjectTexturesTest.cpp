@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace game {
 namespace {
 
@@ -61,12 +64,13 @@ TEST_F(DrawableObjectTextures, TheNextSurfaceOfTheSameSizeReusesTheTextures) {
     ds::Material first(ds::ShaderKind::Unlit);
     DrawableObject& old = Surface(first, {64, 48}, {1.0f, 0.0f, 0.0f, 1.0f});
     loop.Step();
-    ASSERT_NE(old.GpuTexture(), nullptr);
-    const unsigned oldId = old.GpuTexture()->Id();
     // Paint on both textures, which the next surface must not show.
+    std::vector<unsigned> oldIds;
     for (int i = 0; i < 2; ++i) {
         old.Canvas()->Stamp(ds::BrushShapes::SoftRound(16), 8 + i * 20, 8, {0, 1, 0, 1});
         loop.Step();
+        ASSERT_NE(old.GpuTexture(), nullptr);
+        oldIds.push_back(old.GpuTexture()->Id());
     }
     ds::GameObject::Destroy(old.gameObject());
     loop.Step();
@@ -76,21 +80,25 @@ TEST_F(DrawableObjectTextures, TheNextSurfaceOfTheSameSizeReusesTheTextures) {
     DrawableObject& next = Surface(second, {64, 48}, {0.0f, 0.0f, 1.0f, 1.0f});
     ds::Material third(ds::ShaderKind::Unlit);
     DrawableObject& other = Surface(third, {32, 32}, {0.0f, 1.0f, 0.0f, 1.0f});
+    // The frame that shows them, then the one that makes their first textures.
+    loop.Step();
     loop.Step();
     ASSERT_NE(next.GpuTexture(), nullptr);
     ASSERT_NE(other.GpuTexture(), nullptr);
     EXPECT_EQ(ds::SpareTextures::Count(), 0);
-    EXPECT_EQ(next.GpuTexture()->Id(), oldId);
+    EXPECT_NE(std::find(oldIds.begin(), oldIds.end(), next.GpuTexture()->Id()), oldIds.end());
     EXPECT_EQ(next.GpuTexture()->ReadBack().pixels, next.Canvas()->ToImage().pixels);
     EXPECT_EQ(other.GpuTexture()->Width(), 32);
 
     // A surface of a size nobody left behind: the kept textures are deleted, not kept beside
     // its new ones.
+    loop.Step();
     ds::GameObject::Destroy(next.gameObject());
     loop.Step();
     ASSERT_EQ(ds::SpareTextures::Count(), 2);
     ds::Material fourth(ds::ShaderKind::Unlit);
     DrawableObject& small = Surface(fourth, {16, 16}, {1.0f, 1.0f, 0.0f, 1.0f});
+    loop.Step();
     loop.Step();
     EXPECT_EQ(small.GpuTexture()->Width(), 16);
     EXPECT_EQ(ds::SpareTextures::Count(), 0);
@@ -104,35 +112,53 @@ TEST_F(DrawableObjectTextures, TexturesMadeAheadServeTheFirstSurface) {
     EXPECT_EQ(ds::SpareTextures::Count(), 2);
     ds::Material material(ds::ShaderKind::Unlit);
     DrawableObject& surface = Surface(material, {64, 48}, {0.5f, 0.25f, 1.0f, 1.0f});
-    loop.Step();
+    for (int i = 0; i < 3; ++i) loop.Step();
     EXPECT_EQ(ds::SpareTextures::Count(), 0);
     EXPECT_EQ(surface.GpuTexture()->ReadBack().pixels, surface.Canvas()->ToImage().pixels);
 }
 
-// A fresh canvas is one colour: its textures are filled on the GPU and the material shows one
-// texel of that colour until paint arrives; from then on it shows the canvas texture, which
-// holds the paint, whether the change came in a frame or through UploadNow.
+// A fresh canvas is one colour: the material shows one texel of that colour until paint
+// arrives, and the frame that first shows it makes no texture; the next frames make one each
+// (filled on the GPU), unless paint comes first and needs one at once. From the paint on the
+// material shows the canvas texture, which holds the paint, whether the change came in a frame
+// or through UploadNow, and so does the other texture when the next change turns to it.
 TEST_F(DrawableObjectStandIn, ShowsOneTexelUntilThePaintArrives) {
-    for (const bool betweenFrames : {false, true}) {
-        ds::Material material(ds::ShaderKind::Unlit);
-        DrawableObject& surface = Surface(material, {64, 48}, {0.2f, 0.4f, 0.6f, 0.0f});
-        loop.Step();
-        ds::Texture* shown = material.mainTexture();
-        ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(shown->Width(), 1);
-        EXPECT_EQ(shown->ReadBack().pixels, std::vector<std::uint8_t>({51, 102, 153, 0}));
-        EXPECT_EQ(surface.GpuTexture()->ReadBack().pixels, surface.Canvas()->ToImage().pixels);
-
-        surface.Canvas()->Stamp(ds::BrushShapes::SoftRound(16), 20, 10, {1, 0, 0, 1});
-        if (betweenFrames)
-            surface.UploadNow();
-        else
+    for (const int quietFrames : {0, 1, 2}) {
+        for (const bool betweenFrames : {false, true}) {
+            SCOPED_TRACE(testing::Message() << quietFrames << " frames, " << betweenFrames);
+            ds::Material material(ds::ShaderKind::Unlit);
+            DrawableObject& surface = Surface(material, {64, 48}, {0.2f, 0.4f, 0.6f, 0.0f});
             loop.Step();
-        EXPECT_EQ(material.mainTexture(), surface.GpuTexture()) << betweenFrames;
-        EXPECT_EQ(surface.GpuTexture()->ReadBack().pixels, surface.Canvas()->ToImage().pixels)
-            << betweenFrames;
-        ds::GameObject::Destroy(surface.gameObject());
-        loop.Step();
+            ds::Texture* shown = material.mainTexture();
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(shown->Width(), 1);
+            EXPECT_EQ(shown->ReadBack().pixels, std::vector<std::uint8_t>({51, 102, 153, 0}));
+            EXPECT_EQ(surface.GpuTexture(), nullptr);
+            for (int i = 0; i < quietFrames; ++i) loop.Step();
+            EXPECT_EQ(material.mainTexture(), shown);
+            if (quietFrames > 0) {
+                ASSERT_NE(surface.GpuTexture(), nullptr);
+                EXPECT_EQ(surface.GpuTexture()->ReadBack().pixels,
+                          surface.Canvas()->ToImage().pixels);
+            }
+
+            surface.Canvas()->Stamp(ds::BrushShapes::SoftRound(16), 20, 10, {1, 0, 0, 1});
+            if (betweenFrames)
+                surface.UploadNow();
+            else
+                loop.Step();
+            ASSERT_NE(surface.GpuTexture(), nullptr);
+            EXPECT_EQ(material.mainTexture(), surface.GpuTexture());
+            EXPECT_EQ(surface.GpuTexture()->ReadBack().pixels, surface.Canvas()->ToImage().pixels);
+            ds::Texture* painted = surface.GpuTexture();
+            surface.Canvas()->Stamp(ds::BrushShapes::SoftRound(8), 40, 30, {0, 1, 0, 1});
+            loop.Step();
+            EXPECT_NE(surface.GpuTexture(), painted);
+            EXPECT_EQ(material.mainTexture(), surface.GpuTexture());
+            EXPECT_EQ(surface.GpuTexture()->ReadBack().pixels, surface.Canvas()->ToImage().pixels);
+            ds::GameObject::Destroy(surface.gameObject());
+            loop.Step();
+        }
     }
     // A canvas that starts from a picture is not one colour: it shows its texture at once.
     ds::Material material(ds::ShaderKind::Unlit);
@@ -175,6 +201,8 @@ TEST_F(DrawableObjectStandIn, DrawsThePixelsOfTheWholeCanvas) {
         paint.material = material.get();
         const ds::Image standIn = Frame();
         ASSERT_EQ(material->mainTexture()->Width(), 1);
+        loop.Step();
+        ASSERT_NE(paint.GpuTexture(), nullptr);
         material->SetMainTexture(paint.GpuTexture());
         EXPECT_EQ(Frame().pixels, standIn.pixels) << colour.r << "," << colour.a;
         ds::GameObject::Destroy(plane);
