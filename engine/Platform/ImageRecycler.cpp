@@ -35,13 +35,19 @@ std::shared_ptr<const Image> ImageRecycler::Share(Image image) {
 }
 
 std::vector<std::uint8_t> ImageRecycler::Take(std::size_t bytes) {
-    Bin& bin = TheBin();
-    std::lock_guard lock(bin.mutex);
-    if (bin.kept.capacity() < bytes)
-        return {};
     std::vector<std::uint8_t> storage;
-    storage.swap(bin.kept);
+    {
+        Bin& bin = TheBin();
+        std::lock_guard lock(bin.mutex);
+        storage.swap(bin.kept);
+    }
     storage.clear();
+    if (storage.capacity() >= bytes)
+        return storage;
+    // Let go before the new block is made, so the two are never held at once.
+    std::vector<std::uint8_t>().swap(storage);
+    constexpr std::size_t kMiB = std::size_t{1} << 20;
+    storage.reserve(bytes >= kMiB ? (bytes + kMiB - 1) / kMiB * kMiB : bytes);
     return storage;
 }
 

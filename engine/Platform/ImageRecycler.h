@@ -20,7 +20,11 @@ public:
     // The picture, shared; its storage is kept for Take once every holder has let go
     // (from any thread).
     static std::shared_ptr<const Image> Share(Image image);
-    // Kept storage with room for `bytes` (emptied, its capacity kept), or a new empty vector.
+    // Kept storage with room for `bytes` (emptied, its capacity kept), or a new empty vector
+    // with that room. Kept storage too small for it is let go first, since the new picture's
+    // will serve both sizes once it comes back. Room of a MiB or more is rounded up to whole
+    // MiB, so pictures of nearly one size (a 2000² canvas copy, a 2024² photograph) take
+    // turns with one block.
     static std::vector<std::uint8_t> Take(std::size_t bytes);
     // Bytes of storage kept now.
     static std::size_t KeptBytes();

@@ -35,6 +35,9 @@ public:
     std::uint32_t cullingMask = 0xFFFFFFFFu;
     // Render into this target (not owned) instead of the window when set.
     RenderTarget* target = nullptr;
+    // Draws through the submissions' screen caches. Off for a picture drawn once (a
+    // photograph): a cache gains nothing there and would make a picture of its size.
+    bool screenCaches = true;
 
     // A camera-to-world matrix at eye looking at target, up roughly along up.
     static glm::mat4 LookAt(const glm::vec3& eye, const glm::vec3& target,

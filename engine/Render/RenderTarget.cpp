@@ -6,6 +6,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace ds {
 
@@ -28,6 +29,32 @@ RenderTarget::RenderTarget(int width, int height, bool depth)
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+namespace {
+
+// The driver keeps the attachments of the framebuffer it last drew into until it draws into
+// another, even once they are deleted. A clear of no pixels on the window's framebuffer moves
+// it on, so a deleted target's memory goes now rather than at the next drawn frame (a
+// headless run draws few). The binding and the scissor are left as they were.
+void LetGoOfLastDrawn() {
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    GLint box[4] = {};
+    glGetIntegerv(GL_SCISSOR_BOX, box);
+    const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glScissor(box[0], box[1], box[2], box[3]);
+        if (!scissor)
+            glDisable(GL_SCISSOR_TEST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+}
+
+}  // namespace
+
 RenderTarget::~RenderTarget() {
     if (!Window::IsCurrentContext(context_))
         return;
@@ -35,6 +62,9 @@ RenderTarget::~RenderTarget() {
         glDeleteRenderbuffers(1, &depth_);
     if (fbo_ != 0)
         glDeleteFramebuffers(1, &fbo_);
+    // The colour texture goes with color_, after this body; the driver lets go of both once
+    // its last-drawn framebuffer is another.
+    LetGoOfLastDrawn();
 }
 
 void RenderTarget::Bind() const {
@@ -77,13 +107,18 @@ void RenderTarget::CopyFrom(const Texture& source) {
     glDeleteFramebuffers(1, &read);
 }
 
-Image RenderTarget::ReadPixels(unsigned framebuffer, int w, int h) {
+Image RenderTarget::ReadPixels(unsigned framebuffer, int w, int h,
+                               std::vector<std::uint8_t> storage) {
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     // Read straight into the picture and turn it upright in place: a 2024² photograph would
     // otherwise hold a second 16 MB copy at the level's end.
-    Image image(w, h);
+    Image image;
+    image.width = w;
+    image.height = h;
+    image.pixels = std::move(storage);
+    image.pixels.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
@@ -94,12 +129,12 @@ Image RenderTarget::ReadPixels(unsigned framebuffer, int w, int h) {
     return image;
 }
 
-Image RenderTarget::ReadBack() const {
-    return ReadPixels(fbo_, Width(), Height());
+Image RenderTarget::ReadBack(std::vector<std::uint8_t> storage) const {
+    return ReadPixels(fbo_, Width(), Height(), std::move(storage));
 }
 
 Image RenderTarget::ReadBackDefault(int width, int height) {
-    return ReadPixels(0, width, height);
+    return ReadPixels(0, width, height, {});
 }
 
 }  // namespace ds

@@ -5,7 +5,9 @@
 
 #include <glm/vec4.hpp>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace ds {
 
@@ -26,8 +28,9 @@ public:
     // Copies a texture's picture into the colour buffer on the GPU, scaled to fit (exact
     // when the sizes match); nothing is blended.
     void CopyFrom(const Texture& source);
-    // Reads the whole target back, rows top to bottom.
-    Image ReadBack() const;
+    // Reads the whole target back, rows top to bottom, into storage when its capacity is
+    // enough (a recycled picture's), else into new memory.
+    Image ReadBack(std::vector<std::uint8_t> storage = {}) const;
     // Reads the window's back buffer (drawable size in pixels), rows top to bottom.
     static Image ReadBackDefault(int width, int height);
 
@@ -39,7 +42,7 @@ public:
     unsigned Framebuffer() const { return fbo_; }
 
 private:
-    static Image ReadPixels(unsigned framebuffer, int w, int h);
+    static Image ReadPixels(unsigned framebuffer, int w, int h, std::vector<std::uint8_t> storage);
 
     std::unique_ptr<Texture> color_;
     unsigned fbo_ = 0;

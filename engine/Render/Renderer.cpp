@@ -236,10 +236,13 @@ void Renderer::ApplyMaterial(const Shader& shader, const Material& material) {
     glActiveTexture(GL_TEXTURE0);
 }
 
-Renderer::CachePlan Renderer::PlanCaches(const std::vector<std::size_t>& order) {
+Renderer::CachePlan Renderer::PlanCaches(const Camera& camera,
+                                         const std::vector<std::size_t>& order) {
     CachePlan plan;
     plan.fetch.assign(items_.size(), nullptr);
     plan.absorbed.assign(items_.size(), false);
+    if (!camera.screenCaches)
+        return plan;
     std::vector<ScreenCache*> caches;
     for (std::size_t i : order)
         if (ScreenCache* c = items_[i].cache;
@@ -297,7 +300,7 @@ void Renderer::UpdateScreenCaches(const Camera& camera) {
     const float lightInputs[] = {
         light.direction.x, light.direction.y, light.direction.z, light.color.r,   light.color.g,
         light.color.b,     light.intensity,   light.ambient.r,   light.ambient.g, light.ambient.b};
-    const CachePlan plan = PlanCaches(DrawOrder(camera));
+    const CachePlan plan = PlanCaches(camera, DrawOrder(camera));
     for (const auto& [cache, drawn] : plan.groups) {
         std::vector<ScreenCache::Entry> entries;
         entries.reserve(drawn.size());
@@ -461,7 +464,7 @@ void Renderer::Render(const Camera& camera) {
     const glm::ivec4 rect = camera.PixelRect();
     glViewport(rect.x, rect.y, rect.z, rect.w);
     const std::vector<std::size_t> order = DrawOrder(camera);
-    const CachePlan plan = PlanCaches(order);
+    const CachePlan plan = PlanCaches(camera, order);
     // A camera clearing to a solid colour starts from its first cache's picture, which holds
     // that colour wherever the cache's members draw nothing.
     ScreenCache* background = camera.clear == CameraClear::SolidColor && !plan.groups.empty()

@@ -110,7 +110,7 @@ private:
     Shader* ShaderOf(const Material& material) const;
     void ApplyMaterial(const Shader& shader, const Material& material);
     void ApplyState(const Material& material);
-    CachePlan PlanCaches(const std::vector<std::size_t>& order);
+    CachePlan PlanCaches(const Camera& camera, const std::vector<std::size_t>& order);
     // The target pixels the items drawn over a background picture can touch (empty when none).
     glm::ivec4 ReachOverBackground(const std::vector<std::size_t>& order, const CachePlan& plan,
                                    const ScreenCache& background, const Camera& camera) const;

@@ -12,17 +12,29 @@ namespace ds {
 
 namespace {
 
-// Copies rows into bottom-up order for GL, into a scratch buffer kept between calls (the
-// canvas uploads a dirty rectangle every frame).
-const std::vector<std::uint8_t>& FlipRows(const std::uint8_t* rgba, int w, int h, int strideBytes) {
-    static thread_local std::vector<std::uint8_t> out;
-    out.resize(static_cast<std::size_t>(w) * h * 4);
+// The flipped rows go up through a scratch buffer of about this size, a strip of rows at a
+// time, so a large picture leaves no copy of its own size behind.
+constexpr std::size_t kFlipScratchBytes = std::size_t{1} << 20;
+
+// Uploads w × h picture rows (top row first, strideBytes apart) into the bound texture, the
+// area's top-left texel at (x, y) counted from the top, turning them into GL's bottom-up order.
+void UploadFlipped(int x, int y, int w, int h, const std::uint8_t* rgba, std::ptrdiff_t strideBytes,
+                   int textureHeight) {
+    static thread_local std::vector<std::uint8_t> scratch;
     const std::size_t rowBytes = static_cast<std::size_t>(w) * 4;
-    for (int row = 0; row < h; ++row) {
-        std::memcpy(out.data() + static_cast<std::size_t>(h - 1 - row) * rowBytes,
-                    rgba + static_cast<std::ptrdiff_t>(row) * strideBytes, rowBytes);
+    const int strip = static_cast<int>(std::max<std::size_t>(1, kFlipScratchBytes / rowBytes));
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    for (int top = 0; top < h; top += strip) {
+        const int rows = std::min(strip, h - top);
+        scratch.resize(rowBytes * static_cast<std::size_t>(rows));
+        for (int row = 0; row < rows; ++row)
+            std::memcpy(scratch.data() + static_cast<std::size_t>(rows - 1 - row) * rowBytes,
+                        rgba + static_cast<std::ptrdiff_t>(top + row) * strideBytes, rowBytes);
+        // Picture row r from the top is GL row textureHeight - 1 - r.
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, textureHeight - y - top - rows, w, rows, GL_RGBA,
+                        GL_UNSIGNED_BYTE, scratch.data());
     }
-    return out;
 }
 
 // Clips a region to a texture of the given size, moving the source pointer along; false when
@@ -54,11 +66,10 @@ Texture::Texture(int width, int height, const std::uint8_t* rgba)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (rgba != nullptr && width == width_ && height == height_) {
-        Allocate(FlipRows(rgba, width_, height_, width_ * 4).data());
-    } else {
-        Allocate(nullptr);
-    }
+    Allocate(nullptr);
+    if (rgba != nullptr && width == width_ && height == height_)
+        UploadFlipped(0, 0, width_, height_, rgba, static_cast<std::ptrdiff_t>(width_) * 4,
+                      height_);
 }
 
 std::unique_ptr<Texture> Texture::FromImage(const Image& image) {
@@ -88,19 +99,14 @@ void Texture::Allocate(const std::uint8_t* bottomUpRgba) {
 void Texture::Upload(const Image& image) {
     if (image.Empty())
         return;
-    const std::vector<std::uint8_t>& flipped =
-        FlipRows(image.pixels.data(), image.width, image.height, image.width * 4);
     if (image.width != width_ || image.height != height_) {
         width_ = image.width;
         height_ = image.height;
-        Allocate(flipped.data());
-        return;
+        Allocate(nullptr);
     }
     glBindTexture(GL_TEXTURE_2D, id_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE,
-                    flipped.data());
+    UploadFlipped(0, 0, width_, height_, image.pixels.data(),
+                  static_cast<std::ptrdiff_t>(width_) * 4, height_);
 }
 
 void Texture::UpdateRegion(int x, int y, int w, int h, const std::uint8_t* rgba, int strideBytes) {
@@ -108,13 +114,8 @@ void Texture::UpdateRegion(int x, int y, int w, int h, const std::uint8_t* rgba,
         return;
     if (!ClipToTexture(x, y, w, h, rgba, strideBytes, width_, height_))
         return;
-    const std::vector<std::uint8_t>& flipped = FlipRows(rgba, w, h, strideBytes);
     glBindTexture(GL_TEXTURE_2D, id_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    // Picture row y (from the top) is GL row height - 1 - y.
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, height_ - y - h, w, h, GL_RGBA, GL_UNSIGNED_BYTE,
-                    flipped.data());
+    UploadFlipped(x, y, w, h, rgba, strideBytes, height_);
 }
 
 void Texture::UploadRows(int x, int y, int w, int h, const std::uint8_t* rows, int rowPixels) {

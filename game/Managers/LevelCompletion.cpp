@@ -186,8 +186,10 @@ LevelCompletion::ArtworkFraming LevelCompletion::BeginArtworkCapture() {
         framing.framed =
             ArtworkCapture::FrameInBackground(picture, source.canvasColor, source.canvasShape);
         // A flat level's picture is the canvas's paint already.
-        handOff.artWorkOnlyPaint =
-            IsModelShape(source.canvasShape) ? ArtworkCapture::PaintOf(*source.canvas) : picture;
+        if (IsModelShape(source.canvasShape))
+            framing.paintAfterFraming = source.canvas;
+        else
+            handOff.artWorkOnlyPaint = picture;
     } catch (const std::exception& e) {
         ds::Log::Error("LevelCompletion: artwork capture failed: {}", e.what());
         framing.failed = true;
@@ -207,6 +209,8 @@ bool LevelCompletion::FinishArtworkCapture(ArtworkFraming& framing) {
     }
     if (framing.failed)
         handOff.artWork.reset();
+    if (framing.paintAfterFraming != nullptr)
+        handOff.artWorkOnlyPaint = ArtworkCapture::PaintOf(*framing.paintAfterFraming);
     return !framing.failed;
 }
 

@@ -10,7 +10,8 @@
 
 namespace ds {
 struct Image;
-}
+class PaintCanvas;
+}  // namespace ds
 
 namespace game {
 
@@ -78,6 +79,9 @@ private:
     struct ArtworkFraming {
         std::future<std::shared_ptr<const ds::Image>> framed;
         bool failed = false;
+        // A 3D level's flat paint, copied once the photograph is framed and let go, so the
+        // copy takes the photograph's storage instead of adding 16 MB while both are held.
+        const ds::PaintCanvas* paintAfterFraming = nullptr;
     };
     ArtworkFraming BeginArtworkCapture();
     bool FinishArtworkCapture(ArtworkFraming& framing);

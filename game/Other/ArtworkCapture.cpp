@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <future>
 #include <memory>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
@@ -15,7 +18,6 @@
 #include "engine/Render/Renderer.h"
 #include "game/Game/DrawableObject.h"
 #include "game/Other/ArtworkImageRenderer.h"
-#include "game/Utils/ExtensionMethod.h"
 
 namespace game {
 
@@ -46,21 +48,25 @@ ds::Image ArtworkCapture::PhotographModel(ds::CameraComponent& camera, ds::Rende
     ds::GameObject& object = camera.gameObject();
     const bool wasActive = object.activeSelf();
     object.SetActive(true);
-    // The game's photographs share one target per graphics context: a new 2024² colour and
-    // depth pair each time costs 33 MB more while the last one's is still being let go, and
-    // first-touch faults on the completing frame. Larger prints (replays) use their own.
-    const auto make = [size] { return std::make_shared<ds::RenderTarget>(size, size, true); };
-    const std::shared_ptr<ds::RenderTarget> kept =
-        size == kPhotoSize ? renderer.Cache().Get<ds::RenderTarget>("photo-target", make) : make();
-    // The model camera clears it (solid colour) before drawing.
-    ds::RenderTarget& target = *kept;
+#if defined(__GLIBC__)
+    // Free heap pages go back to the system first: the target's 33 MB come from new mappings,
+    // so pages the level let go would otherwise stay resident beside them.
+    malloc_trim(0);
+#endif
+    // A target of its own, let go after the shot: kept, its 33 MB would stay with every later
+    // scene. The model camera clears it (solid colour) before drawing.
+    const auto made = std::make_unique<ds::RenderTarget>(size, size, true);
+    ds::RenderTarget& target = *made;
     ds::RenderTarget* previousTarget = camera.camera.target;
     camera.camera.target = &target;
     renderer.BeginFrame();
     if (auto& submit = SubmitScene())
         submit(renderer);
-    renderer.Render(camera.Synced());
-    ds::Image photo = ExtensionMethod::ToTexture2D(target);
+    ds::Camera shot = camera.Synced();
+    shot.screenCaches = false;
+    renderer.Render(shot);
+    const std::size_t bytes = static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4;
+    ds::Image photo = target.ReadBack(ds::ImageRecycler::Take(bytes));
     camera.camera.target = previousTarget;
     object.SetActive(wasActive);
     return photo;
@@ -86,7 +92,7 @@ std::shared_ptr<const ds::Image> ArtworkCapture::CapturePicture(const ArtworkSou
                 source.paintCanContainer->SetActive(false);
             if (source.drawingPlane)
                 source.drawingPlane->SetActive(false);
-            return std::make_shared<const ds::Image>(
+            return ds::ImageRecycler::Share(
                 PhotographModel(*source.modelCamera, *renderer, kPhotoSize * std::max(scale, 1)));
         }
         ds::Log::Warning("Artwork: no camera or renderer for the 3D model, framing the flat paint");
@@ -106,9 +112,12 @@ std::future<std::shared_ptr<const ds::Image>> ArtworkCapture::FrameInBackground(
     // Shared, since a posted task must be copyable; a task the worker drops at exit leaves
     // the future with a broken promise, which the caller reports as a failed framing.
     auto task = std::make_shared<std::packaged_task<Framed()>>(
-        [picture = std::move(picture), canvasColor, canvasShape]() -> Framed {
+        [picture = std::move(picture), canvasColor, canvasShape]() mutable -> Framed {
+            // Let go here, before the future is ready, so the caller finds the picture's
+            // storage free for its next one.
+            const std::shared_ptr<const ds::Image> held = std::move(picture);
             return std::make_shared<const ds::Image>(
-                ArtworkImageRenderer::GenerateArtworkTexture(*picture, canvasColor, canvasShape));
+                ArtworkImageRenderer::GenerateArtworkTexture(*held, canvasColor, canvasShape));
         });
     std::future<Framed> framed = task->get_future();
     FramingWorker().Post([task] { (*task)(); });

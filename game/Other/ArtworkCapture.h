@@ -52,9 +52,10 @@ public:
     static std::future<std::shared_ptr<const ds::Image>> FrameInBackground(
         std::shared_ptr<const ds::Image> picture, ds::Color canvasColor, CanvasShape canvasShape);
 
-    // Renders the camera once into a new kPhotoSize² target with a depth buffer and reads it
-    // back. The camera's object is switched on for the shot and off again after it, and its
-    // target is restored, since the target it drew into is gone.
+    // Renders the camera once into a new kPhotoSize² target with a depth buffer, without the
+    // screen caches, and reads it back into storage from ds::ImageRecycler (share the result
+    // through it). The camera's object is switched on for the shot and off again after it,
+    // and its target is restored, since the target it drew into is gone.
     static ds::Image PhotographModel(ds::CameraComponent& camera, ds::Renderer& renderer,
                                      int size = kPhotoSize);
 

@@ -4,7 +4,9 @@
 #include <glm/vec2.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <future>
 #include <map>
 #include <mutex>
@@ -138,8 +140,13 @@ OutlinePair OutlineShapes::Make(CanvasShape shape, int width, int height) {
 std::shared_ptr<const OutlinePair> OutlineShapes::Shared(CanvasShape shape, int width, int height) {
     using Key = std::tuple<CanvasShape, int, int>;
     using Pair = std::shared_ptr<const OutlinePair>;
+    struct Entry {
+        std::shared_future<Pair> pair;
+        std::uint64_t lastAsked = 0;
+    };
     static std::mutex mutex;
-    static std::map<Key, std::shared_future<Pair>> made;
+    static std::map<Key, Entry> made;
+    static std::uint64_t asked = 0;
     const Key key{PairFor(shape), width, height};
     std::promise<Pair> promise;
     std::shared_future<Pair> future;
@@ -148,9 +155,25 @@ std::shared_ptr<const OutlinePair> OutlineShapes::Shared(CanvasShape shape, int 
         std::lock_guard lock(mutex);
         auto [found, added] = made.try_emplace(key);
         if (added)
-            found->second = promise.get_future().share();
-        future = found->second;
+            found->second.pair = promise.get_future().share();
+        found->second.lastAsked = ++asked;
+        future = found->second.pair;
         maker = added;
+        // The outlines asked for longest ago go (their holders keep theirs); one still being
+        // made stays for those waiting on it.
+        while (made.size() > kKept) {
+            auto oldest = made.end();
+            for (auto it = made.begin(); it != made.end(); ++it) {
+                const bool ready =
+                    it->second.pair.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+                if (it != found && ready &&
+                    (oldest == made.end() || it->second.lastAsked < oldest->second.lastAsked))
+                    oldest = it;
+            }
+            if (oldest == made.end())
+                break;
+            made.erase(oldest);
+        }
     }
     // Made outside the lock; a thread asking while another makes it waits for that one.
     if (maker)

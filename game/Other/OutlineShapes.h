@@ -4,6 +4,7 @@
 #include "engine/Platform/Image.h"
 #include "game/Data/LevelData.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -47,8 +48,10 @@ public:
     // Both masks of a shape for a width × height frame.
     static OutlinePair Make(CanvasShape shape, int width, int height);
     // The same masks, made once per outline and size and then shared (safe from any thread):
-    // the scene and every finished painting ask for the same few.
+    // the scene and every finished painting ask for the same few. The kKept asked for last
+    // are kept (a level asks for two: the scene's size and the painting's).
     static std::shared_ptr<const OutlinePair> Shared(CanvasShape shape, int width, int height);
+    static constexpr std::size_t kKept = 6;
     // A mask as a picture in one colour, its coverage multiplying the colour's alpha (the
     // outline sprite tinted with the canvas colour).
     static ds::Image Tinted(const OutlineMask& mask, ds::Color color);

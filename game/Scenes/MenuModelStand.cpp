@@ -98,7 +98,7 @@ ds::GameObject& MenuModelStand::Build(Menu& menu, ds::GameObject& easel) {
         ds::GameObject& shown = ds::GameObject::Create(model.name, holder);
         auto& layer = shown.AddComponent<PaintLayer>();
         if (paint != nullptr && paint->width > 0 && paint->height > 0)
-            layer.texture = SceneArt::Upload(*paint);
+            layer.texture = SceneArt::UploadToSpare(*paint);
         for (const CanvasModelPiece& piece : model.pieces) {
             auto material = PropPieces::Lit(piece.color);
             if (layer.texture && IsPaintPiece(piece.materialName))

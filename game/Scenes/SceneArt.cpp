@@ -11,6 +11,7 @@
 #include "engine/Render/RenderSystem.h"
 #include "engine/Render/Renderer.h"
 #include "engine/Render/Shader.h"
+#include "engine/Render/SpareTextures.h"
 #include "engine/Render/Texture.h"
 #include "engine/UI/UIImage.h"
 #include "game/Game/Looks/CanSkins.h"
@@ -134,6 +135,20 @@ std::shared_ptr<ds::Texture> SceneArt::Upload(const ds::Image& image) {
     if (!HasGraphics() || image.Empty())
         return nullptr;
     return ds::Texture::FromImage(image);
+}
+
+std::shared_ptr<ds::Texture> SceneArt::UploadToSpare(const ds::Image& image) {
+    if (!HasGraphics() || image.Empty())
+        return nullptr;
+    ds::Renderer* owner = ds::SpareTextures::CurrentRenderer();
+    std::unique_ptr<ds::Texture> texture = ds::SpareTextures::Take(image.width, image.height);
+    // Sampled as Upload's own texture would be.
+    texture->SetFilter(ds::TextureFilter::Linear);
+    texture->SetWrap(ds::TextureWrap::Clamp);
+    texture->Upload(image);
+    return std::shared_ptr<ds::Texture>(texture.release(), [owner](ds::Texture* done) {
+        ds::SpareTextures::Give(std::unique_ptr<ds::Texture>(done), owner);
+    });
 }
 
 std::shared_ptr<ds::Texture> SceneArt::UploadOnce(const std::string& key,

@@ -55,6 +55,10 @@ public:
     static void Round(ds::UIImage& image, glm::vec2 size, float radius);
     // An image on the GPU, or null without a graphics context.
     static std::shared_ptr<ds::Texture> Upload(const ds::Image& image);
+    // The same in a kept texture of that size (ds::SpareTextures), given back to them when let
+    // go: a level's paint shown after the level takes the texture its canvas gave back instead
+    // of 16 MB more.
+    static std::shared_ptr<ds::Texture> UploadToSpare(const ds::Image& image);
     // The texture kept under key for the life of the graphics context, made from picture()
     // the first time (generated pictures that every scene load would otherwise remake), or
     // from the picture the boot's worker prepared under key; null without a graphics context.

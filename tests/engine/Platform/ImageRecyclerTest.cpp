@@ -15,7 +15,7 @@ protected:
 };
 
 // A picture's storage comes back once its last holder (on any thread) lets go, and serves the
-// next picture that fits; nothing is handed out while a holder remains, nor too small a one.
+// next picture that fits; nothing is handed out while a holder remains.
 TEST_F(ImageRecyclerTest, StorageReturnsWhenTheLastHolderLetsGo) {
     std::shared_ptr<const Image> picture = ImageRecycler::Share(Image(64, 32));
     const std::uint8_t* storage = picture->pixels.data();
@@ -25,11 +25,29 @@ TEST_F(ImageRecyclerTest, StorageReturnsWhenTheLastHolderLetsGo) {
     std::thread([held = std::move(other)]() mutable { held.reset(); }).join();
     EXPECT_EQ(ImageRecycler::KeptBytes(), 64u * 32u * 4u);
 
-    EXPECT_TRUE(ImageRecycler::Take(64 * 33 * 4).empty()) << "too small for this one";
     std::vector<std::uint8_t> reused = ImageRecycler::Take(32 * 32 * 4);
     EXPECT_EQ(reused.data(), storage);
     EXPECT_TRUE(reused.empty());
     EXPECT_EQ(ImageRecycler::KeptBytes(), 0u);
+}
+
+// Kept storage too small for a picture goes before the picture's own is made, which has room
+// for it; large rooms are whole MiB, so a 2000² canvas copy's storage takes a 2024² photograph.
+TEST_F(ImageRecyclerTest, TooSmallStorageGoesAndNearSizesShareABlock) {
+    ImageRecycler::Share(Image(64, 32)).reset();
+    const std::vector<std::uint8_t> bigger = ImageRecycler::Take(64 * 33 * 4);
+    EXPECT_TRUE(bigger.empty());
+    EXPECT_GE(bigger.capacity(), 64u * 33u * 4u);
+    EXPECT_EQ(ImageRecycler::KeptBytes(), 0u) << "the small one went";
+
+    std::vector<std::uint8_t> canvas = ImageRecycler::Take(2000 * 2000 * 4);
+    canvas.resize(2000 * 2000 * 4);
+    const std::uint8_t* storage = canvas.data();
+    Image copy;
+    copy.pixels = std::move(canvas);
+    ImageRecycler::Share(std::move(copy)).reset();
+    const std::vector<std::uint8_t> photo = ImageRecycler::Take(2024 * 2024 * 4);
+    EXPECT_EQ(photo.data(), storage);
 }
 
 // Only the larger storage is kept, and none above the limit.

@@ -7,12 +7,16 @@
 #include "engine/Render/Mesh.h"
 #include "engine/Render/MeshRenderer.h"
 #include "engine/Render/ModelRenderer.h"
+#include "engine/Render/RenderTarget.h"
+#include "engine/Render/Renderer.h"
+#include "engine/Render/ScreenCache.h"
 #include "engine/Testing/TestLoop.h"
 #include "game/Other/ArtworkImageRenderer.h"
 #include "tests/engine/Render/RenderTestContext.h"
 #include "tests/game/Data/LogCapture.h"
 
 #include <gtest/gtest.h>
+#include <glm/ext/matrix_transform.hpp>
 
 #include <array>
 #include <future>
@@ -131,6 +135,60 @@ TEST_F(ArtworkPhotoTest, ModelLevelsFrameAPhotographOfTheModel) {
     EXPECT_EQ(Pixel(art, 10, 786), (std::array{35, 33, 36, 255})) << "the rectangle's rim";
     EXPECT_FALSE(can.activeSelf());
     EXPECT_FALSE(plane.activeSelf());
+}
+
+// A photograph draws the scene directly: a floor that draws through a screen cache on screen
+// gives the pixels it gives submitted without one, and the cache makes no picture of the
+// photograph's size for the one shot.
+TEST_F(ArtworkPhotoTest, PhotographsDrawTheSceneDirectly) {
+    ds::TestLoop loop;
+    const std::unique_ptr<ds::ScreenCache> cache = ds::ScreenCache::Create();
+    ASSERT_NE(cache, nullptr);
+    ds::Material floor{ds::ShaderKind::Lit};
+    floor.SetColor({0.8f, 0.7f, 0.5f, 1.0f});
+    ds::Material paint{ds::ShaderKind::Lit};
+    paint.SetColor({0.2f, 0.8f, 0.3f, 1.0f});
+    const std::unique_ptr<ds::Mesh> ground = ds::Mesh::Quad(30.0f, 30.0f);
+    const std::unique_ptr<ds::Mesh> cube = ds::Mesh::Cube(4.0f);
+    const glm::mat4 groundAt =
+        glm::rotate(glm::translate(glm::mat4(1.0f), {0.0f, -2.0f, 4.0f}), 1.2f, {1, 0, 0});
+    const glm::mat4 cubeAt = glm::rotate(glm::mat4(1.0f), 0.6f, {0.3f, 1.0f, 0.2f});
+    ds::ScreenCache* through = cache.get();
+    const auto submit = [&](ds::Renderer& r) {
+        r.Submit(*ground, floor, groundAt, 0, through);
+        r.Submit(*cube, paint, cubeAt);
+    };
+    // The scene's drawables for the shot, the game's own again after it.
+    struct Restore {
+        std::function<void(ds::Renderer&)> kept = ArtworkCapture::SubmitScene();
+        ~Restore() { ArtworkCapture::SubmitScene() = kept; }
+    } restore;
+    ArtworkCapture::SubmitScene() = submit;
+
+    ds::GameObject& cameraObject = ds::GameObject::Create("Custom3dPaintingModelCamera");
+    cameraObject.transform().SetPosition({0.0f, 3.0f, -9.0f});
+    cameraObject.transform().SetLocalEulerAngles({18.0f, 0.0f, 0.0f});
+    auto& camera = cameraObject.AddComponent<ds::CameraComponent>();
+    camera.camera.backgroundColor = {0.1f, 0.2f, 0.9f, 1.0f};
+    cameraObject.SetActive(false);
+    loop.Step();
+
+    constexpr int kSize = 96;
+    const ds::Image photo = ArtworkCapture::PhotographModel(camera, renderer(), kSize);
+    EXPECT_EQ(cache->Picture(), nullptr) << "no picture made for one shot";
+
+    through = nullptr;
+    ds::RenderTarget target(kSize, kSize, true);
+    ds::Camera direct = camera.Synced();
+    direct.target = &target;
+    renderer().BeginFrame();
+    submit(renderer());
+    renderer().Render(direct);
+    const ds::Image drawn = target.ReadBack();
+    EXPECT_EQ(photo.pixels, drawn.pixels);
+    // Both the model and the floor are in the shot.
+    EXPECT_GT(ds::test::PixelAt(photo, kSize / 2, kSize / 2).g, 120);
+    EXPECT_GT(ds::test::PixelAt(photo, kSize / 2, kSize - 3).r, 100);
 }
 
 }  // namespace
