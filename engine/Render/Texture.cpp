@@ -1,5 +1,6 @@
 #include "engine/Render/Texture.h"
 
+#include "engine/Render/ContentPrint.h"
 #include "engine/Render/Window.h"
 
 #include <epoxy/gl.h>
@@ -78,6 +79,7 @@ bool Texture::InCurrentContext() const {
 }
 
 void Texture::Allocate(const std::uint8_t* bottomUpRgba) {
+    serial_ = ContentPrint::NewSerial();
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
@@ -96,6 +98,7 @@ void Texture::Upload(const Image& image) {
         Allocate(flipped.data());
         return;
     }
+    serial_ = ContentPrint::NewSerial();
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
@@ -109,6 +112,7 @@ void Texture::UpdateRegion(int x, int y, int w, int h, const std::uint8_t* rgba,
     if (!ClipToTexture(x, y, w, h, rgba, strideBytes, width_, height_))
         return;
     const std::vector<std::uint8_t>& flipped = FlipRows(rgba, w, h, strideBytes);
+    serial_ = ContentPrint::NewSerial();
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
@@ -123,6 +127,7 @@ void Texture::UploadRows(int x, int y, int w, int h, const std::uint8_t* rows, i
     if (!ClipToTexture(x, y, w, h, rows, static_cast<std::ptrdiff_t>(rowPixels) * 4, width_,
                        height_))
         return;
+    serial_ = ContentPrint::NewSerial();
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, rowPixels);
@@ -131,6 +136,7 @@ void Texture::UploadRows(int x, int y, int w, int h, const std::uint8_t* rows, i
 }
 
 void Texture::Fill(const std::array<std::uint8_t, 4>& rgba) {
+    serial_ = ContentPrint::NewSerial();
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     GLfloat clear[4] = {};
@@ -177,6 +183,9 @@ Image Texture::ReadBack() const {
 }
 
 void Texture::SetFilter(TextureFilter filter) {
+    if (filter != filter_)
+        serial_ = ContentPrint::NewSerial();
+    filter_ = filter;
     GLint mode = filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
     glBindTexture(GL_TEXTURE_2D, id_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mode);
@@ -184,6 +193,9 @@ void Texture::SetFilter(TextureFilter filter) {
 }
 
 void Texture::SetWrap(TextureWrap wrap) {
+    if (wrap != wrap_)
+        serial_ = ContentPrint::NewSerial();
+    wrap_ = wrap;
     GLint mode = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glBindTexture(GL_TEXTURE_2D, id_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
