@@ -1,5 +1,9 @@
 #include "engine/Render/Material.h"
 
+#include "engine/Render/ContentPrint.h"
+#include "engine/Render/Shader.h"
+#include "engine/Render/Texture.h"
+
 namespace ds {
 
 void Material::SetColor(std::string_view name, const glm::vec4& color) {
@@ -78,6 +82,23 @@ bool Material::SameProperties(const Material& other, std::string_view ignoredTex
             return false;
     }
     return true;
+}
+
+std::uint64_t Material::Print() const {
+    ContentPrint print;
+    print.Add(static_cast<std::uint64_t>(kind_)).Add(custom_ ? custom_->Serial() : 0);
+    print.Add(static_cast<std::uint64_t>(blend)).Add(static_cast<std::uint64_t>(cull));
+    print.Add(static_cast<std::uint64_t>(depthTest ? 1 : 0));
+    print.Add(static_cast<std::uint64_t>(static_cast<std::int64_t>(renderQueue)));
+    for (const auto& [name, c] : colors_) print.Add(name).Add(c.r).Add(c.g).Add(c.b).Add(c.a);
+    print.Add(std::uint64_t{0xC0});
+    for (const auto& [name, f] : floats_) print.Add(name).Add(f);
+    print.Add(std::uint64_t{0xF0});
+    for (const auto& [name, t] : textures_) {
+        print.Add(name).Add(t.texture ? t.texture->Serial() : 0);
+        print.Add(t.scale.x).Add(t.scale.y).Add(t.offset.x).Add(t.offset.y);
+    }
+    return print.Value();
 }
 
 }  // namespace ds

@@ -5,6 +5,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -56,6 +57,10 @@ public:
     // Same shader, colours, floats and textures (with scale and offset) as other; the picture
     // of ignoredTexture may differ, its scale and offset may not.
     bool SameProperties(const Material& other, std::string_view ignoredTexture = {}) const;
+
+    // A print of everything that decides how the material draws (its textures by their
+    // serials): materials with equal prints draw the same pixels.
+    std::uint64_t Print() const;
 
     ShaderKind Kind() const { return kind_; }
     Shader* CustomShader() const { return custom_; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Render/ContentPrint.h"
+
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -33,7 +35,10 @@ public:
     void MarkDirty() {
         dirty_ = true;
         boundsValid_ = false;
+        serial_ = ContentPrint::NewSerial();
     }
+    // Names this version of the data: renewed by MarkDirty, never shared with another mesh.
+    std::uint64_t Serial() const { return serial_; }
     // Uploads if needed and draws all triangles with the bound shader.
     void Draw() const;
     std::size_t TriangleCount() const { return indices.size() / 3; }
@@ -69,6 +74,7 @@ private:
     // The graphics context the buffers were made in (Window::CurrentContext).
     mutable unsigned context_ = 0;
     mutable bool dirty_ = true;
+    std::uint64_t serial_ = ContentPrint::NewSerial();
     mutable bool boundsValid_ = false;
     mutable glm::vec3 boundsMin_{0.0f};
     mutable glm::vec3 boundsMax_{0.0f};

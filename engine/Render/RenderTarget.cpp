@@ -1,6 +1,7 @@
 #include "engine/Render/RenderTarget.h"
 
 #include "engine/Core/Log.h"
+#include "engine/Render/ContentPrint.h"
 #include "engine/Render/Window.h"
 
 #include <epoxy/gl.h>
@@ -68,6 +69,8 @@ RenderTarget::~RenderTarget() {
 }
 
 void RenderTarget::Bind() const {
+    // What is drawn next changes the picture.
+    color_->serial_ = ContentPrint::NewSerial();
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glViewport(0, 0, Width(), Height());
 }

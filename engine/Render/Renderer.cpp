@@ -296,10 +296,23 @@ Renderer::CachePlan Renderer::PlanCaches(const Camera& camera,
 }
 
 void Renderer::UpdateScreenCaches(const Camera& camera) {
-    // What DrawItem gives every shader besides the camera: the light.
-    const float lightInputs[] = {
-        light.direction.x, light.direction.y, light.direction.z, light.color.r,   light.color.g,
-        light.color.b,     light.intensity,   light.ambient.r,   light.ambient.g, light.ambient.b};
+    // What DrawItem gives every shader besides the camera, the light, and what the picture is
+    // cleared to.
+    const glm::vec4& back = camera.backgroundColor;
+    const float lightInputs[] = {light.direction.x,
+                                 light.direction.y,
+                                 light.direction.z,
+                                 light.color.r,
+                                 light.color.g,
+                                 light.color.b,
+                                 light.intensity,
+                                 light.ambient.r,
+                                 light.ambient.g,
+                                 light.ambient.b,
+                                 back.r,
+                                 back.g,
+                                 back.b,
+                                 back.a};
     const CachePlan plan = PlanCaches(camera, DrawOrder(camera));
     for (const auto& [cache, drawn] : plan.groups) {
         std::vector<ScreenCache::Entry> entries;
@@ -310,6 +323,7 @@ void Renderer::UpdateScreenCaches(const Camera& camera) {
             e.material = item.material;
             if (item.mesh != nullptr) {
                 e.key = item.mesh;
+                e.mesh = item.mesh;
                 e.world = item.world;
                 e.boundsMin = item.mesh->BoundsMin();
                 e.boundsMax = item.mesh->BoundsMax();

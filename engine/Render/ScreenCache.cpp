@@ -1,6 +1,7 @@
 #include "engine/Render/ScreenCache.h"
 
 #include "engine/Render/Camera.h"
+#include "engine/Render/ContentPrint.h"
 #include "engine/Render/Mesh.h"
 #include "engine/Render/RenderTarget.h"
 #include "engine/Render/ScreenRect.h"
@@ -187,7 +188,18 @@ std::vector<glm::ivec4> ScreenCache::BeginUpdate(const Camera& camera,
             return l.key == e.key && l.material == e.material &&
                    !kept[static_cast<std::size_t>(&l - last_.data())];
         });
-        if (was == last_.end()) {
+        Print(e, was != last_.end() ? &*was : nullptr, d);
+        // Else what an earlier scene drew the same, in the same place.
+        const auto same = was != last_.end() || d.print == 0
+                              ? last_.end()
+                              : std::find_if(last_.begin(), last_.end(), [&](const Shown& l) {
+                                    return l.key == nullptr && l.print == d.print &&
+                                           l.world == e.world &&
+                                           !kept[static_cast<std::size_t>(&l - last_.data())];
+                                });
+        if (same != last_.end()) {
+            kept[static_cast<std::size_t>(same - last_.begin())] = true;
+        } else if (was == last_.end()) {
             add(d.rect);
         } else {
             kept[static_cast<std::size_t>(was - last_.begin())] = true;
@@ -212,7 +224,35 @@ std::vector<glm::ivec4> ScreenCache::BeginUpdate(const Camera& camera,
     viewport_ = viewport;
     sceneInputs_.assign(sceneInputs.begin(), sceneInputs.end());
     last_ = std::move(now);
-    return Joined(std::move(areas));
+    areas = Joined(std::move(areas));
+    if (!areas.empty()) {
+        redrawn_ = 0;
+        for (const glm::ivec4& a : areas) redrawn_ += std::int64_t{a.z} * a.w;
+    }
+    return areas;
+}
+
+void ScreenCache::Print(const Entry& e, const Shown* was, Shown& d) const {
+    if (e.moving || e.mesh == nullptr)
+        return;
+    d.meshSerial = e.mesh->Serial();
+    d.meshPrint = was != nullptr && was->meshSerial == d.meshSerial ? was->meshPrint
+                                                                    : ContentPrint::OfMesh(*e.mesh);
+    if (ChangingTexture(*e.material).empty())
+        d.print = ContentPrint().Add(d.meshPrint).Add(e.material->Print()).Value();
+}
+
+void ScreenCache::TakeOver() {
+    // The old scene's meshes and materials are gone; their addresses may come back as others.
+    for (Shown& s : last_) {
+        s.key = nullptr;
+        s.material = nullptr;
+        s.properties.reset();
+    }
+    changing_.clear();
+    drawn_.clear();
+    changed_.clear();
+    frame_ = ~std::uint64_t{0};
 }
 
 bool ScreenCache::DrawAsBackground() {

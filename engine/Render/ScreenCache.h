@@ -36,6 +36,8 @@ public:
         // The mesh or particle buffer; with the material it names the item from frame to frame.
         const void* key = nullptr;
         const Material* material = nullptr;
+        // The mesh, for meshes (particles have none).
+        const Mesh* mesh = nullptr;
         glm::mat4 world{1.0f};
         // World-space bounds of what it draws.
         glm::vec3 boundsMin{0.0f}, boundsMax{0.0f};
@@ -62,6 +64,11 @@ public:
     void MarkChanged(std::span<const glm::vec3> worldPoints);
     // Everything is redrawn at the next update.
     void Invalidate() { whole_ = true; }
+    // A new scene takes the cache over (see KeptScreenCache): from now on the picture knows
+    // what it shows only by content, so the new scene's items that draw the same as the old
+    // ones did, where they did, keep their pixels; the rest is redrawn as if it had moved.
+    // Items with a changing texture or in motion are always redrawn.
+    void TakeOver();
 
     // The fetch stage for members drawn with shader (its own vertex stage, so the fetch
     // covers the very pixels, at the very depth, the member covers); null when it does not
@@ -90,6 +97,8 @@ public:
 
     // The cached picture (for tests and looking at it).
     const RenderTarget* Picture() const { return target_.get(); }
+    // How many pixels the last update that redrew anything redrew.
+    std::int64_t RedrawnPixels() const { return redrawn_; }
 
 private:
     // What an entry was drawn as in the picture.
@@ -99,10 +108,15 @@ private:
         std::optional<Material> properties;
         glm::mat4 world{1.0f};
         std::optional<glm::ivec4> rect;
+        // What it draws, by content: its mesh's print (for that mesh serial) and the print of
+        // both with its material; 0 for what a later scene may not take as its own.
+        std::uint64_t meshSerial = 0, meshPrint = 0, print = 0;
     };
 
     ScreenCache() = default;
     std::string_view ChangingTexture(const Material& material) const;
+    // Fills d's prints for entry e, shown as was in the last update (or new).
+    void Print(const Entry& e, const Shown* was, Shown& d) const;
 
     std::unique_ptr<RenderTarget> target_;
     // Fetch stages by the vertex stage they share, and the materials drawing with them.
@@ -123,6 +137,7 @@ private:
     std::uint64_t frame_ = ~std::uint64_t{0};
     std::vector<glm::vec3> changed_;
     bool whole_ = true;
+    std::int64_t redrawn_ = 0;
 };
 
 }  // namespace ds

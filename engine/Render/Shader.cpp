@@ -1,6 +1,7 @@
 #include "engine/Render/Shader.h"
 
 #include "engine/Core/Log.h"
+#include "engine/Render/ContentPrint.h"
 #include "engine/Render/Window.h"
 
 #include <epoxy/gl.h>
@@ -66,6 +67,7 @@ std::unique_ptr<Shader> Shader::Create(std::string_view name, std::string_view v
     shader->name_ = std::string(name);
     shader->vertexSource_ = std::string(vertexSource);
     shader->program_ = program;
+    shader->serial_ = ContentPrint::NewSerial();
     shader->context_ = Window::CurrentContext();
     GLint count = 0;
     glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,6 +35,8 @@ public:
     // The vertex stage it was made from (without the header).
     const std::string& VertexSource() const { return vertexSource_; }
     unsigned Program() const { return program_; }
+    // Never shared with another program made in the process.
+    std::uint64_t Serial() const { return serial_; }
 
 private:
     Shader() = default;
@@ -41,6 +44,7 @@ private:
     std::string name_;
     std::string vertexSource_;
     unsigned program_ = 0;
+    std::uint64_t serial_ = 0;
     // The context the program belongs to (Window::CurrentContext when made).
     unsigned context_ = 0;
     std::vector<ShaderUniform> uniforms_;

@@ -1,5 +1,6 @@
 #include "engine/Render/Texture.h"
 
+#include "engine/Render/ContentPrint.h"
 #include "engine/Render/Window.h"
 
 #include <epoxy/gl.h>
@@ -89,6 +90,7 @@ bool Texture::InCurrentContext() const {
 }
 
 void Texture::Allocate(const std::uint8_t* bottomUpRgba) {
+    serial_ = ContentPrint::NewSerial();
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
@@ -104,6 +106,7 @@ void Texture::Upload(const Image& image) {
         height_ = image.height;
         Allocate(nullptr);
     }
+    serial_ = ContentPrint::NewSerial();
     glBindTexture(GL_TEXTURE_2D, id_);
     UploadFlipped(0, 0, width_, height_, image.pixels.data(),
                   static_cast<std::ptrdiff_t>(width_) * 4, height_);
@@ -114,6 +117,7 @@ void Texture::UpdateRegion(int x, int y, int w, int h, const std::uint8_t* rgba,
         return;
     if (!ClipToTexture(x, y, w, h, rgba, strideBytes, width_, height_))
         return;
+    serial_ = ContentPrint::NewSerial();
     glBindTexture(GL_TEXTURE_2D, id_);
     UploadFlipped(x, y, w, h, rgba, strideBytes, height_);
 }
@@ -124,6 +128,7 @@ void Texture::UploadRows(int x, int y, int w, int h, const std::uint8_t* rows, i
     if (!ClipToTexture(x, y, w, h, rows, static_cast<std::ptrdiff_t>(rowPixels) * 4, width_,
                        height_))
         return;
+    serial_ = ContentPrint::NewSerial();
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, rowPixels);
@@ -132,6 +137,7 @@ void Texture::UploadRows(int x, int y, int w, int h, const std::uint8_t* rows, i
 }
 
 void Texture::Fill(const std::array<std::uint8_t, 4>& rgba) {
+    serial_ = ContentPrint::NewSerial();
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     GLfloat clear[4] = {};
@@ -178,6 +184,9 @@ Image Texture::ReadBack() const {
 }
 
 void Texture::SetFilter(TextureFilter filter) {
+    if (filter != filter_)
+        serial_ = ContentPrint::NewSerial();
+    filter_ = filter;
     GLint mode = filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
     glBindTexture(GL_TEXTURE_2D, id_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mode);
@@ -185,6 +194,9 @@ void Texture::SetFilter(TextureFilter filter) {
 }
 
 void Texture::SetWrap(TextureWrap wrap) {
+    if (wrap != wrap_)
+        serial_ = ContentPrint::NewSerial();
+    wrap_ = wrap;
     GLint mode = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glBindTexture(GL_TEXTURE_2D, id_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);

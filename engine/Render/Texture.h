@@ -44,6 +44,9 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     unsigned Id() const { return id_; }
+    // Names this version of the picture and its sampling: renewed by every upload, fill and
+    // change of filter or wrap, never shared with another texture.
+    std::uint64_t Serial() const { return serial_; }
     // False when the texture was made under another graphics context than the current one (or
     // none): its name means nothing here.
     bool InCurrentContext() const;
@@ -57,6 +60,9 @@ private:
     unsigned context_ = 0;
     int width_ = 0;
     int height_ = 0;
+    std::uint64_t serial_ = 0;
+    TextureFilter filter_ = TextureFilter::Linear;
+    TextureWrap wrap_ = TextureWrap::Clamp;
 };
 
 }  // namespace ds

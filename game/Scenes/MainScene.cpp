@@ -21,6 +21,7 @@
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Physics/RopeJointComponent.h"
 #include "engine/Render/CameraComponent.h"
+#include "engine/Render/KeptScreenCache.h"
 #include "engine/Render/LightComponent.h"
 #include "engine/Render/Material.h"
 #include "engine/Render/Mesh.h"
@@ -384,8 +385,9 @@ void BuildFloors(GameSceneWiring& wiring, std::shared_ptr<ds::ScreenCache>& floo
     auto& groundExtendedRenderer =
         AddMesh(groundExtended, ds::Mesh::Plane(60.0f, 30.0f, 4), groundRenderer.material);
     // The floors stay put on screen: they draw through one screen cache with the canvas
-    // that lies on them, one fetch a pixel.
-    if (std::shared_ptr<ds::ScreenCache> cache = ds::ScreenCache::Create()) {
+    // that lies on them, one fetch a pixel. The cache outlives the scene, so the next load
+    // redraws only what differs from this one's picture.
+    if (std::shared_ptr<ds::ScreenCache> cache = ds::KeptScreenCache::Take("floors")) {
         floors.push_back(&groundExtended);
         for (ds::GameObject* floor : floors)
             floor->AddComponent<ds::ScreenCachedRenderer>().cache = cache;
