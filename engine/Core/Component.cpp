@@ -2,6 +2,7 @@
 
 #include "engine/Core/Engine.h"
 #include "engine/Core/GameObject.h"
+#include "engine/Core/HierarchyClock.h"
 #include "engine/Core/Log.h"
 
 namespace ds {
@@ -41,7 +42,8 @@ void Component::Refresh() {
         hasAwoken = true;
         Awake();
     }
-    const bool shouldBeLive = hasAwoken && isEnabled && !markedDestroyed && ownerObject->activeInHierarchy();
+    const bool shouldBeLive =
+        hasAwoken && isEnabled && !markedDestroyed && ownerObject->activeInHierarchy();
     if (shouldBeLive && !isLive) {
         isLive = true;
         Engine::Instance().Register(*this);
@@ -66,6 +68,7 @@ void Component::RunDestroy() {
         OnDestroy();
     }
     markedDestroyed = true;
+    HierarchyClock::Tick();
 }
 
 }  // namespace ds

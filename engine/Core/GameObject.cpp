@@ -1,6 +1,7 @@
 #include "engine/Core/GameObject.h"
 
 #include "engine/Core/Engine.h"
+#include "engine/Core/HierarchyClock.h"
 #include "engine/Core/Scene.h"
 
 #include <algorithm>
@@ -46,6 +47,7 @@ void GameObject::Destroy(Component& component) {
     if (component.markedDestroyed)
         return;
     component.markedDestroyed = true;
+    HierarchyClock::Tick();
     component.StopAllRoutines();
     Engine::Instance().QueueDestroy(component);
 }
@@ -105,6 +107,7 @@ void GameObject::SetActive(bool value) {
     if (isActiveSelf == value)
         return;
     isActiveSelf = value;
+    HierarchyClock::Tick();
     RefreshHierarchy();
 }
 
@@ -161,6 +164,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->ownerObject = this;
     Component& ref = *component;
     components.push_back(std::move(component));
+    typeMatches.clear();
+    HierarchyClock::Tick();
     ref.Refresh();
 }
 
@@ -171,6 +176,7 @@ void GameObject::RefreshHierarchy() {
 
 void GameObject::MarkDestroyed() {
     pendingDestroy = true;
+    HierarchyClock::Tick();
     for (auto& c : components) {
         c->markedDestroyed = true;
         c->StopAllRoutines();
@@ -191,6 +197,7 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child) {
     auto owned = std::move(*it);
     ownedChildren.erase(it);
     std::erase(childViews, &child);
+    HierarchyClock::Tick();
     owned->parentObject = nullptr;
     return owned;
 }
@@ -198,19 +205,24 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child) {
 void GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
     child->parentObject = this;
     child->ownerScene = ownerScene;
+    HierarchyClock::Tick();
     childViews.push_back(child.get());
     ownedChildren.push_back(std::move(child));
 }
 
 void GameObject::RemoveDestroyedChildren() {
     RemoveDestroyedComponents();
-    std::erase_if(childViews, [](GameObject* c) { return c->pendingDestroy; });
+    if (std::erase_if(childViews, [](GameObject* c) { return c->pendingDestroy; }) > 0)
+        HierarchyClock::Tick();
     std::erase_if(ownedChildren, [](const auto& c) { return c->pendingDestroy; });
     for (auto& c : ownedChildren) c->RemoveDestroyedChildren();
 }
 
 void GameObject::RemoveDestroyedComponents() {
-    std::erase_if(components, [](const auto& c) { return c->markedDestroyed; });
+    if (std::erase_if(components, [](const auto& c) { return c->markedDestroyed; }) > 0) {
+        typeMatches.clear();
+        HierarchyClock::Tick();
+    }
 }
 
 }  // namespace ds

@@ -3,11 +3,14 @@
 #include "engine/Core/Component.h"
 #include "engine/Core/Transform.h"
 
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace ds {
@@ -77,18 +80,34 @@ public:
     }
     template <typename T>
     T* GetComponent() const {
-        for (const auto& c : components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed())
-                return t;
+        if (components.size() > kMatchSlots) {
+            for (const auto& c : components) {
+                if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed())
+                    return t;
+            }
+            return nullptr;
+        }
+        for (std::uint64_t slots = MatchingSlots<T>(); slots != 0; slots &= slots - 1) {
+            Component* c = components[static_cast<std::size_t>(std::countr_zero(slots))].get();
+            if (!c->IsDestroyed())
+                return CastMatched<T>(c);
         }
         return nullptr;
     }
     template <typename T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> result;
-        for (const auto& c : components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed())
-                result.push_back(t);
+        if (components.size() > kMatchSlots) {
+            for (const auto& c : components) {
+                if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed())
+                    result.push_back(t);
+            }
+            return result;
+        }
+        for (std::uint64_t slots = MatchingSlots<T>(); slots != 0; slots &= slots - 1) {
+            Component* c = components[static_cast<std::size_t>(std::countr_zero(slots))].get();
+            if (!c->IsDestroyed())
+                result.push_back(CastMatched<T>(c));
         }
         return result;
     }
@@ -125,6 +144,44 @@ private:
     friend class Engine;
     friend class Component;
 
+    // One tag per looked-up type: its address identifies the type without RTTI.
+    template <typename T>
+    struct TypeTag {
+        static constexpr char id = 0;
+    };
+    // Which component slots a looked-up type matched, one bit per slot. Type lookups walk the
+    // class hierarchy (dynamic_cast) once per object and type; the answer holds until the
+    // component list changes. Lookups are main-thread only, like the rest of the object.
+    struct TypeMatch {
+        const void* type;
+        std::uint64_t slots;
+    };
+    static constexpr std::size_t kMatchSlots = 64;
+
+    template <typename T>
+    std::uint64_t MatchingSlots() const {
+        const void* type = &TypeTag<std::remove_cv_t<T>>::id;
+        for (const TypeMatch& m : typeMatches) {
+            if (m.type == type)
+                return m.slots;
+        }
+        std::uint64_t slots = 0;
+        for (std::size_t i = 0; i < components.size(); ++i) {
+            if (dynamic_cast<T*>(components[i].get()))
+                slots |= std::uint64_t{1} << i;
+        }
+        typeMatches.push_back({type, slots});
+        return slots;
+    }
+    // A component known to be a T: a static cast where the hierarchy allows one.
+    template <typename T>
+    static T* CastMatched(Component* c) {
+        if constexpr (requires { static_cast<T*>(std::declval<Component*>()); })
+            return static_cast<T*>(c);
+        else
+            return dynamic_cast<T*>(c);
+    }
+
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy())
@@ -157,6 +214,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> ownedChildren;
     std::vector<GameObject*> childViews;
     std::vector<std::unique_ptr<Component>> components;
+    mutable std::vector<TypeMatch> typeMatches;
 };
 
 }  // namespace ds

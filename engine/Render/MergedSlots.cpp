@@ -7,20 +7,27 @@
 
 namespace ds {
 
-MergedSlots::MergedSlots()
+MergedSlots::MergedSlots() : MergedSlots(CullMode::Back) {}
+
+MergedSlots::MergedSlots(CullMode cull)
     : mesh_(std::make_shared<Mesh>()),
       material_(std::make_shared<Material>(ShaderKind::VertexLit)) {
     material_->materialName = "Merged";
+    material_->cull = cull;
 }
 
 MergedSlots::~MergedSlots() = default;
 
 bool MergedSlots::Accepts(const Material& material) {
+    return Accepts(material, CullMode::Back);
+}
+
+bool MergedSlots::Accepts(const Material& material, CullMode cull) {
     const bool builtIn =
         material.CustomShader() == nullptr &&
         (material.Kind() == ShaderKind::Lit || material.Kind() == ShaderKind::Unlit);
     return builtIn && material.mainTexture() == nullptr && !material.IsTransparent() &&
-           material.renderQueue == 2000 && material.cull == CullMode::Back && material.depthTest &&
+           material.renderQueue == 2000 && material.cull == cull && material.depthTest &&
            material.color().a == 1.0f;
 }
 

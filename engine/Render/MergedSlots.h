@@ -10,6 +10,7 @@ namespace ds {
 
 class Material;
 class Mesh;
+enum class CullMode;
 
 // Parts of one object in plain opaque colours, drawn as one mesh in per-vertex colours so the
 // lot costs one draw call. Each part keeps its range of the mesh's vertices: their colour
@@ -17,6 +18,8 @@ class Mesh;
 class MergedSlots {
 public:
     MergedSlots();
+    // Slots that cull these faces (the parts' own cull mode, which they must all share).
+    explicit MergedSlots(CullMode cull);
     ~MergedSlots();
     MergedSlots(const MergedSlots&) = delete;
     MergedSlots& operator=(const MergedSlots&) = delete;
@@ -24,6 +27,8 @@ public:
     // Whether a part in this material looks the same merged: a built-in lit or unlit shader,
     // no texture, opaque at the geometry queue, back faces culled, depth tested, alpha 1.
     static bool Accepts(const Material& material);
+    // The same for slots that cull `cull` faces (both lighting shaders light either side).
+    static bool Accepts(const Material& material, CullMode cull);
 
     // Appends a part; returns its number.
     std::size_t Add(const Mesh& mesh, const Material& material);

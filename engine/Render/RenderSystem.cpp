@@ -114,10 +114,10 @@ void RenderSystem::SubmitScene(Renderer& renderer) {
     }
     for (ModelRenderer* model : ModelRenderer::All()) {
         const glm::mat4 world = model->transform().LocalToWorldMatrix();
-        for (const ModelPart& part : model->parts) {
-            if (part.mesh && part.material)
-                renderer.Submit(*part.mesh, *part.material, world, model->gameObject().layer());
-        }
+        const int layer = model->gameObject().layer();
+        model->ForEachDraw([&](const Mesh& mesh, const Material& material) {
+            renderer.Submit(mesh, material, world, layer);
+        });
     }
     for (ProjectorComponent* p : ProjectorComponent::All()) renderer.AddProjector(p->Synced());
 }

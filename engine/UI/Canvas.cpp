@@ -2,6 +2,7 @@
 
 #include "engine/Core/Engine.h"
 #include "engine/Core/GameObject.h"
+#include "engine/Core/HierarchyClock.h"
 #include "engine/Core/Screen.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/Graphic.h"
@@ -29,22 +30,6 @@ Rect ScreenBounds(const RectTransform& rt) {
         r.max = glm::max(r.max, p);
     }
     return r;
-}
-
-void LayoutChildren(GameObject& parent, const Rect& rect, const glm::mat3& toScreen) {
-    if (auto* group = parent.GetComponent<LayoutGroup>(); group && group->enabled()) {
-        group->Arrange(rect);
-    }
-    for (GameObject* child : parent.children()) {
-        if (!child->activeSelf())
-            continue;
-        if (auto* rt = child->GetComponent<RectTransform>()) {
-            rt->Layout(rect, toScreen);
-            LayoutChildren(*child, rt->rect(), rt->ToScreen());
-        } else {
-            LayoutChildren(*child, rect, toScreen);
-        }
-    }
 }
 
 // Walks widgets in drawing order; `visit` sees each with its alpha, clip and raycast state.
@@ -96,20 +81,60 @@ glm::vec2 Canvas::Size() const {
     return PixelSize(*this) / ScaleFactor();
 }
 
+void Canvas::PlanLayout(const GameObject& parent, int source) {
+    for (GameObject* child : parent.children()) {
+        if (!child->activeSelf())
+            continue;
+        auto* group = child->GetComponent<LayoutGroup>();
+        if (auto* rt = child->GetComponent<RectTransform>()) {
+            layoutPlan.push_back({rt, group, source});
+            PlanLayout(*child, static_cast<int>(layoutPlan.size()) - 1);
+        } else {
+            // An object without a rectangle passes its parent's on to its children.
+            if (group)
+                layoutPlan.push_back({nullptr, group, source});
+            PlanLayout(*child, source);
+        }
+    }
+}
+
 void Canvas::Rebuild() {
     const float scale = ScaleFactor();
     glm::mat3 toScreen(1.0f);
     toScreen[0][0] = toScreen[1][1] = scale;
     const Rect root = Rect::FromCorners(glm::vec2(0.0f), Size());
+    relaidWidgets = 0;
     if (auto* rt = gameObject().GetComponent<RectTransform>()) {
         // The canvas itself always covers the screen.
         rt->anchorMin = glm::vec2(0.0f);
         rt->anchorMax = glm::vec2(1.0f);
         rt->sizeDelta = glm::vec2(0.0f);
         rt->SetAnchoredPosition(glm::vec2(0.0f));
-        rt->Layout(root, toScreen);
+        relaidWidgets += rt->Layout(root, toScreen) ? 1 : 0;
     }
-    LayoutChildren(gameObject(), root, toScreen);
+    if (!planValid || planTime != HierarchyClock::Now()) {
+        layoutPlan.clear();
+        if (auto* group = gameObject().GetComponent<LayoutGroup>())
+            layoutPlan.push_back({nullptr, group, -1});
+        PlanLayout(gameObject(), -1);
+        planTime = HierarchyClock::Now();
+        planValid = true;
+    }
+    // Parents come before their children in the plan, groups arrange before their children
+    // are laid out, and siblings follow in order: the order of a walk down the tree.
+    for (const LayoutStep& step : layoutPlan) {
+        const LayoutStep* from =
+            step.source < 0 ? nullptr : &layoutPlan[static_cast<std::size_t>(step.source)];
+        const Rect& rect = from ? from->widget->rect() : root;
+        const glm::mat3& frame = from ? from->widget->ToScreen() : toScreen;
+        if (step.widget) {
+            relaidWidgets += step.widget->Layout(rect, frame) ? 1 : 0;
+            if (step.group && step.group->enabled())
+                step.group->Arrange(step.widget->rect());
+        } else if (step.group->enabled()) {
+            step.group->Arrange(rect);
+        }
+    }
 }
 
 void Canvas::BuildDrawList(UIDrawList& list) const {

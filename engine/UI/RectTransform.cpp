@@ -40,7 +40,16 @@ void RectTransform::Place(glm::vec2 anchor, glm::vec2 size, glm::vec2 position, 
     SetAnchoredPosition(position);
 }
 
-void RectTransform::Layout(const Rect& parentRect, const glm::mat3& parentToScreen) {
+bool RectTransform::Layout(const Rect& parentRect, const glm::mat3& parentToScreen) {
+    const Transform& t = transform();
+    const LayoutInputs inputs{parentRect.min,    parentRect.max, parentToScreen, anchorMin,
+                              anchorMax,         pivot,          sizeDelta,      t.localPosition(),
+                              t.localRotation(), t.localScale()};
+    if (laidOut && inputs == lastInputs)
+        return false;
+    laidOut = true;
+    lastInputs = inputs;
+
     const glm::vec2 parentSize = parentRect.Size();
     const glm::vec2 aMin = parentRect.min + anchorMin * parentSize;
     const glm::vec2 aMax = parentRect.min + anchorMax * parentSize;
@@ -57,6 +66,7 @@ void RectTransform::Layout(const Rect& parentRect, const glm::mat3& parentToScre
     rs[0] = glm::vec3(std::cos(angle) * scale.x, std::sin(angle) * scale.x, 0.0f);
     rs[1] = glm::vec3(-std::sin(angle) * scale.y, std::cos(angle) * scale.y, 0.0f);
     toScreen = parentToScreen * Translate(pivotPos) * rs * Translate(-pivotPos);
+    return true;
 }
 
 std::array<glm::vec2, 4> RectTransform::ScreenCorners() const {

@@ -3,6 +3,7 @@
 #include "engine/Core/Component.h"
 #include "engine/UI/UIDrawList.h"
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/mat3x3.hpp>
 #include <glm/vec2.hpp>
 
@@ -39,12 +40,26 @@ public:
     // Screen point to this widget's frame (the same units as rect()).
     glm::vec2 ScreenToLocal(glm::vec2 screen) const;
 
-    // Computes this rectangle inside a parent rectangle and frame; the canvas calls it.
-    void Layout(const Rect& parentRect, const glm::mat3& parentToScreen);
+    // Computes this rectangle inside a parent rectangle and frame; the canvas calls it. False
+    // when nothing it depends on changed since the last call, which leaves the result as it was.
+    bool Layout(const Rect& parentRect, const glm::mat3& parentToScreen);
 
 private:
+    // Everything a layout result depends on.
+    struct LayoutInputs {
+        glm::vec2 parentMin{0.0f}, parentMax{0.0f};
+        glm::mat3 parentToScreen{1.0f};
+        glm::vec2 anchorMin{0.0f}, anchorMax{0.0f}, pivot{0.0f}, sizeDelta{0.0f};
+        glm::vec3 position{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 scale{1.0f};
+        bool operator==(const LayoutInputs&) const = default;
+    };
+
     Rect localRect;
     glm::mat3 toScreen{1.0f};
+    LayoutInputs lastInputs;
+    bool laidOut = false;
 };
 
 }  // namespace ds

@@ -124,11 +124,15 @@ void LevelPreparation::SetPaintingObject() {
         copy.transform().Rotate({0.0f, -90.0f, 0.0f});
         copy.SetLayer(kSkinLayer);
         for (std::size_t i = 0; i < copy.ChildCount(); ++i) copy.GetChild(i)->SetLayer(kSkinLayer);
-        if (auto* renderer = copy.GetComponent<ds::ModelRenderer>(); renderer && paintColor)
-            for (ds::ModelPart& part : renderer->parts)
-                if (part.materialName == "paint" && part.material)
-                    part.material->SetColor(
-                        {paintColor->r, paintColor->g, paintColor->b, paintColor->a});
+        if (auto* renderer = copy.GetComponent<ds::ModelRenderer>()) {
+            // The hung skin only moves and scales as a whole: its plain parts draw as one.
+            renderer->mergePlainParts = true;
+            if (paintColor)
+                for (ds::ModelPart& part : renderer->parts)
+                    if (part.materialName == "paint" && part.material)
+                        part.material->SetColor(
+                            {paintColor->r, paintColor->g, paintColor->b, paintColor->a});
+        }
         StartRoutine(AnimateCanSize(copy));
     }
     if (ds::ParticleSystem* puff = smokePoofParticleSystem.get()) {
