@@ -566,10 +566,14 @@ static void BM_StorePanelOpen(benchmark::State& state) {
 }
 BENCHMARK(BM_StorePanelOpen)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// One frame of pouring: the stream playing into the rising fill, the slider, the haptics
-// bookkeeping and the set piece drawn. Pouring is slowed so it lasts the measurement.
-static void BM_PreparationPourFrame(benchmark::State& state) {
-    auto owned = GameEngine(state, "dripswing_bench_pour");
+namespace {
+
+// Measures one frame of the staged preparation once `reach` has brought it to the step to time;
+// `counter` reports what `value` reads from the screen afterwards.
+template <class Reach, class Value>
+void PreparationFrame(benchmark::State& state, const char* folderName, Reach reach,
+                      const char* counter, Value value) {
+    auto owned = GameEngine(state, folderName);
     if (!owned)
         return;
     ds::Engine& engine = *owned;
@@ -578,18 +582,31 @@ static void BM_PreparationPourFrame(benchmark::State& state) {
         state.SkipWithError("no staged preparation screen");
         return;
     }
-    screen->OnSelectColorNextButtonPressed();
-    screen->OnPointerDown({});
-    for (int i = 0; i < 60; ++i) engine.RunFrame(1.0 / 60.0);
-    screen->pouringSpeed = 1e-4f;
+    reach(engine, *screen);
     bench::FinishDrawing();
     for (auto _ : state) {
         engine.RunFrame(1.0 / 60.0);
         bench::FinishDrawing();
     }
-    state.counters["progress"] = screen->Progress();
+    state.counters[counter] = value(*screen);
     CountDraws(state);
     game::ServicesSdk::Reset();
+}
+
+}  // namespace
+
+// One frame of pouring: the stream playing into the rising fill, the slider, the haptics
+// bookkeeping and the set piece drawn. Pouring is slowed so it lasts the measurement.
+static void BM_PreparationPourFrame(benchmark::State& state) {
+    PreparationFrame(
+        state, "dripswing_bench_pour",
+        [](ds::Engine& engine, game::ChooserUiV2& screen) {
+            screen.OnSelectColorNextButtonPressed();
+            screen.OnPointerDown({});
+            for (int i = 0; i < 60; ++i) engine.RunFrame(1.0 / 60.0);
+            screen.pouringSpeed = 1e-4f;
+        },
+        "progress", [](game::ChooserUiV2& screen) { return screen.Progress(); });
 }
 // One run each: a second engine in the process would draw the menu room's meshes, which are
 // made once for the first graphics context.
@@ -598,36 +615,24 @@ BENCHMARK(BM_PreparationPourFrame)->Unit(benchmark::kMillisecond)->Iterations(60
 // One frame of drilling while the bit bites (progress between 0.25 and 0.55): the drill's
 // motion, the camera shake and a haptic pulse every frame, the swaying skin and the drawing.
 static void BM_PreparationDrillFrame(benchmark::State& state) {
-    auto owned = GameEngine(state, "dripswing_bench_drill");
-    if (!owned)
-        return;
-    ds::Engine& engine = *owned;
-    game::ChooserUiV2* screen = StagedPreparation(engine);
-    if (!screen) {
-        state.SkipWithError("no staged preparation screen");
-        return;
-    }
-    screen->OnSelectColorNextButtonPressed();
-    screen->pouringSpeed = 2.0f;
-    screen->OnPointerDown({});
-    for (int i = 0; i < 40; ++i) engine.RunFrame(1.0 / 60.0);
-    // The lid, the hinge and the camera move.
-    for (int i = 0; i < 150; ++i) engine.RunFrame(1.0 / 60.0);
-    screen->OnSelectSkinNextButtonPressed();
-    for (int i = 0; i < 30; ++i) engine.RunFrame(1.0 / 60.0);
-    screen->OnSelectHoleSizeNextButtonPressed();
-    for (int i = 0; i < 60; ++i) engine.RunFrame(1.0 / 60.0);
-    screen->pouringSpeed = 0.25f;
-    screen->OnPointerDown({});
-    while (screen->DrillProgress() < 0.3f) engine.RunFrame(1.0 / 60.0);
-    screen->pouringSpeed = 1e-5f;
-    bench::FinishDrawing();
-    for (auto _ : state) {
-        engine.RunFrame(1.0 / 60.0);
-        bench::FinishDrawing();
-    }
-    state.counters["drill"] = screen->DrillProgress();
-    CountDraws(state);
-    game::ServicesSdk::Reset();
+    PreparationFrame(
+        state, "dripswing_bench_drill",
+        [](ds::Engine& engine, game::ChooserUiV2& screen) {
+            screen.OnSelectColorNextButtonPressed();
+            screen.pouringSpeed = 2.0f;
+            screen.OnPointerDown({});
+            for (int i = 0; i < 40; ++i) engine.RunFrame(1.0 / 60.0);
+            // The lid, the hinge and the camera move.
+            for (int i = 0; i < 150; ++i) engine.RunFrame(1.0 / 60.0);
+            screen.OnSelectSkinNextButtonPressed();
+            for (int i = 0; i < 30; ++i) engine.RunFrame(1.0 / 60.0);
+            screen.OnSelectHoleSizeNextButtonPressed();
+            for (int i = 0; i < 60; ++i) engine.RunFrame(1.0 / 60.0);
+            screen.pouringSpeed = 0.25f;
+            screen.OnPointerDown({});
+            while (screen.DrillProgress() < 0.3f) engine.RunFrame(1.0 / 60.0);
+            screen.pouringSpeed = 1e-5f;
+        },
+        "drill", [](game::ChooserUiV2& screen) { return screen.DrillProgress(); });
 }
 BENCHMARK(BM_PreparationDrillFrame)->Unit(benchmark::kMillisecond)->Iterations(600);

@@ -93,10 +93,6 @@ Shader::~Shader() {
         glDeleteProgram(program_);
 }
 
-bool Shader::InCurrentContext() const {
-    return Window::IsCurrentContext(context_);
-}
-
 void Shader::Use() const {
     glUseProgram(program_);
 }

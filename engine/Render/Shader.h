@@ -37,8 +37,6 @@ public:
     unsigned Program() const { return program_; }
     // Never shared with another program made in the process.
     std::uint64_t Serial() const { return serial_; }
-    // False when the program was made under another graphics context than the current one.
-    bool InCurrentContext() const;
 
 private:
     Shader() = default;

@@ -4,7 +4,8 @@ namespace ds {
 
 namespace {
 
-// Meshes: world position, normal and scaled/offset main texture coordinates.
+// Meshes: world position, normal and scaled/offset main texture coordinates; with VERTEX_COLOR
+// also the mesh's per-vertex colour. A stage that reads no texture coordinates links them away.
 constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 a_Position;
 layout(location = 1) in vec3 a_Normal;
@@ -28,27 +29,6 @@ void main() {
     vec4 world = u_Model * vec4(a_Position, 1.0);
     v_UV = a_UV * _MainTex_ST.xy + _MainTex_ST.zw;
     v_Normal = u_NormalMatrix * a_Normal;
-    v_ProjPos = u_Projector * world;
-    gl_Position = u_ViewProj * world;
-}
-)";
-
-// Meshes in per-vertex colours: world position, normal and colour.
-constexpr const char* kColorMeshVertex = R"(
-layout(location = 0) in vec3 a_Position;
-layout(location = 1) in vec3 a_Normal;
-layout(location = 3) in vec4 a_Color;
-uniform mat4 u_Model;
-uniform mat4 u_ViewProj;
-uniform mat3 u_NormalMatrix;
-uniform mat4 u_Projector;
-out vec3 v_Normal;
-out vec4 v_Color;
-out vec4 v_ProjPos;
-void main() {
-    vec4 world = u_Model * vec4(a_Position, 1.0);
-    v_Normal = u_NormalMatrix * a_Normal;
-    v_Color = a_Color;
     v_ProjPos = u_Projector * world;
     gl_Position = u_ViewProj * world;
 }
@@ -233,7 +213,7 @@ ShaderLibrary::ShaderLibrary() {
     shaders_[static_cast<int>(ShaderKind::Particle)] =
         Shader::Create("Particle", kParticleVertex, kParticleFragment);
     shaders_[static_cast<int>(ShaderKind::VertexLit)] =
-        Shader::Create("VertexLit", kColorMeshVertex, lighting + kVertexLitFragment);
+        Shader::Create("VertexLit", vertexColor + kMeshVertex, lighting + kVertexLitFragment);
 }
 
 std::unique_ptr<Shader> ShaderLibrary::CreateQuadEightSamplers() {

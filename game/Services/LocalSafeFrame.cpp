@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/Core/GameObject.h"
-#include "engine/Core/Screen.h"
 #include "engine/Core/Transform.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/RectTransform.h"
+#include "engine/UI/ScreenEdges.h"
 #include "game/Services/LocalBannerView.h"
 
 namespace game {
@@ -28,19 +28,15 @@ void LocalSafeFrame::Apply() {
     if (scale <= 0.0f)
         return;
     // The banner lies along the bottom edge, over the device's own bottom margin.
-    const ds::ScreenInsets device = ds::Screen::SafeInsets();
     const LocalBannerView* banner = gameObject().GetComponentInParent<LocalBannerView>();
-    const int bottom = std::max(device.bottom, banner ? banner->height() : 0);
-    const float left = static_cast<float>(device.left) / scale;
-    const float right = static_cast<float>(device.right) / scale;
-    const float top = static_cast<float>(device.top) / scale;
-    const float low = static_cast<float>(bottom) / scale;
-    rect->Stretch(left, right, low, top);
+    const ds::CanvasInsets in =
+        ds::CoveredEdges(scale, 0.0f, banner ? static_cast<float>(banner->height()) : 0.0f);
+    rect->Stretch(in.left, in.right, in.bottom, in.top);
 
     ds::RectTransform* fit = content.get();
     if (fit == nullptr)
         return;
-    const glm::vec2 open = canvas->Size() - glm::vec2(left + right, low + top);
+    const glm::vec2 open = canvas->Size() - glm::vec2(in.left + in.right, in.bottom + in.top);
     const glm::vec2 need = fit->sizeDelta + glm::vec2(2.0f * margin);
     const float s =
         std::min({1.0f, open.x / std::max(need.x, 1.0f), open.y / std::max(need.y, 1.0f)});

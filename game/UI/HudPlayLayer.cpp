@@ -108,6 +108,9 @@ void BuildTutorial(GameObject& parent, HudRefs& refs) {
     tutorialBox->anchorMax = {0.5f, 1.0f};
     tutorialBox->sizeDelta = {960, -760};
     tutorialBox->SetAnchoredPosition({0, -80});
+    // On landscape screens the loops card sits in a side column, so the box takes the whole
+    // middle band from the top edge down to the same 300 above the middle.
+    Dock(parent).Reshape(*tutorialBox, {1320, -340}, {0, 130});
     ds::UIImage& arrow = HudWidgets::Icon(parent, "TutorialArrow", "arrowDown", {0.5f, 0.5f},
                                           {150, 150}, ds::Color{1.0f, 1.0f, 1.0f, 0.95f}, {0, 220});
     GameObject& arrowObject = arrow.gameObject();

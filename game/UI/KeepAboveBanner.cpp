@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/Core/GameObject.h"
-#include "engine/Core/Screen.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/RectTransform.h"
+#include "engine/UI/ScreenEdges.h"
 #include "game/Support/BackgroundController.h"
 #include "game/UI/SafeArea.h"
 
@@ -35,10 +35,12 @@ void KeepAboveBanner::LateUpdate() {
     glm::vec2 position = basePosition;
     if (scale > 0.0f) {
         // The banner's height is in screen pixels and its backdrop shows a strip above it; the
-        // element's bottom edge stays a few pixels clear of that, and never drops below its base.
+        // element's bottom edge stays a few pixels clear of that (or of the device's bottom margin,
+        // in pixels at a scale of 1), and never drops below its base.
         const int banner = BackgroundController::backgroundLastHeight;
-        float covered = std::max(banner > 0 ? static_cast<float>(banner) + 26.0f : 0.0f,
-                                 static_cast<float>(ds::Screen::SafeInsets().bottom));
+        float covered =
+            ds::CoveredEdges(1.0f, 0.0f, banner > 0 ? static_cast<float>(banner) + 26.0f : 0.0f)
+                .bottom;
         const ds::GameObject* parent = gameObject().parent();
         if (const SafeArea* area = parent ? parent->GetComponentInParent<SafeArea>() : nullptr)
             covered -=

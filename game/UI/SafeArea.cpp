@@ -1,9 +1,6 @@
 #include "game/UI/SafeArea.h"
 
-#include <algorithm>
-
 #include "engine/Core/GameObject.h"
-#include "engine/Core/Screen.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/RectTransform.h"
 #include "game/Support/BackgroundController.h"
@@ -12,17 +9,9 @@
 namespace game {
 
 SafeArea::Insets SafeArea::Covered(float canvasScale, bool notice, bool banner) {
-    const ds::ScreenInsets device = ds::Screen::SafeInsets();
-    float top = static_cast<float>(device.top);
-    float bottom = static_cast<float>(device.bottom);
-    // The notice strip and the banner lie along the screen's edges, over any notch margin.
-    if (notice)
-        top = std::max(top, StorageNotice::CoveredTopPixels());
-    if (banner)
-        bottom = std::max(bottom, static_cast<float>(BackgroundController::backgroundLastHeight));
-    const float s = canvasScale > 0.0f ? canvasScale : 1.0f;
-    return {static_cast<float>(device.left) / s, top / s, static_cast<float>(device.right) / s,
-            bottom / s};
+    return ds::CoveredEdges(
+        canvasScale, notice ? StorageNotice::CoveredTopPixels() : 0.0f,
+        banner ? static_cast<float>(BackgroundController::backgroundLastHeight) : 0.0f);
 }
 
 void SafeArea::Awake() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Core/Component.h"
+#include "engine/UI/ScreenEdges.h"
 
 namespace game {
 
@@ -9,10 +10,7 @@ namespace game {
 // the banner ad along the bottom one. Widgets anchored to its edges follow it.
 class SafeArea : public ds::Component {
 public:
-    // Edges in canvas units kept clear on each side.
-    struct Insets {
-        float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
-    };
+    using Insets = ds::CanvasInsets;
     // Whether the storage notice and the banner ad count as covered parts.
     bool clearNotice = true;
     bool clearBanner = true;

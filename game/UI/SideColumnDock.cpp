@@ -21,6 +21,10 @@ void SideColumnDock::Add(ds::RectTransform& rect, Side side, bool top, float fro
     entries.push_back(e);
 }
 
+void SideColumnDock::Reshape(ds::RectTransform& rect, glm::vec2 sizeDelta, glm::vec2 position) {
+    boxes.push_back({&rect, {rect.sizeDelta, sizeDelta}, {rect.anchoredPosition(), position}});
+}
+
 bool SideColumnDock::Landscape(float parentWidth, float aspect) const {
     return aspect > 1.0f && (parentWidth - middleBand) * 0.5f >= minColumn;
 }
@@ -49,6 +53,12 @@ void SideColumnDock::LateUpdate() {
         rect->SetAnchoredPosition(
             {(left ? 1.0f : -1.0f) * column * 0.5f, e.top ? -e.fromEdge : e.fromEdge});
         rect->transform().SetLocalScale({scale, scale, 1.0f});
+    }
+    for (const Box& box : boxes) {
+        if (ds::RectTransform* rect = box.rect.get()) {
+            rect->sizeDelta = box.size[landscape ? 1 : 0];
+            rect->SetAnchoredPosition(box.position[landscape ? 1 : 0]);
+        }
     }
 }
 

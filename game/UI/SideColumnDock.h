@@ -32,6 +32,10 @@ public:
     // from the top edge (`top`) or the bottom edge.
     void Add(ds::RectTransform& rect, Side side, bool top, float fromEdge);
 
+    // Gives a box that stays in the middle band another size and offset on landscape screens,
+    // where the columns have taken what lay above it (its anchors are kept).
+    void Reshape(ds::RectTransform& rect, glm::vec2 sizeDelta, glm::vec2 position);
+
     // Whether the landscape arrangement is in use for a parent of this width and the screen's
     // aspect.
     bool Landscape(float parentWidth, float aspect) const;
@@ -51,6 +55,12 @@ private:
         float scale = 1.0f;
     };
     std::vector<Entry> entries;
+    struct Box {
+        ds::Ref<ds::RectTransform> rect;
+        glm::vec2 size[2];      // portrait, landscape
+        glm::vec2 position[2];  // portrait, landscape
+    };
+    std::vector<Box> boxes;
 };
 
 }  // namespace game

@@ -174,7 +174,10 @@ std::map<std::string, ds::Image>& Loaded() {
 }  // namespace
 
 std::filesystem::path StoreIcons::CacheFolder() {
-    return ds::DataFolder::Path() / "StoreIcons" / ("v" + std::to_string(kGeneratorVersion));
+    // Appended rather than "v" + ...: GCC 12 misreads that concatenation as overlapping copies.
+    std::string version = "v";
+    version += std::to_string(kGeneratorVersion);
+    return ds::DataFolder::Path() / "StoreIcons" / version;
 }
 
 void StoreIcons::ForgetLoaded() {

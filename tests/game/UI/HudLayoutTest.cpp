@@ -101,6 +101,9 @@ TEST_P(HudLayoutTest, EveryScreenOfTheLevelIsReadable) {
     hud.TutorialArrowObject->SetActive(true);
     loop.Step();
     ExpectReadable("tutorial");
+    // Every screen has room for the two lines at a size a player reads at arm's length; on
+    // landscape the loops card has moved aside, which leaves the box the whole middle band.
+    EXPECT_GE(test::DrawnPixels(*hud.TutorialTextObject), 16.0f);
     // The rest without the notice, which would move the popups' contents down.
     ds::StorageHealth::Reset();
 

@@ -26,6 +26,8 @@ struct SeenText {
     ds::Rect ink;
     glm::vec2 laidOut{0.0f};
     glm::vec2 box{0.0f};
+    // The letters' size in pixels once shrunk to fit.
+    float size = 0.0f;
 };
 
 // A button a player can press, and where.
@@ -80,7 +82,7 @@ SeenText Look(ds::TextRenderer& renderer, const ds::Text& t, const ds::RectTrans
     const float top = v == 0   ? box.max.y
                       : v == 1 ? box.min.y + (box.Size().y + layout.size.y) * 0.5f
                                : box.min.y + layout.size.y;
-    SeenText seen{PathOf(t.gameObject()), t.text, {}, layout.size, box.Size()};
+    SeenText seen{PathOf(t.gameObject()), t.text, {}, layout.size, box.Size(), style.size};
     bool first = true;
     for (const ds::PlacedGlyph& g : layout.glyphs) {
         const ds::Rect r = g.rect.Translated({box.min.x, top});
@@ -182,6 +184,11 @@ ScreenSetting::~ScreenSetting() {
     ds::Screen::SetSafeInsets({});
     ds::Screen::SetSize(540, 960);
     Localization::Instance().SetCurrentLanguageId(language);
+}
+
+float DrawnPixels(const ds::Text& text) {
+    const auto* rt = text.gameObject().GetComponent<ds::RectTransform>();
+    return rt != nullptr ? Look(*ds::test::SharedRenderContext().text, text, *rt).size : 0.0f;
 }
 
 void ExpectReadable(const std::string& state) {

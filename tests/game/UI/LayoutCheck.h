@@ -8,6 +8,10 @@
 
 #include "engine/Core/Screen.h"
 
+namespace ds {
+class Text;
+}
+
 namespace game::test {
 
 // What covers a screen's edges: nothing, a banner ad along the bottom, or the banner on a
@@ -53,5 +57,8 @@ private:
 // the safe insets, under the banner and its backdrop, under the storage notice). The banner's
 // and the notice's own labels are the covered parts, not things covered.
 void ExpectReadable(const std::string& state);
+
+// The size in pixels `text` is drawn at, once shrunk to fit its box.
+float DrawnPixels(const ds::Text& text);
 
 }  // namespace game::test
