@@ -32,19 +32,31 @@ int MaxDifference(const ds::Image& a, const ds::Image& b) {
     return most;
 }
 
+// An offscreen render system of its own, with uploads on for the test's length: the tear-down
+// switches them off even when an assertion ends the test early.
+class CanvasScreenCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ds::WindowOptions options;
+        options.vsync = false;
+        options.width = 160;
+        options.height = 200;
+        auto created = ds::RenderSystem::Create(options);
+        ASSERT_TRUE(created);
+        system = created.get();
+        loop.engine().AddSystem(std::move(created));
+        DrawableObject::SetGpuUploadEnabled(true);
+    }
+    void TearDown() override { DrawableObject::SetGpuUploadEnabled(false); }
+
+    ds::TestLoop loop;
+    ds::RenderSystem* system = nullptr;
+};
+
 // A painted plane seen at a slant on its floor, as the game scene shows its canvas: with the
 // floor's cache, each frame after new stamps shows what the one-pass shader draws without it.
-TEST(CanvasScreenCacheTest, StampsShowAsTheCanvasShaderDrawsThem) {
-    ds::TestLoop loop;
-    ds::WindowOptions options;
-    options.vsync = false;
-    options.width = 160;
-    options.height = 200;
-    auto created = ds::RenderSystem::Create(options);
-    ASSERT_TRUE(created);
-    ds::RenderSystem& render = *created;
-    loop.engine().AddSystem(std::move(created));
-    DrawableObject::SetGpuUploadEnabled(true);
+TEST_F(CanvasScreenCacheTest, StampsShowAsTheCanvasShaderDrawsThem) {
+    ds::RenderSystem& render = *system;
 
     ds::Shader* shader = SceneArt::MaskedPaintShader();
     ASSERT_NE(shader, nullptr);
@@ -111,7 +123,6 @@ TEST(CanvasScreenCacheTest, StampsShowAsTheCanvasShaderDrawsThem) {
         EXPECT_EQ(MaxDifference(direct, withCache), 0) << s.at.x << "," << s.at.y;
         previous = withCache;
     }
-    DrawableObject::SetGpuUploadEnabled(false);
 }
 
 // The game scene's floors and canvas as one load builds them, through the given cache.
@@ -161,17 +172,8 @@ struct CanvasOnFloor {
 
 // The next load takes over the picture the last one left, painted canvas and all: its first
 // frame shows its own fresh canvas as a cache of its own would, and the same again after paint.
-TEST(CanvasScreenCacheTest, TheNextLoadShowsItsOwnCanvasOverTheKeptFloor) {
-    ds::TestLoop loop;
-    ds::WindowOptions options;
-    options.vsync = false;
-    options.width = 160;
-    options.height = 200;
-    auto created = ds::RenderSystem::Create(options);
-    ASSERT_TRUE(created);
-    ds::RenderSystem& render = *created;
-    loop.engine().AddSystem(std::move(created));
-    DrawableObject::SetGpuUploadEnabled(true);
+TEST_F(CanvasScreenCacheTest, TheNextLoadShowsItsOwnCanvasOverTheKeptFloor) {
+    ds::RenderSystem& render = *system;
     const auto frame = [&] {
         render.CaptureNextFrame();
         loop.Step();
@@ -210,7 +212,6 @@ TEST(CanvasScreenCacheTest, TheNextLoadShowsItsOwnCanvasOverTheKeptFloor) {
     EXPECT_EQ(MaxDifference(shown[0], shown[2]), 0) << "the first frame";
     EXPECT_EQ(MaxDifference(shown[1], shown[3]), 0) << "after paint";
     EXPECT_GT(MaxDifference(shown[0], shown[1]), 30) << "the paint shows";
-    DrawableObject::SetGpuUploadEnabled(false);
 }
 
 }  // namespace
